@@ -22,6 +22,7 @@ endfunction()
 
 vantorra_precompiled_header(product_pch ${vantorra_common_headers})
 vantorra_precompiled_header(test_pch ${vantorra_common_headers} <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(test_pch PRIVATE GTest::gmock_main)
 
 # The .cpp files below FOLDERS (default: the current one), less those below EXCLUDE; or just SOURCES.
 function(vantorra_collect_sources result)
