@@ -1,0 +1,14 @@
+#include "platform/core/ref.h"
+
+#include "platform/core/type_name.h"
+
+namespace Zendra::Vantorra::Platform {
+
+void ThrowUnusableRef(const std::type_info& pointerType, bool wasSet) {
+  auto name = TypeName(pointerType);
+  name.pop_back();
+  if (wasSet) throw DestroyedObjectException("A destroyed " + name + " was used.");
+  throw NullReferenceException("An empty reference to a " + name + " was used.");
+}
+
+}  // namespace Zendra::Vantorra::Platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <type_traits>
+
+#include "platform/tasks/task.h"
+
+namespace Zendra::Vantorra::Platform {
+
+/// Runs the function from the frame loop. Any thread may call it.
+void PostToMainThread(std::function<void()> function);
+/// Complete at once on the main thread.
+Task<> SwitchToMainThread();
+
+/// Blocks until no worker has anything to do. A virtual clock calls it before each frame.
+void WaitForWorkers();
+
+namespace Detail {
+/// The job is destroyed on the main thread, and with it whatever it captured.
+void StartOnWorker(std::function<void()> job);
+}  // namespace Detail
+
+/// Runs the function on another thread; there is always one free.
+template <class Function>
+Task<std::invoke_result_t<Function&>> RunOnWorker(Function function) {
+  using Result = std::invoke_result_t<Function&>;
+  const CompletionSource<Result> source;
+  Detail::StartOnWorker([source, function = std::move(function)]() mutable {
+    try {
+      if constexpr (std::is_void_v<Result>) {
+        function();
+        source.TrySetResult();
+      } else {
+        source.TrySetResult(function());
+      }
+    } catch (...) {
+      source.TrySetException(std::current_exception());
+    }
+  });
+  return source.GetTask();
+}
+
+}  // namespace Zendra::Vantorra::Platform
