@@ -87,7 +87,7 @@ void Read(const Data& data, Vec4& value);
 void Read(const Data& data, Quat& value);
 /// [x, y, width, height].
 void Read(const Data& data, Rect& value);
-/// "#rrggbb", a name from the built-in "Palette", either followed by "@0.5" for alpha; or [r, g, b, a].
+/// "#rrggbb", a name from the built-in "Kit/Palette", either followed by "@0.5" for alpha; or [r, g, b, a].
 void Read(const Data& data, Color& value);
 /// [[time, colour], ...], evenly spread [colour, ...], or one colour.
 void Read(const Data& data, Gradient& value);

@@ -17,9 +17,9 @@ struct Curve {
 
   static Curve Constant(float value);
   /// Straight lines through the keys, whose slopes are ignored.
-  static Curve Linear(std::vector<Key> keys = {{0, 0}, {1, 1}});
+  static Curve Linear(std::vector<Key> keys = {{0, 0, 0, 0}, {1, 1, 0, 0}});
   /// Eases through the keys without overshooting them, at rest on the first and the last.
-  static Curve Smooth(std::vector<Key> keys = {{0, 0}, {1, 1}});
+  static Curve Smooth(std::vector<Key> keys = {{0, 0, 0, 0}, {1, 1, 0, 0}});
   static Curve Stepped(std::vector<Key> keys);
 
   float Evaluate(float time) const;

@@ -1,6 +1,6 @@
 #include "platform/core/ref.h"
 
-#include "platform/core/type_name.h"
+#include "commons/type_name.h"
 
 namespace Zendra::Vantorra::Platform {
 

@@ -11,6 +11,9 @@ namespace Zendra::Vantorra::Platform {
 
 class SceneObject;
 
+/// Which coordinates stay as they are when an object gets another parent.
+enum class Keep { Local, World };
+
 /// A behaviour or a piece of data on a scene object. Its callbacks come in this order: OnLoaded (the template only),
 /// OnInjected, OnWake, OnEnable, OnStart, the updates, OnDisable, OnDestroy. An error in one is logged.
 class Component : public Object, public Authored {
@@ -44,6 +47,8 @@ class Component : public Object, public Authored {
   // These come whether or not the object is active, but never in a template.
   /// The object, or one above it, was given another parent.
   virtual void OnParentChanged() {}
+  /// This very object was given another parent, or was made by Instantiate; comes before OnParentChanged.
+  virtual void OnReparented(Keep /*kept*/) {}
   /// A child came, went, moved among its siblings or changed its own active flag.
   virtual void OnChildrenChanged() {}
   /// The world matrix went out of date. It comes again only after that matrix was read.

@@ -14,8 +14,6 @@ namespace Zendra::Vantorra::Platform {
 
 class Scene;
 
-/// Which coordinates stay as they are when an object gets another parent.
-enum class Keep { Local, World };
 enum class Among { Active, All };
 
 /// The number of a layer, for camera masks (bit 1 << number). "Default" is 0 and "UI" is 5; other names get the next

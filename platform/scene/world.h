@@ -60,6 +60,8 @@ class World final : public System {
     return found;
   }
   std::size_t ObjectCount() const;
+  /// Grows whenever an object or component is added, removed, reordered, activated or deactivated.
+  std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
 
   void Run(Phase phase) override;
 
@@ -85,6 +87,7 @@ class World final : public System {
   std::vector<std::shared_ptr<Scene>> _scenes;
   std::shared_ptr<Scene> _kept = std::make_shared<Scene>("Kept");
   Ref<Scene> _active;
+  std::uint64_t _hierarchyVersion = 0;
   std::vector<Request> _requests;
   /// The components that still want a start or an update.
   std::vector<std::shared_ptr<Component>> _scheduled;
