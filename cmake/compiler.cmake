@@ -7,6 +7,8 @@ add_compile_options(
   -Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough
   # Records are built with designated initialisers that leave the defaults out.
   -Wno-missing-field-initializers
+  # std::stable_sort in this standard library calls a function that the library itself marks as deprecated.
+  -Wno-deprecated-declarations
   # A server replays our battles, so floating-point results may not depend on the optimiser.
   -ffp-contract=off
   -fdebug-compilation-dir=.)
