@@ -1,0 +1,62 @@
+#include "commons/guid.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "commons/guards.h"
+#include "commons/hashing.h"
+
+namespace Zendra::Commons::System {
+namespace {
+
+TEST(Guid, TextsAndNumbersMapToFixedIdentifiers) {
+  EXPECT_EQ(AsGuid("abc").ToString(), "98500190-d23c-b04f-d696-3f7d28e17f72");
+  EXPECT_EQ(ToHex(AsGuid("abc").ToByteArray()), HashStrategy::Md5().HashToHex("abc"));
+  EXPECT_EQ(AsGuid(""), Guid::Empty);
+  EXPECT_EQ(AsGuid(0x0102030405060708).ToString(), "05060708-0304-0102-0000-000000000000");
+  EXPECT_EQ(AsGuid(-1).ToString(), "ffffffff-ffff-ffff-0000-000000000000");
+}
+
+TEST(Guid, ReadsFiveFormsAndNothingElse) {
+  for (const char* text : {"0000000a00bb0ccc0102030405060fff", " 0000000A-00BB-0CCC-0102-030405060FFF\n",
+                           "{0000000a-00bb-0ccc-0102-030405060fff}", "(0000000a-00bb-0ccc-0102-030405060fff)",
+                           "{0xa,0xbb, 0x0ccc,{0x01,0x2,0x3,0x4,0x5,0x6,0xf,0xFF}}"}) {
+    EXPECT_EQ(AsGuid(text).ToString(), "0000000a-00bb-0ccc-0102-030405060fff") << text;
+  }
+  for (const char* text : {"{0000000a-00bb-0ccc-0102-030405060fff)", "0000000g-00bb-0ccc-0102-030405060fff",
+                           "0000000a0-0bb-0ccc-0102-030405060fff", "{0xa,0xbb", "{}", ""}) {
+    EXPECT_FALSE(Guid::TryParse(text)) << text;
+  }
+}
+
+TEST(Guid, AProviderServesOnlyItsThread) {
+  struct Fixed : GuidProvider {
+    Guid GenerateNew() override { return AsGuid(7); }
+  };
+  GuidProvider::SetCurrent(std::make_shared<Fixed>());
+  EXPECT_EQ(GuidProvider::NewGuid(), AsGuid(7));
+  EXPECT_THAT(std::async(std::launch::async, GuidProvider::NewGuid).get().ToString(),
+              testing::MatchesRegex(".{14}4.{4}[89ab].{16}"));
+  GuidProvider::Reset();
+  EXPECT_NE(GuidProvider::NewGuid(), GuidProvider::NewGuid());
+}
+
+TEST(Guards, TellAbsentFromEmpty) {
+  EXPECT_THAT([] { VerifyNotNullOrEmpty(std::optional(Guid()), "teamId"); },
+              testing::ThrowsMessage<ArgumentException>("teamId cannot be empty."));
+  EXPECT_THAT([] { VerifyNotNullOrEmpty(std::optional<std::string>(), "name"); },
+              testing::Throws<ArgumentNullException>(testing::Property(&ArgumentException::ParamName, "name")));
+  EXPECT_EQ(VerifyNotEmpty(" ", "name"), " ");
+}
+
+TEST(Hashing, DigestsAndHashCodes) {
+  EXPECT_EQ(HashStrategy::Sha256().HashToHex("abc"),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(HashCodeGenerator::Hash(1).And(2).GetHashCode(), 18 * 23 + 2);
+  EXPECT_EQ(HashCodeGenerator::HashEach(std::vector{1, 2}).GetHashCode(), 18 * 31 + 2);
+  EXPECT_EQ(HashCodeGenerator::Hash(-17).And(std::optional<int>()).GetHashCode(), 17);
+}
+
+}  // namespace
+}  // namespace Zendra::Commons::System

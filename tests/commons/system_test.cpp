@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <future>
+#include <sstream>
+
+#include "commons/system/adapters.h"
+#include "commons/system/files.h"
+#include "commons/system/tasks.h"
+
+namespace Zendra::Commons::System {
+namespace {
+
+/// Writes a file under a size limit, which by default kills the process in mid-write.
+[[noreturn]] void WriteTooMuch(const std::filesystem::path& path, void (*onLimit)(int)) {
+  std::signal(SIGXFSZ, onLimit);
+  const rlimit size{4096, 4096}, noCore{};
+  setrlimit(RLIMIT_FSIZE, &size);
+  setrlimit(RLIMIT_CORE, &noCore);
+  try {
+    WriteFileAtomically(path, std::string(100'000, 'x'));
+  } catch (const IOException&) {
+    _exit(1);
+  }
+  _exit(0);
+}
+
+TEST(FilesDeathTest, AnInterruptedWriteLeavesTheOldFile) {
+  const TemporaryFolder folder;
+  const auto path = folder.Path() / "saves" / "file";
+  EXPECT_FALSE(TryReadFile(path));
+  WriteFileAtomically(path, "old");
+
+  EXPECT_EXIT(WriteTooMuch(path, SIG_IGN), testing::ExitedWithCode(1), "");
+  EXPECT_EQ(DirectoryAdapter().GetFiles(path.parent_path()), std::vector{path});
+  EXPECT_EXIT(WriteTooMuch(path, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+  EXPECT_EQ(ReadFile(path), "old");
+  EXPECT_THROW(TryReadFile(folder.Path()), IOException);
+}
+
+TEST(DirectoryAdapter, FindsTheWorkspaceAbove) {
+  const TemporaryFolder folder;
+  const auto before = std::filesystem::current_path(), root = std::filesystem::canonical(folder.Path());
+  WriteFileAtomically(root / "a" / "b" / "file", "");
+  std::filesystem::current_path(root / "a" / "b");
+  EXPECT_EQ(DirectoryAdapter::Current().GetBasePath(), root / "a" / "b");
+  WriteFileAtomically(root / "game.workspace", "");
+  EXPECT_EQ(DirectoryAdapter::Current().GetBasePath(), root);
+  std::filesystem::current_path(before);
+}
+
+TEST(ConsoleAdapter, IsReplacedForOneThread) {
+  std::stringstream in("Ada\n"), out;
+  ConsoleAdapter::SetCurrent(std::make_shared<ConsoleAdapter>(in, out));
+  ConsoleAdapter::WriteLine("Hello, {}", ConsoleAdapter::ReadLine().value_or(""));
+  EXPECT_EQ(out.str(), "Hello, Ada\n");
+  EXPECT_NE(std::async(std::launch::async, [] { return &ConsoleAdapter::Current().Out(); }).get(), &out);
+  ConsoleAdapter::ResetToStandardOutput();
+}
+
+TEST(Tasks, RunFromCurrentNeedsAContextAndSyncLeavesIt) {
+  struct Queue : SynchronizationContext {
+    void Post(std::function<void()> work) override { Work = std::move(work); }
+    std::function<void()> Work;
+  } queue;
+  const auto start = [] { return RunFromCurrent([] { return 5; }); };
+  SynchronizationContext::SetCurrent(&queue);
+  auto result = start();
+  EXPECT_EQ(result.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  queue.Work();
+  EXPECT_EQ(result.get(), 5);
+  EXPECT_THROW(Sync(start), InvalidOperationException);
+  SynchronizationContext::SetCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace Zendra::Commons::System
