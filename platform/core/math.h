@@ -23,7 +23,14 @@ struct Rect {
   Vec2 Min{0};
   Vec2 Size{0};
 
+  static Rect Between(Vec2 min, Vec2 max) { return {min, max - min}; }
+  static Rect Around(Vec2 center, Vec2 size) { return {center - size * 0.5f, size}; }
+
   Vec2 Max() const { return Min + Size; }
+  /// (0, 0) is the bottom left corner, (1, 1) the top right one.
+  Vec2 At(Vec2 fraction) const { return Min + Size * fraction; }
+  bool IsEmpty() const { return Size.x <= 0 || Size.y <= 0; }
+  Rect Overlap(const Rect& other) const { return Between(glm::max(Min, other.Min), glm::min(Max(), other.Max())); }
   Vec2 Center() const { return Min + Size * 0.5f; }
   bool Contains(Vec2 point) const {
     return point.x >= Min.x && point.y >= Min.y && point.x < Max().x && point.y < Max().y;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/core/math.h"
+#include "platform/graphics/bitmap.h"
+
+namespace Zendra::Vantorra::Platform {
+
+class Texture;
+
+/// A picture and, for a letter, the way from the pen to its top left corner (y down).
+struct PlacedBitmap {
+  Bitmap Picture;
+  glm::ivec2 Offset{0};
+};
+
+/// Where a picture lies in a texture. An empty picture has no texture.
+struct AtlasRegion {
+  std::shared_ptr<Texture> Page;
+  Rect Uv;
+  glm::ivec2 Size{0};
+  glm::ivec2 Offset{0};
+};
+
+/// Keeps the rasterised letters and sprites together in a few textures, so that one call draws many of them.
+class Atlas {
+ public:
+  struct Key {
+    /// From `NewSource`.
+    std::uint64_t Source = 0;
+    int Size = 0;
+    char32_t Letter = 0;
+    int Outline = 0;
+
+    auto operator<=>(const Key&) const = default;
+  };
+
+  static Atlas& Shared();
+  static std::uint64_t NewSource();
+  /// How many pixels to rasterise for a length of `shown` pixels: a little more, which keeps edges sharp between
+  /// pixels, and in steps, so that a growing window or widget seldom asks for new ones.
+  static int RasterSize(float shown);
+
+  /// Calls `paint` the first time only.
+  const AtlasRegion& Find(const Key& key, const std::function<PlacedBitmap()>& paint);
+  const AtlasRegion& White();
+
+  /// Between frames: starts afresh when too much has piled up. Regions found before are then of an older generation.
+  void Trim();
+  int Generation() const { return _generation; }
+  std::size_t PaintedCount() const { return _paintedCount; }
+
+ private:
+  struct Shelf {
+    int Top = 0;
+    int Height = 0;
+    int Used = 0;
+  };
+
+  AtlasRegion Store(PlacedBitmap painted);
+  glm::ivec2 Reserve(glm::ivec2 size);
+
+  std::map<Key, AtlasRegion> _regions;
+  std::shared_ptr<Texture> _page;
+  std::vector<Shelf> _shelves;
+  std::size_t _pixelsHeld = 0;
+  std::size_t _paintedCount = 0;
+  int _generation = 0;
+};
+
+}  // namespace Zendra::Vantorra::Platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/math.h"
+#include "platform/graphics/bitmap.h"
+
+struct SDL_Surface;
+
+// All of these work on colours that are multiplied by their alpha.
+namespace Zendra::Vantorra::Platform {
+
+/// Copies and frees the result of an SDL call; throws when that call failed.
+Bitmap TakeSurface(SDL_Surface* surface);
+
+/// Draws the picture as large as fits into `size`.
+Bitmap PaintSvg(std::string_view text, glm::ivec2 size);
+
+/// Lays `picture` over `target`, its colours multiplied by `shade`. What falls outside is dropped.
+void PaintOver(Bitmap& target, const Bitmap& picture, glm::ivec2 corner, Vec3 shade);
+
+/// Surrounds the picture with a copy of its outermost pixels.
+Bitmap Padded(const Bitmap& picture);
+
+}  // namespace Zendra::Vantorra::Platform

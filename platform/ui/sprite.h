@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/assets/asset.h"
+#include "platform/core/color.h"
+#include "platform/graphics/texture.h"
+#include "platform/ui/layout/placement.h"
+#include "platform/ui/raster/atlas.h"
+
+namespace Zendra::Vantorra::Platform {
+
+/// A picture for the interface: an SVG or PNG file, a symbol of the icon font, or a part of a texture.
+///
+/// The root of an SVG file may carry data-slice="left top right bottom" (or one number), the borders that do not
+/// stretch, and data-tint="shade": then its mid grey takes the image's colour, while black is ink and white stays
+/// white, so that one file serves every colour.
+class Sprite final : public Asset {
+ public:
+  static std::shared_ptr<Sprite> FromSvg(std::string text);
+  static std::shared_ptr<Sprite> FromPng(std::string_view bytes);
+  /// `area` is in pixels from the bottom left corner; by default all.
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, std::optional<Rect> area = {},
+                                             Vec2 pivot = Vec2(0.5f));
+  /// White, by its name in the icon font ("sword"). Throws for an unknown name.
+  static std::shared_ptr<Sprite> OfSymbol(const std::string& name, bool isOutlined = true);
+
+  Vec2 Size() const { return _size; }
+  Vec2 Pivot() const { return _pivot; }
+  const std::optional<Edges>& Slices() const { return _slices; }
+  bool IsShaded() const { return _isShaded; }
+
+  /// The picture in a texture of its own, for materials.
+  const std::shared_ptr<Texture>& GetTexture() const;
+  /// Rasterised to be sharp at that many pixels for each unit of its size.
+  AtlasRegion Region(float pixelsPerUnit) const;
+
+  void OnLoaded() override;
+
+ private:
+  Bitmap Paint(int longestSide) const;
+  Bitmap PaintSymbol(int side) const;
+
+  std::string _symbol;
+  Color _color;
+  bool _outline = true;
+  /// The colour of a disc behind the symbol.
+  std::optional<Color> _backing;
+
+  std::uint64_t _source = Atlas::NewSource();
+  std::string _svg;
+  Bitmap _pixels;
+  mutable std::shared_ptr<Texture> _texture;
+  std::optional<Rect> _textureArea;
+  Vec2 _size{64};
+  Vec2 _pivot{0.5f};
+  std::optional<Edges> _slices;
+  bool _isShaded = false;
+
+  BOOST_DESCRIBE_CLASS(Sprite, (Asset), (), (), (_symbol, _color, _outline, _backing))
+};
+
+}  // namespace Zendra::Vantorra::Platform
