@@ -1,0 +1,7 @@
+// What the parts of a card share: the stencil of its mask, and its dimming when it is locked.
+uniform int _StencilRef = 2;
+uniform int _StencilComp = 0;
+uniform float _Brightness = 1;
+uniform float _Grayscale = 0;
+
+vec3 Dimmed(vec3 color) { return mix(color, vec3(dot(color, vec3(0.3, 0.55, 0.15))), _Grayscale) * _Brightness; }

@@ -1,0 +1,18 @@
+// The toon shading of figures, under the scene's lighting for them.
+#define SKINNED
+uniform vec4 _GlobalTint = vec4(1);
+uniform float _LightStrength = 1;
+uniform float _MatcapStrength = 1;
+uniform vec4 _Flash = vec4(0);
+
+vec3 Tint() { return _GlobalTint.rgb; }
+vec2 Strengths() { return vec2(_LightStrength, _MatcapStrength); }
+
+#include "Include/Toon"
+
+#ifndef VERTEX
+vec4 Flashed() {
+  vec4 color = Shaded();
+  return vec4(mix(color.rgb, _Flash.rgb, _Flash.a), color.a);
+}
+#endif

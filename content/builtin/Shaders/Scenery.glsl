@@ -1,0 +1,14 @@
+uniform vec4 _EnvGlobalTint = vec4(1);
+uniform float _EnvLightStrength = 1;
+
+vec3 Tint() { return _EnvGlobalTint.rgb; }
+vec2 Strengths() { return vec2(_EnvLightStrength, 0.7); }
+
+#include "Include/Toon"
+
+#ifndef VERTEX
+void main() {
+  vec4 color = Shaded();
+  result = vec4(color.rgb * color.a, color.a);
+}
+#endif

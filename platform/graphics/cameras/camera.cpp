@@ -1,0 +1,76 @@
+#include "platform/graphics/cameras/camera.h"
+
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/assets/register_type.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/texture.h"
+#include "platform/graphics/window.h"
+#include "platform/scene/scene_object.h"
+
+namespace Zendra::Vantorra::Platform {
+
+REGISTER_TYPE(Camera);
+
+void Read(const Data& data, LayerMask& mask) {
+  mask.Bits = 0;
+  data.ForEachItem([&](const Data& name) { mask = mask.With(LayerNumber(name.As<std::string>())); });
+}
+
+Camera::Camera() { SystemOf<Graphics>(); }
+
+Ref<Camera> Camera::Main() {
+  for (Camera* camera : All()) {
+    if (camera->Owner().Tag() == "MainCamera") return camera;
+  }
+  return nullptr;
+}
+
+void Camera::SetClipRange(float near, float far) {
+  _near = near;
+  _far = far;
+}
+
+void Camera::SetBackdrop(Backdrop backdrop, Color background) {
+  _backdrop = backdrop;
+  _background = background;
+}
+
+glm::ivec2 Camera::PixelSize() const { return _target ? _target->Size() : Window::ScreenSize(); }
+
+float Camera::Aspect() const {
+  const Vec2 size = PixelSize();
+  return size.x / size.y;
+}
+
+Vec2 Camera::ViewSizeAt(float depth) const {
+  const float aspect = Aspect();
+  const float halfHeight = _flatSize > 0 ? _flatSize : depth * std::tan(glm::radians(_fieldOfView) / 2);
+  return Vec2(aspect, 1) * (2 * halfHeight * std::max(1.0f, _narrowestAspect / aspect));
+}
+
+Viewpoint Camera::View() const {
+  const Vec2 half = ViewSizeAt(_near) / 2.0f;
+  const Mat4 projection = _flatSize > 0 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _near, _far)
+                                        : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _near, _far);
+  return {Owner().Position(), Owner().Rotation(), projection};
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+  const Vec3 seen = glm::conjugate(Owner().Rotation()) * (point - Owner().Position());
+  const Vec2 share = seen.z == 0 && _flatSize == 0 ? Vec2(0) : Vec2(seen) / ViewSizeAt(seen.z);
+  return {(share + 0.5f) * Vec2(PixelSize()), seen.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 point) const {
+  const Vec2 share = Vec2(point) / Vec2(PixelSize()) - 0.5f;
+  return Owner().Position() + Owner().Rotation() * Vec3(share * ViewSizeAt(point.z), point.z);
+}
+
+Ray Camera::RayThrough(Vec2 screenPoint) const {
+  const Vec3 origin = ScreenToWorld({screenPoint, _near});
+  return {origin, Normalized(ScreenToWorld({screenPoint, _far}) - origin)};
+}
+
+}  // namespace Zendra::Vantorra::Platform

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+#include "platform/graphics/shader_values.h"
+#include "platform/graphics/vertex_buffer.h"
+
+namespace Zendra::Vantorra::Platform {
+
+class Material;
+class Renderer;
+class RenderTarget;
+class Shader;
+struct Bounds;
+
+/// Where a picture is seen from.
+struct Viewpoint {
+  Vec3 Position{0};
+  Quat Rotation = NoRotation;
+  Mat4 Projection{1};
+
+  /// World positions are screen points; z may be anything within ten thousand pixels.
+  static Viewpoint OfScreen(glm::ivec2 size);
+};
+
+struct DrawCounts {
+  int Calls = 0;
+  std::size_t Triangles = 0;
+};
+
+/// Draws into one target.
+class DrawContext {
+ public:
+  /// `samples` a pixel smooth the edges of triangles.
+  DrawContext(const RenderTarget& target, int samples, DrawCounts& counts);
+  DrawContext(const DrawContext&) = delete;
+  /// Makes the target's picture readable.
+  ~DrawContext();
+
+  /// Directs drawing here again, after another context was used.
+  void Resume();
+
+  glm::ivec2 TargetSize() const;
+  const Viewpoint& View() const { return _view; }
+  /// Also forgets the `Surroundings` of the view before. The light comes from the viewer's upper left.
+  void SetView(const Viewpoint& view);
+  /// Makes the light turn with the viewer, but not tilt with it.
+  void LevelLight();
+  /// Values for every shader until the view changes: light, lamps and fog.
+  ShaderValues& Surroundings() { return _surroundings; }
+  /// How large an object with this matrix appears.
+  float PixelsPerUnit(const Mat4& toWorld) const;
+
+  void Clear(Color color);
+  void ClearDepthAndStencil();
+  /// Confines drawing to a rectangle of the target's pixels; none lifts that.
+  void SetClip(std::optional<Rect> pixels);
+
+  /// One draw call. `overrides` win over the material's values.
+  void Draw(const VertexBuffer& buffer, IndexRange range, const Material& material, const Mat4& toWorld,
+            const ShaderValues* overrides = nullptr, std::span<const Mat4> joints = {});
+  /// Covers the target with the square from (-1, -1) to (1, 1).
+  void DrawFullScreen(const Material& material, const ShaderValues* overrides = nullptr);
+
+  /// Draws the renderers in view by sorting layer, sorting order and queue, and tells which pixels they may have
+  /// touched.
+  Rect DrawSorted(std::span<Renderer* const> renderers, bool byDistance);
+
+  /// For a surface: draws renderers that lie between its widgets, over all that is drawn so far. Those of one
+  /// `RenderGroup` must come in one call. A group with a sorting order above 0 waits for `DrawRaised`.
+  void DrawEmbedded(std::span<Renderer* const> renderers, float opacity = 1);
+  /// Called after each surface.
+  void DrawRaised();
+
+ private:
+  struct Group {
+    std::vector<Renderer*> Renderers;
+    int Order = 0;
+    float Opacity = 1;
+    std::optional<Rect> Clip;
+  };
+
+  void DrawGroup(const Group& group);
+  Mat4 ToView(Mat4 toWorld) const;
+  /// None for what is out of view.
+  std::optional<Rect> AreaOf(const Bounds& bounds) const;
+  void ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources);
+  void Submit(IndexRange range);
+
+  const RenderTarget& _target;
+  int _samples;
+  DrawCounts& _counts;
+  Viewpoint _view;
+  Mat4 _viewRotation{1};
+  ShaderValues _surroundings;
+  ShaderValues _placement;
+  std::optional<Rect> _clip;
+  float _opacity = 1;
+  bool _isDepthUsed = true;
+  std::vector<Group> _raised;
+};
+
+}  // namespace Zendra::Vantorra::Platform

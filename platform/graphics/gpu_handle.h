@@ -1,0 +1,32 @@
+#pragma once
+
+#include "commons/namespaces.h"
+
+namespace Zendra::Vantorra::Platform {
+
+/// Owns one object of the graphics driver. It reads as empty once the context that made the object is gone,
+/// so its owner makes the object anew at the next draw.
+class GpuHandle {
+ public:
+  enum class Kind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+
+  explicit GpuHandle(Kind kind) : _kind(kind) {}
+  GpuHandle(const GpuHandle&) = delete;
+  GpuHandle& operator=(const GpuHandle&) = delete;
+  ~GpuHandle() { Reset(); }
+
+  /// Makes the object unless it exists, and tells whether it is new.
+  bool Ensure();
+  void Reset();
+  unsigned Name() const { return _name; }
+
+  /// For the window, when it closes its context.
+  static void ForgetAll();
+
+ private:
+  Kind _kind;
+  unsigned _name = 0;
+  unsigned _context = 0;
+};
+
+}  // namespace Zendra::Vantorra::Platform

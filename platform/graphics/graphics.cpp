@@ -1,0 +1,130 @@
+#include "platform/graphics/graphics.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/graphics/cameras/camera.h"
+#include "platform/graphics/cameras/virtual_camera.h"
+#include "platform/graphics/lighting.h"
+#include "platform/graphics/renderers/renderer.h"
+#include "platform/graphics/surface.h"
+#include "platform/graphics/texture.h"
+#include "platform/graphics/window.h"
+#include "platform/scene/scene_object.h"
+
+namespace Zendra::Vantorra::Platform {
+namespace {
+
+void Fit(std::shared_ptr<RenderTarget>& target, glm::ivec2 size) {
+  if (!target || target->Size() != size) target = std::make_shared<RenderTarget>(size.x, size.y);
+}
+
+void DrawWorld(DrawContext& context, const Camera& camera) {
+  context.SetView(camera.View());
+  context.LevelLight();
+  context.ClearDepthAndStencil();
+  if (camera.GetBackdrop() == Backdrop::Sky && !Atmosphere::All().empty()) {
+    Atmosphere::All().back()->Surround(context);
+  } else if (camera.GetBackdrop() != Backdrop::Nothing) {
+    context.Clear(camera.Background());
+  }
+  PointLight::ShineOn(context);
+
+  std::vector<Renderer*> seen;
+  for (Renderer* renderer : Renderer::All()) {
+    if (camera.Layers().Has(renderer->Owner().Layer()) && !renderer->IsEmbedded()) seen.push_back(renderer);
+  }
+  context.DrawSorted(seen, true);
+}
+
+/// Without a camera, the overlays.
+void DrawSurfaces(DrawContext& context, Camera* camera) {
+  std::vector<Surface*> surfaces;
+  for (Surface* surface : Surface::All()) {
+    if (surface->DrawnBy().Get() != camera) continue;
+    if (!camera || camera->Layers().Has(surface->Owner().Layer())) surfaces.push_back(surface);
+  }
+  std::ranges::stable_sort(surfaces, {}, &Surface::DrawOrder);
+  for (Surface* surface : surfaces) {
+    context.SetView(camera ? camera->View() : Viewpoint::OfScreen(context.TargetSize()));
+    Guarded([&] { surface->Draw(context); });
+    context.DrawRaised();
+  }
+}
+
+}  // namespace
+
+Surface::Surface() { SystemOf<Graphics>(); }
+
+Graphics::Graphics() = default;
+
+Graphics::~Graphics() { ShaderValues::Global().Clear(); }
+
+void Graphics::Run(Phase phase) {
+  if (phase == Phase::Effects) {
+    for (CameraBlender* blender : CameraBlender::All()) blender->Advance(Time().Delta);
+  }
+  if (Window* window = Window::Current(); phase == Phase::Render && window && !window->IsMinimized()) {
+    DrawFrame();
+    if (!window->IsOffscreen()) _screen->CopyToWindow();
+    window->Present();
+  }
+}
+
+Bitmap Graphics::Screenshot() {
+  DrawFrame();
+  Bitmap picture = _screen->Read();
+  for (Pixel& pixel : picture.Pixels) pixel.A = 255;
+  return picture;
+}
+
+void Graphics::DrawNow(Camera& camera) {
+  if (!camera.Target()) throw InvalidOperationException("The camera has no target to draw into");
+  OpenContext();
+  DrawContext context(*camera.Target(), _samples, _counts);
+  DrawCamera(context, camera);
+}
+
+void Graphics::OpenContext() {
+  if (!Window::Current()) _ownWindow = std::make_unique<Window>(WindowOptions{.IsOffscreen = true});
+  Window::Current()->OpenContext();
+}
+
+void Graphics::DrawFrame() {
+  OpenContext();
+  Guarded([&] { OnBeforeRender(); });
+  _counts = {};
+  std::vector cameras(Camera::All().begin(), Camera::All().end());
+  std::ranges::stable_sort(cameras, {}, &Camera::Order);
+  for (Camera* camera : cameras) {
+    if (camera->Target()) Guarded([&] { DrawNow(*camera); });
+  }
+  std::erase_if(cameras, [](const Camera* camera) { return camera->Target() != nullptr; });
+
+  Fit(_screen, Window::ScreenSize());
+  DrawContext context(*_screen, _samples, _counts);
+  if (cameras.empty() || cameras.front()->GetBackdrop() == Backdrop::Nothing) context.Clear(Color::Black());
+  for (Camera* camera : cameras) Guarded([&] { DrawCamera(context, *camera); });
+  DrawSurfaces(context, nullptr);
+}
+
+void Graphics::DrawCamera(DrawContext& context, Camera& camera) {
+  auto* effect = camera.Owner().FindComponent<CameraEffect>();
+  if (const auto pass = effect && effect->IsLive() ? effect->PreparePass() : nullptr) {
+    Fit(_beforeEffect, context.TargetSize());
+    {
+      DrawContext before(*_beforeEffect, _samples, _counts);
+      before.Clear(Color::Clear());
+      DrawWorld(before, camera);
+    }
+    context.Resume();
+    pass->SetMainTexture(_beforeEffect);
+    context.DrawFullScreen(*pass);
+  } else {
+    DrawWorld(context, camera);
+  }
+  DrawSurfaces(context, &camera);
+}
+
+}  // namespace Zendra::Vantorra::Platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "commons/event.h"
+#include "platform/core/engine.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/draw_context.h"
+
+namespace Zendra::Vantorra::Platform {
+
+class Camera;
+class Window;
+
+/// Draws the frames: the cameras that have a target, then those of the screen, then the overlay surfaces.
+class Graphics final : public System {
+ public:
+  Graphics();
+  ~Graphics() override;
+
+  /// Draws the scenes as they are now and returns the screen. Without a window, it opens an offscreen one.
+  Bitmap Screenshot();
+  /// Draws one camera, enabled or not, into its target.
+  void DrawNow(Camera& camera);
+
+  /// Of the last frame that was drawn.
+  const DrawCounts& Counts() const { return _counts; }
+  /// Samples a pixel, which smooth the edges of meshes.
+  int Samples() const { return _samples; }
+  void SetSamples(int samples) { _samples = samples; }
+
+  void Run(Phase phase) override;
+
+  /// Before each frame that is drawn.
+  Event<> OnBeforeRender;
+
+ private:
+  void OpenContext();
+  void DrawFrame();
+  void DrawCamera(DrawContext& context, Camera& camera);
+
+  std::unique_ptr<Window> _ownWindow;
+  std::shared_ptr<RenderTarget> _screen;
+  /// What a camera with an effect draws into first.
+  std::shared_ptr<RenderTarget> _beforeEffect;
+  DrawCounts _counts;
+  int _samples = 4;
+};
+
+}  // namespace Zendra::Vantorra::Platform

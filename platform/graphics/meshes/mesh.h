@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/asset.h"
+#include "platform/core/math.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/bounds.h"
+#include "platform/graphics/vertex_buffer.h"
+
+namespace Zendra::Vantorra::Platform {
+
+/// The most joints that one mesh can hang on; the shaders have room for as many.
+inline constexpr int MaxJoints = 32;
+
+/// Shader inputs 0 to 3 are its first fields; input 4 holds the last four.
+struct MeshVertex {
+  /// The width that an `Outline` of 255 stands for.
+  static constexpr float WidestOutline = 0.51f;
+
+  Vec3 Position{0};
+  Vec3 Normal{0, 1, 0};
+  Vec2 Uv{0};
+  /// Not multiplied by its alpha.
+  Pixel Color{255, 255, 255, 255};
+  std::uint8_t Joint = 0;
+  /// Above 0 for the inside-out copy of a solid that draws its outline.
+  std::uint8_t Outline = 0;
+  /// How much the colour is a shade of the material's element colour, mid grey being that colour itself.
+  std::uint8_t Element = 0;
+  /// How much the colour ignores the light.
+  std::uint8_t Glow = 0;
+};
+
+struct MeshJoint {
+  /// Of the scene object that moves it. Empty for the skeleton's root.
+  std::string Name;
+  /// From the mesh's space to the joint's.
+  Mat4 ToJoint{1};
+};
+
+/// Triangles face the side from which they run clockwise.
+struct MeshData {
+  std::vector<MeshVertex> Vertices;
+  std::vector<std::uint32_t> Indices;
+  /// Section n is drawn with a renderer's material n. Without sections all is one.
+  std::vector<IndexRange> Sections;
+  std::vector<MeshJoint> Joints;
+
+  /// Joins four vertices, given clockwise, by two triangles.
+  void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+};
+
+class Model;
+
+/// Indexed triangles to draw. As an asset it is a model of rounded solids, merged when it is first needed.
+class Mesh final : public Asset {
+ public:
+  explicit Mesh(MeshData data = {});
+
+  void Load(const Data& data) override;
+  std::shared_ptr<Mesh> Copy() const { return std::make_shared<Mesh>(Contents()); }
+
+  const MeshData& Contents() const;
+  /// Call it anew for every change.
+  MeshData& Edit();
+  /// Null for a mesh that was made or changed by code.
+  const Model* Source() const { return _source.get(); }
+
+  int VertexCount() const { return static_cast<int>(Contents().Vertices.size()); }
+  const std::vector<MeshJoint>& Joints() const;
+  /// Empty for a section that it does not have.
+  IndexRange Section(std::size_t index) const;
+  const Bounds& LocalBounds() const;
+  /// Of the vertices on that joint, in the joint's space.
+  const Bounds& JointBounds(std::size_t joint) const;
+  const VertexBuffer& Buffer() const;
+
+  /// The same shape with more triangles, for when it fills much of the picture.
+  const Mesh& CloseUp() const;
+
+ private:
+  std::shared_ptr<const Model> _source;
+  mutable std::optional<MeshData> _data;
+  mutable std::optional<Bounds> _bounds;
+  mutable std::vector<Bounds> _jointBounds;
+  mutable std::unique_ptr<Mesh> _closeUp;
+  mutable VertexBuffer _buffer;
+  mutable bool _isBufferStale = true;
+
+  BOOST_DESCRIBE_CLASS(Mesh, (Asset), (), (), ())
+};
+
+}  // namespace Zendra::Vantorra::Platform

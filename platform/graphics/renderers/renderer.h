@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/bounds.h"
+#include "platform/graphics/listed.h"
+#include "platform/graphics/material.h"
+#include "platform/graphics/shader_values.h"
+
+namespace Zendra::Vantorra::Platform {
+
+class DrawContext;
+
+/// Below a surface: the renderers on and under its object share depth and stencil with each other and with nothing
+/// else, and are sorted as one. Each 3D card has one.
+class RenderGroup final : public Component {
+  BOOST_DESCRIBE_CLASS(RenderGroup, (Component), (), (), ())
+};
+
+/// Something that a camera, or the surface above it, draws with materials.
+class Renderer : public Listed<Renderer> {
+ public:
+  using Materials = std::vector<std::shared_ptr<Material>>;
+
+  /// As they are, so that a change shows on every renderer that has them. Null when there is none.
+  const Materials& SharedMaterials() const { return _materials; }
+  std::shared_ptr<Material> SharedMaterial() const { return _materials.empty() ? nullptr : _materials.front(); }
+  void SetSharedMaterials(Materials materials);
+  void SetSharedMaterial(std::shared_ptr<Material> material) { SetSharedMaterials({std::move(material)}); }
+
+  /// At the first call the materials are replaced by copies that only this renderer has.
+  const Materials& OwnMaterials();
+  /// Throws when there is none.
+  Material& OwnMaterial() { return *OwnMaterials().at(0); }
+
+  /// Values that win over those of its materials.
+  ShaderValues& Overrides() { return _overrides; }
+
+  /// "Default" is drawn before every other layer; within a layer the lowest order is drawn first.
+  const std::string& SortingLayer() const { return _sortingLayer; }
+  void SetSortingLayer(std::string layer) { _sortingLayer = std::move(layer); }
+  int SortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+
+  /// Whether it lies below a surface.
+  bool IsEmbedded() { return Place().IsEmbedded; }
+  Ref<RenderGroup> Group() { return Place().Group; }
+
+  /// Empty when there is nothing to draw.
+  virtual Bounds WorldBounds() = 0;
+  /// Draws the part that has the material of that index.
+  virtual void Draw(DrawContext& context, std::size_t section) = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnParentChanged() override { _place.reset(); }
+
+ private:
+  struct Placement {
+    bool IsEmbedded;
+    Ref<RenderGroup> Group;
+  };
+
+  const Placement& Place();
+
+  Materials _materials;
+  ShaderValues _overrides;
+  std::string _sortingLayer = "Default";
+  int _sortingOrder = 0;
+
+  bool _ownsMaterials = false;
+  std::optional<Placement> _place;
+
+  BOOST_DESCRIBE_CLASS(Renderer, (Component), (), (), (_materials, _overrides, _sortingLayer, _sortingOrder))
+};
+
+}  // namespace Zendra::Vantorra::Platform

@@ -1,0 +1,210 @@
+#include "platform/graphics/shader.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+#include <map>
+#include <sstream>
+
+#include "commons/errors.h"
+#include "platform/assets/assets.h"
+#include "platform/assets/register_type.h"
+#include "platform/graphics/texture.h"
+#include "platform/graphics/window.h"
+
+namespace Zendra::Vantorra::Platform {
+namespace {
+
+constexpr std::string_view Folder = "Shaders/";
+
+template <class T>
+T Choose(const std::string& word, const std::map<std::string, T>& choices) {
+  const auto found = choices.find(word);
+  if (found == choices.end()) throw FormatException(fmt::format("Unknown word \"{}\"", word));
+  return found->second;
+}
+
+/// "0.5", "vec4(1)" or "vec3(1, 0, 0.5)".
+ShaderValue ReadDefault(std::string text) {
+  const std::size_t opening = text.find('(');
+  const bool isVector = opening != std::string::npos;
+  if (isVector) text.erase(0, opening + 1);
+  std::ranges::replace(text, ',', ' ');
+  std::istringstream numbers(text);
+  Vec4 value(0);
+  int count = 0;
+  for (float number = 0; count < 4 && numbers >> number;) value[count++] = number;
+  if (count == 0) throw FormatException(fmt::format("The default \"{}\" is not a number", text));
+  if (!isVector) return value.x;
+  return count == 1 ? Vec4(value.x) : value;
+}
+
+void AttachStage(GLuint program, GLenum stage, const std::string& name, const std::string& source) {
+  const std::array<const char*, 3> parts{"#version 300 es\nprecision highp float;\nprecision highp int;\n",
+                                         stage == GL_VERTEX_SHADER ? "#define VERTEX\n#line 1\n" : "#line 1\n",
+                                         source.c_str()};
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, parts.size(), parts.data(), nullptr);
+  glCompileShader(shader);
+  GLint isCompiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+  std::array<char, 2048> log{};
+  glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  if (!isCompiled) throw GraphicsException(fmt::format("Shader \"{}\" does not compile: {}", name, log.data()));
+}
+
+Vec4 AsVector(const ShaderValue& value) {
+  if (const float* number = std::get_if<float>(&value)) return Vec4(*number);
+  const Vec4* vector = std::get_if<Vec4>(&value);
+  return vector ? *vector : Vec4(0);
+}
+
+[[maybe_unused]] const bool IsRegistered =
+    RegisterFileType(typeid(Shader), ".glsl", [](std::string text, const Origin& origin) {
+      std::string_view name = origin.Path;
+      if (name.starts_with(Folder)) name.remove_prefix(Folder.size());
+      try {
+        return std::make_shared<Shader>(std::string(name.substr(0, name.rfind(".glsl"))), text);
+      } catch (const FormatException& error) {
+        throw ContentException(fmt::format("{}: {}", origin.Path, error.what()));
+      }
+    });
+
+}  // namespace
+
+Shader::Shader(std::string name, std::string_view source) : _shaderName(std::move(name)) {
+  std::istringstream lines{std::string(source)};
+  for (std::string line; std::getline(lines, line);) _source += ReadLine(line) + '\n';
+}
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+  return LoadAsset<Shader>(fmt::format("{}{}", Folder, name));
+}
+
+std::string Shader::ReadLine(const std::string& line) {
+  std::istringstream words(line.substr(0, line.find_first_of(";=")));
+  std::string keyword, first, second;
+  words >> keyword >> first >> second;
+  if (keyword == "#pragma") {
+    ReadPragma(first, second);
+    return {};
+  }
+  if (keyword == "#include") return Include(line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1));
+  if (keyword != "uniform" || second.find('[') != std::string::npos) return line;
+
+  using enum Uniform::Type;
+  const auto type = Choose<Uniform::Type>(first, {{"float", Float},
+                                                  {"int", Int},
+                                                  {"vec2", Vec2},
+                                                  {"vec3", Vec3},
+                                                  {"vec4", Vec4},
+                                                  {"mat4", Mat4},
+                                                  {"sampler2D", Sampler}});
+  if (const std::size_t equals = line.find('='); equals < line.find(';')) {
+    _defaults.Set(second, ReadDefault(line.substr(equals + 1)));
+  }
+  if (!HasProperty(second)) _uniforms.push_back({second, second, type});
+  return fmt::format("uniform {} {};", first, second);
+}
+
+std::string Shader::Include(const std::string& name) {
+  const auto included = Find(name);
+  if (!included) throw FormatException(fmt::format("There is no shader \"{}\" to include", name));
+  for (const Uniform& uniform : included->_uniforms) {
+    if (!HasProperty(uniform.Id)) _uniforms.push_back({uniform.Name, uniform.Id, uniform.Of});
+    if (const ShaderValue* value = included->_defaults.Find(uniform.Id)) _defaults.Set(uniform.Id, *value);
+  }
+  return included->_source;
+}
+
+void Shader::ReadPragma(const std::string& name, const std::string& value) {
+  using Blend = DrawState::Blend;
+  using Depth = DrawState::Depth;
+  if (name == "blend") {
+    _state.Blending =
+        Choose<Blend>(value, {{"opaque", Blend::Opaque}, {"alpha", Blend::Alpha}, {"hidden", Blend::Hidden}});
+  } else if (name == "depth") {
+    _state.DepthUse = Choose<Depth>(
+        value, {{"write", Depth::Write}, {"test", Depth::Test}, {"off", Depth::Off}, {"nearest", Depth::Nearest}});
+  } else if (name == "cull") {
+    _state.CullsBackFaces = Choose<bool>(value, {{"back", true}, {"off", false}});
+  } else if (name == "queue") {
+    _state.Queue = static_cast<int>(AsVector(ReadDefault(value)).x);
+  } else {
+    throw FormatException(fmt::format("Unknown pragma \"{}\"", name));
+  }
+}
+
+bool Shader::HasProperty(PropertyId property) const {
+  return std::ranges::find(_uniforms, property, &Uniform::Id) != _uniforms.end();
+}
+
+void Shader::Compile() const {
+  if (!_program.Ensure()) return;
+  const GLuint program = _program.Name();
+  try {
+    AttachStage(program, GL_VERTEX_SHADER, _shaderName, _source);
+    AttachStage(program, GL_FRAGMENT_SHADER, _shaderName, _source);
+    glLinkProgram(program);
+    GLint isLinked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    std::array<char, 2048> log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    if (!isLinked) throw GraphicsException(fmt::format("Shader \"{}\" does not link: {}", _shaderName, log.data()));
+  } catch (const GraphicsException&) {
+    _program.Reset();
+    throw;
+  }
+
+  glUseProgram(program);
+  _jointsLocation = glGetUniformLocation(program, "Joints");
+  int unit = 0;
+  for (Uniform& uniform : _uniforms) {
+    uniform.Location = glGetUniformLocation(program, uniform.Name.c_str());
+    uniform.Sent.reset();
+    if (uniform.Of == Uniform::Type::Sampler && uniform.Location >= 0) glUniform1i(uniform.Location, unit++);
+  }
+}
+
+void Shader::Use(std::span<const ShaderValues* const> sources, std::span<const Mat4> joints) const {
+  static const ShaderValue Unset = 0.0f;
+  Compile();
+  glUseProgram(_program.Name());
+  int unit = 0;
+  for (Uniform& uniform : _uniforms) {
+    if (uniform.Location < 0) continue;
+    const ShaderValue* value = FindIn(sources, uniform.Id);
+    if (uniform.Of == Uniform::Type::Sampler) {
+      const auto* texture = std::get_if<std::shared_ptr<Texture>>(value);
+      glActiveTexture(GL_TEXTURE0 + unit++);
+      (texture && *texture ? *texture : Texture::White())->Bind();
+    } else {
+      uniform.Send(value ? *value : Unset);
+    }
+  }
+  if (_jointsLocation >= 0 && !joints.empty()) {
+    glUniformMatrix4fv(_jointsLocation, static_cast<GLsizei>(joints.size()), false, glm::value_ptr(joints.front()));
+  }
+}
+
+void Shader::Uniform::Send(const ShaderValue& value) {
+  if (Sent == value) return;
+  Sent = value;
+  const Vec4 vector = AsVector(value);
+  const Mat4* matrix = std::get_if<Mat4>(&value);
+  switch (Of) {
+    case Type::Float: glUniform1f(Location, vector.x); break;
+    case Type::Int: glUniform1i(Location, static_cast<GLint>(vector.x)); break;
+    case Type::Vec2: glUniform2fv(Location, 1, glm::value_ptr(vector)); break;
+    case Type::Vec3: glUniform3fv(Location, 1, glm::value_ptr(vector)); break;
+    case Type::Vec4: glUniform4fv(Location, 1, glm::value_ptr(vector)); break;
+    case Type::Mat4: glUniformMatrix4fv(Location, 1, false, glm::value_ptr(matrix ? *matrix : Mat4(1))); break;
+    case Type::Sampler: break;
+  }
+}
+
+}  // namespace Zendra::Vantorra::Platform

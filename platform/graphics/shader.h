@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/asset.h"
+#include "platform/graphics/gpu_handle.h"
+#include "platform/graphics/shader_values.h"
+
+namespace Zendra::Vantorra::Platform {
+
+/// Queues below this one are drawn from front to back, the others from back to front.
+inline constexpr int FirstTranslucentQueue = 2500;
+
+/// How a shader's output meets what is already drawn.
+struct DrawState {
+  /// `Alpha` expects a colour multiplied by its alpha, so an alpha of 0 adds light. `Hidden` writes no colour.
+  enum class Blend { Opaque, Alpha, Hidden };
+  /// `Nearest` writes depth first and then colours only the nearest surface: for translucent solids.
+  enum class Depth { Write, Test, Off, Nearest };
+
+  Blend Blending = Blend::Opaque;
+  Depth DepthUse = Depth::Write;
+  bool CullsBackFaces = true;
+  int Queue = 2000;
+};
+
+/// The values of the properties "_StencilComp" and "_StencilOp".
+enum class StencilTest { Off = 0, Equal = 3, NotEqual = 6, Always = 8 };
+enum class StencilWrite { Keep = 0, Replace = 2 };
+
+/// A GLSL program with its properties and draw state, from a ".glsl" file (see docs/graphics.md).
+class Shader final : public Asset {
+ public:
+  /// Throws a `FormatException` for a faulty `#pragma` or default. The driver compiles it at the first draw.
+  Shader(std::string name, std::string_view source);
+
+  /// The shader "content/builtin/Shaders/<name>.glsl"; null when there is none.
+  static std::shared_ptr<Shader> Find(std::string_view name);
+
+  /// As given to `Find`.
+  const std::string& ShaderName() const { return _shaderName; }
+  const DrawState& State() const { return _state; }
+  bool HasProperty(PropertyId property) const;
+  const ShaderValues& Defaults() const { return _defaults; }
+
+  /// Compiles it now, if the driver has not yet. Throws a `GraphicsException` with the driver's complaint.
+  void Compile() const;
+
+ private:
+  friend class DrawContext;
+
+  struct Uniform {
+    enum class Type { Float, Int, Vec2, Vec3, Vec4, Mat4, Sampler };
+
+    std::string Name;
+    PropertyId Id;
+    Type Of;
+    int Location = -1;
+    std::optional<ShaderValue> Sent;
+
+    void Send(const ShaderValue& value);
+  };
+
+  /// Notes what the line declares, and gives what the driver is to see of it.
+  std::string ReadLine(const std::string& line);
+  std::string Include(const std::string& name);
+  void ReadPragma(const std::string& name, const std::string& value);
+  /// Each property takes its value from the first of `sources` that has one. They may be null.
+  void Use(std::span<const ShaderValues* const> sources, std::span<const Mat4> joints) const;
+
+  std::string _shaderName;
+  std::string _source;
+  DrawState _state;
+  ShaderValues _defaults;
+  mutable std::vector<Uniform> _uniforms;
+  mutable int _jointsLocation = -1;
+  mutable GpuHandle _program{GpuHandle::Kind::Program};
+};
+
+}  // namespace Zendra::Vantorra::Platform

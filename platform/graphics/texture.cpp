@@ -1,0 +1,192 @@
+#include "platform/graphics/texture.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "platform/assets/register_type.h"
+#include "platform/graphics/window.h"
+
+namespace Zendra::Vantorra::Platform {
+
+REGISTER_TYPE(Texture);
+
+namespace {
+
+[[maybe_unused]] const bool IsPngRegistered =
+    RegisterFileType(typeid(Texture), ".png", [](std::string bytes, const Origin& origin) {
+      try {
+        Bitmap pixels = Bitmap::FromPng(bytes);
+        pixels.Premultiply();
+        auto texture = std::make_shared<Texture>(std::move(pixels));
+        texture->SetFilter(TextureFilter::Reduced);
+        return texture;
+      } catch (const FormatException& error) {
+        throw ContentException(fmt::format("{}: {}", origin.Path, error.what()));
+      }
+    });
+
+GLenum StorageOf(TargetFormat format) { return format == TargetFormat::HighRange ? GL_RGBA16F : GL_RGBA8; }
+
+int MostSamples(TargetFormat format) {
+  GLint samples = 0;
+  glGetInternalformativ(GL_RENDERBUFFER, StorageOf(format), GL_SAMPLES, 1, &samples);
+  return samples;
+}
+
+void Attach(GpuHandle& renderbuffer, GLenum attachment, GLenum storage, int samples, glm::ivec2 size) {
+  renderbuffer.Ensure();
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.Name());
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap pixels) : _size(pixels.Width, pixels.Height), _pixels(std::move(pixels)) {}
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static const auto white = std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}));
+  return white;
+}
+
+void Texture::Load(const Data& data) {
+  const auto gradient = data["Gradient"].As<Gradient>();
+  Bitmap strip(64, 1);
+  for (int x = 0; x < strip.Width; ++x)
+    strip.At(x, 0) = Pixel::Of(gradient.Evaluate(x / (strip.Width - 1.0f)).ToVec4());
+  strip.Premultiply();
+  SetPixels(std::move(strip));
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+  const glm::ivec2 size(pixels.Width, pixels.Height);
+  if (std::exchange(_size, size) != size) _texture.Reset();
+  _pixels = std::move(pixels);
+  _staleTop = 0;
+  _staleBottom = _size.y;
+}
+
+void Texture::Paste(const Bitmap& part, int x, int y) {
+  _pixels.Paste(part, x, y);
+  _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, y) : y;
+  _staleBottom = std::max(_staleBottom, y + part.Height);
+}
+
+void Texture::SetWrap(TextureWrap wrap) { _isSamplingStale |= std::exchange(_wrap, wrap) != wrap; }
+
+void Texture::SetFilter(TextureFilter filter) { _isSamplingStale |= std::exchange(_filter, filter) != filter; }
+
+void Texture::Bind() const {
+  const bool isNew = _texture.Ensure();
+  glBindTexture(GL_TEXTURE_2D, _texture.Name());
+  if (isNew) Allocate();
+  const bool hasNewPixels = _staleTop < _staleBottom;
+  if (!isNew && !hasNewPixels && !_isSamplingStale) return;
+
+  if (hasNewPixels) UploadRows(std::exchange(_staleTop, 0), std::exchange(_staleBottom, 0));
+  const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  const GLint filter = _filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+  const bool isReduced = _filter == TextureFilter::Reduced;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isReduced ? GL_LINEAR_MIPMAP_LINEAR : filter);
+  if (isReduced) glGenerateMipmap(GL_TEXTURE_2D);
+  _isSamplingStale = false;
+}
+
+void Texture::Allocate() const {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  _staleTop = 0;
+  _staleBottom = _size.y;
+}
+
+void Texture::UploadRows(int top, int bottom) const {
+  if (_pixels.Pixels.empty()) return;
+  Bitmap rows(_size.x, bottom - top);
+  for (int y = top; y < bottom; ++y) std::copy_n(&_pixels.At(0, y), _size.x, &rows.At(0, bottom - 1 - y));
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _size.y - bottom, _size.x, rows.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rows.Pixels.data());
+}
+
+RenderTarget::RenderTarget(int width, int height, TargetFormat format)
+    : Texture(glm::max(glm::ivec2(width, height), 1)), _format(format) {}
+
+bool RenderTarget::Supports(TargetFormat format) {
+  if (format == TargetFormat::Default) return true;
+  const Window* window = Window::Current();
+  if (!window || !window->HasContext()) return false;
+  const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return extensions.find("GL_EXT_color_buffer_float") != std::string_view::npos;
+}
+
+void RenderTarget::Allocate() const {
+  const bool isHighRange = _format == TargetFormat::HighRange;
+  const std::vector<Pixel> zeros(static_cast<std::size_t>(Width()) * Height() * (isHighRange ? 2 : 1));
+  glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(_format), Width(), Height(), 0, GL_RGBA,
+               isHighRange ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, zeros.data());
+}
+
+void RenderTarget::BindResolved() const {
+  const bool isNew = _resolved.Ensure();
+  glBindFramebuffer(GL_FRAMEBUFFER, _resolved.Name());
+  if (!isNew) return;
+  Bind();
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Name(), 0);
+}
+
+void RenderTarget::Begin(int samples) const {
+  samples = samples > 1 ? std::min(samples, MostSamples(_format)) : 0;
+  if (std::exchange(_samples, samples) != samples) _drawn.Reset();
+  const bool isNew = _drawn.Ensure();
+  glBindFramebuffer(GL_FRAMEBUFFER, _drawn.Name());
+  glViewport(0, 0, Width(), Height());
+  if (!isNew) return;
+
+  Attach(_depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, Size());
+  if (samples > 0) {
+    Attach(_colors, GL_COLOR_ATTACHMENT0, StorageOf(_format), samples, Size());
+  } else {
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Name(), 0);
+  }
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    _drawn.Reset();
+    throw GraphicsException(fmt::format("The graphics driver cannot draw into {} x {} pixels.", Width(), Height()));
+  }
+}
+
+void RenderTarget::Resolve() const {
+  if (_samples == 0) return;
+  BindResolved();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _drawn.Name());
+  glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void RenderTarget::CopyToWindow() const {
+  BindResolved();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap RenderTarget::Read() const {
+  Bitmap picture(Width(), Height());
+  const Window* window = Window::Current();
+  if (!window || !window->HasContext()) return picture;
+  BindResolved();
+  if (_format == TargetFormat::HighRange) {
+    std::vector<Vec4> colors(picture.Pixels.size());
+    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_FLOAT, colors.data());
+    std::ranges::transform(colors, picture.Pixels.begin(), [](Vec4 color) { return Pixel::Of(color); });
+  } else {
+    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+  }
+  picture.FlipVertically();
+  return picture;
+}
+
+}  // namespace Zendra::Vantorra::Platform

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/assets/asset.h"
+#include "platform/core/math.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/gpu_handle.h"
+
+namespace Zendra::Vantorra::Platform {
+
+enum class TextureWrap { Clamp, Repeat };
+/// `Reduced` keeps smaller copies, for a picture that is shown well below its size.
+enum class TextureFilter { Nearest, Smooth, Reduced };
+
+/// A picture that shaders can read. Its colours are multiplied by their alpha, and uv (0, 0) is its bottom left
+/// corner. As an asset it is a PNG file, or a strip of colours: {"Gradient": [...]}.
+class Texture : public Asset {
+ public:
+  /// The pixels are taken as they are.
+  explicit Texture(Bitmap pixels = {});
+  /// Transparent.
+  Texture(int width, int height) : Texture(Bitmap(width, height)) {}
+
+  /// One white pixel; what a shader reads from a texture property that nobody has set.
+  static const std::shared_ptr<Texture>& White();
+
+  void Load(const Data& data) override;
+
+  glm::ivec2 Size() const { return _size; }
+  int Width() const { return _size.x; }
+  int Height() const { return _size.y; }
+
+  const Bitmap& Pixels() const { return _pixels; }
+  void SetPixels(Bitmap pixels);
+  /// Replaces the part whose top left pixel is (x, y), counted from the top left like a bitmap's.
+  void Paste(const Bitmap& part, int x, int y);
+
+  TextureWrap Wrap() const { return _wrap; }
+  void SetWrap(TextureWrap wrap);
+  void SetFilter(TextureFilter filter);
+
+ protected:
+  explicit Texture(glm::ivec2 size) : _size(size) {}
+
+  /// Binds it to the active texture unit, bringing the driver's copy up to date.
+  void Bind() const;
+  /// Fills the bound, newly made texture object.
+  virtual void Allocate() const;
+
+  mutable GpuHandle _texture{GpuHandle::Kind::Texture};
+
+ private:
+  friend class Shader;
+  void UploadRows(int top, int bottom) const;
+
+  glm::ivec2 _size;
+  Bitmap _pixels;
+  TextureWrap _wrap = TextureWrap::Clamp;
+  TextureFilter _filter = TextureFilter::Smooth;
+  mutable bool _isSamplingStale = true;
+  mutable int _staleTop = 0;
+  mutable int _staleBottom = 0;
+
+  BOOST_DESCRIBE_CLASS(Texture, (Asset), (), (), ())
+};
+
+enum class TargetFormat { Default, HighRange };
+
+/// A texture that a camera draws into. It has 24 bits of depth and 8 of stencil, and starts transparent.
+class RenderTarget final : public Texture {
+ public:
+  RenderTarget(int width, int height, TargetFormat format = TargetFormat::Default);
+
+  /// Whether the device can blend into this format. Without a graphics context only `Default` counts.
+  static bool Supports(TargetFormat format);
+
+  TargetFormat Format() const { return _format; }
+  /// What was last drawn into it.
+  Bitmap Read() const;
+  /// For a target of the window's size.
+  void CopyToWindow() const;
+
+ private:
+  friend class DrawContext;
+  void Allocate() const override;
+  /// Directs drawing here, with that many samples a pixel.
+  void Begin(int samples) const;
+  /// Makes what was drawn readable as a texture.
+  void Resolve() const;
+  void BindResolved() const;
+
+  TargetFormat _format;
+  mutable int _samples = 0;
+  mutable GpuHandle _resolved{GpuHandle::Kind::Framebuffer};
+  mutable GpuHandle _drawn{GpuHandle::Kind::Framebuffer};
+  mutable GpuHandle _colors{GpuHandle::Kind::Renderbuffer};
+  mutable GpuHandle _depthAndStencil{GpuHandle::Kind::Renderbuffer};
+};
+
+}  // namespace Zendra::Vantorra::Platform

@@ -1,0 +1,105 @@
+#include "platform/graphics/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "platform/graphics/gpu_handle.h"
+
+namespace Zendra::Vantorra::Platform {
+namespace {
+
+constexpr glm::ivec2 SmallestSize{640, 360};
+
+Window* current = nullptr;
+
+/// SDL falls back to these when it finds no display, and the game would run where nobody sees it.
+bool IsInvisibleFallback() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+}  // namespace
+
+Window::Window(WindowOptions options) : _options(std::move(options)), _pixelSize(glm::max(_options.Size, 1)) {
+  if (current) throw InvalidOperationException("There is a window already");
+  if (!_options.IsOffscreen) OpenContext();
+  current = this;
+}
+
+Window::~Window() {
+  current = nullptr;
+  if (!_context) return;
+  GpuHandle::ForgetAll();
+  SDL_GL_DeleteContext(_context);
+  SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window* Window::Current() { return current; }
+
+glm::ivec2 Window::ScreenSize() { return current ? current->_pixelSize : WindowOptions().Size; }
+
+void Window::OpenContext() {
+  if (_context) return;
+  if (_options.IsOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw GraphicsException(fmt::format("No display was found ({}).", SDL_GetError()));
+  }
+  if (IsInvisibleFallback()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw GraphicsException("No display was found: neither DISPLAY nor WAYLAND_DISPLAY leads to one.");
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  // Frames are drawn into a render target, which has the depth and stencil bits, and only copied here.
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (_options.IsFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _pixelSize.x,
+                             _pixelSize.y, flags);
+  if (_window) _context = SDL_GL_CreateContext(_window);
+  if (!_context) {
+    const auto message = fmt::format("The graphics driver does not offer OpenGL ES 3.0 ({}).", SDL_GetError());
+    if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw GraphicsException(message);
+  }
+  SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
+  SDL_GL_SetSwapInterval(1);
+  Refresh();
+}
+
+void Window::Refresh() {
+  if (_options.IsOffscreen) return;
+  SDL_GL_GetDrawableSize(_window, &_pixelSize.x, &_pixelSize.y);
+  _pixelSize = glm::max(_pixelSize, 1);
+}
+
+void Window::Resize(glm::ivec2 size) {
+  _pixelSize = glm::max(size, 1);
+  if (!_options.IsOffscreen) SDL_SetWindowSize(_window, _pixelSize.x, _pixelSize.y);
+  Refresh();
+}
+
+bool Window::IsMinimized() const {
+  return _window && (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+Vec2 Window::ToScreenPoint(Vec2 windowPosition) const {
+  glm::ivec2 size = _pixelSize;
+  if (!_options.IsOffscreen) SDL_GetWindowSize(_window, &size.x, &size.y);
+  const Vec2 point = windowPosition * Vec2(_pixelSize) / Vec2(glm::max(size, 1));
+  return {point.x, static_cast<float>(_pixelSize.y) - point.y};
+}
+
+void Window::Present() {
+  if (!_options.IsOffscreen) SDL_GL_SwapWindow(_window);
+}
+
+}  // namespace Zendra::Vantorra::Platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "commons/errors.h"
+#include "platform/core/math.h"
+
+struct SDL_Window;
+
+namespace Zendra::Vantorra::Platform {
+
+/// There is no display, or no usable graphics driver; or the driver refused a shader or a target.
+class GraphicsException : public Exception {
+  using Exception::Exception;
+};
+
+struct WindowOptions {
+  std::string Title;
+  /// In the desktop's units, which on a dense display are larger than pixels.
+  glm::ivec2 Size{1280, 720};
+  bool IsFullScreen = false;
+  /// Draws into memory and needs no display. The driver is not touched before the first frame is drawn.
+  bool IsOffscreen = false;
+};
+
+/// The one window of the program, with its graphics context. Screen points are in pixels from its bottom left corner.
+class Window {
+ public:
+  explicit Window(WindowOptions options);
+  Window(const Window&) = delete;
+  ~Window();
+
+  /// Null while there is none.
+  static Window* Current();
+  /// The size of the current window in pixels; 1280 x 720 while there is none.
+  static glm::ivec2 ScreenSize();
+
+  /// Notes what the user did to the window. Call it once a frame, after polling the events.
+  void Refresh();
+  void Resize(glm::ivec2 size);
+  bool IsOffscreen() const { return _options.IsOffscreen; }
+  bool IsMinimized() const;
+
+  /// The screen point of a position that a mouse event reports.
+  Vec2 ToScreenPoint(Vec2 windowPosition) const;
+
+  /// Makes sure that the graphics context exists.
+  void OpenContext();
+  bool HasContext() const { return _context != nullptr; }
+  void Present();
+
+ private:
+  WindowOptions _options;
+  glm::ivec2 _pixelSize;
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+};
+
+}  // namespace Zendra::Vantorra::Platform
