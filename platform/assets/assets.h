@@ -16,6 +16,9 @@
 
 namespace Zendra::Vantorra::Platform {
 
+/// A file or folder whose name begins with an underscore is a base for others, and need not be whole by itself.
+bool IsOnlyInherited(std::string_view path);
+
 /// Opens bundles and loads what is in them, each thing once. A path has no extension; "hero3d:Card1" names something
 /// in an open bundle, and a plain path something built in. Absent things are null, broken ones throw
 /// ContentException. Main thread only.

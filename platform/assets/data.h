@@ -22,6 +22,9 @@ namespace Zendra::Vantorra::Platform {
 
 class SceneObject;
 
+/// The built-in file that gives colours their names.
+inline constexpr const char* PalettePath = "Kit/Palette";
+
 /// A fault in the content. The message names the file and the field.
 class ContentException : public Exception {
   using Exception::Exception;
@@ -79,6 +82,14 @@ void Read(const Data& data, std::int64_t& value);
 void Read(const Data& data, float& value);
 void Read(const Data& data, double& value);
 void Read(const Data& data, std::string& value);
+/// A Guid, a DateTime or anything else with a static TryParse, from its text.
+template <class T>
+  requires requires(std::string_view text) { *T::TryParse(text); }
+void Read(const Data& data, T& value) {
+  const auto parsed = T::TryParse(data.As<std::string>());
+  if (!parsed) data.Fail("malformed value");
+  value = *parsed;
+}
 /// A list, or one number for every axis.
 void Read(const Data& data, Vec2& value);
 void Read(const Data& data, Vec3& value);
@@ -87,7 +98,7 @@ void Read(const Data& data, Vec4& value);
 void Read(const Data& data, Quat& value);
 /// [x, y, width, height].
 void Read(const Data& data, Rect& value);
-/// "#rrggbb", a name from the built-in "Kit/Palette", either followed by "@0.5" for alpha; or [r, g, b, a].
+/// "#rrggbb", a name from the palette, either followed by "@0.5" for alpha; or [r, g, b, a].
 void Read(const Data& data, Color& value);
 /// [[time, colour], ...], evenly spread [colour, ...], or one colour.
 void Read(const Data& data, Gradient& value);

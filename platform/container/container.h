@@ -118,7 +118,7 @@ class InjectionContainer final : public System {
     const std::lock_guard lock(_mutex);
     return _exposed.contains(typeid(T));
   }
-  std::shared_ptr<void> Get(std::type_index type, bool mustBeSingle);
+  std::shared_ptr<void> Get(const std::type_info& type, bool mustBeSingle);
 
   /// Calls OnInjected of every component on and below the object.
   void Inject(SceneObject& object);
@@ -131,7 +131,7 @@ class InjectionContainer final : public System {
   using Cast = void* (*)(void*);
 
   struct Provider {
-    std::type_index Type;
+    const std::type_info& Type;
     Factory<void> Make;
     bool IsSingle = true;
     bool IsLazy = true;
@@ -177,6 +177,7 @@ class InjectionContainer final : public System {
   std::vector<std::unique_ptr<Provider>> _providers;
   std::unordered_map<std::type_index, Exposure> _exposed;
   std::vector<Provider*> _made;
+  bool _isClosed = false;
   std::vector<ITickable*> _tickables;
   std::vector<IFixedTickable*> _fixedTickables;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <atomic>
-#include <typeindex>
+#include <typeinfo>
 
 namespace Zendra::Vantorra::Platform {
 
 namespace Detail {
-void* ResolveSingle(std::type_index type);
+void* ResolveSingle(const std::type_info& type);
 }
 
 /// A service as a member of something that the container does not construct, such as a component; and the way to

@@ -29,7 +29,7 @@ class SignalBus {
   }
 
  private:
-  Event<const void*>& Channel(std::type_index type);
+  Event<const void*>& Channel(const std::type_info& type);
 
   std::unordered_map<std::type_index, Event<const void*>> _channels;
 };

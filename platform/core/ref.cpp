@@ -5,8 +5,8 @@
 namespace Zendra::Vantorra::Platform {
 
 void ThrowUnusableRef(const std::type_info& pointerType, bool wasSet) {
-  auto name = TypeName(pointerType);
-  name.pop_back();
+  auto name = GetShortName(pointerType);
+  std::erase(name, '*');
   if (wasSet) throw DestroyedObjectException("A destroyed " + name + " was used.");
   throw NullReferenceException("An empty reference to a " + name + " was used.");
 }

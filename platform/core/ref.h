@@ -29,6 +29,8 @@ class Object : public std::enable_shared_from_this<Object> {
  private:
   template <class>
   friend class Ref;
+  friend class SceneObject;
+  friend class World;
 
   std::shared_ptr<bool> _isAlive = std::make_shared<bool>(true);
 };

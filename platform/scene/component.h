@@ -55,6 +55,7 @@ class Component : public Object, public Authored {
   virtual void OnMoved() {}
 
  private:
+  friend class ObjectBuilder;
   friend class SceneObject;
   friend class World;
 
@@ -64,6 +65,7 @@ class Component : public Object, public Authored {
   /// After animation and timelines.
   virtual void OnLateUpdate() { _wantsLateUpdate = false; }
 
+  void Wake();
   void Refresh();
   void Finish();
 

@@ -164,9 +164,15 @@ class SceneObject final : public Object {
   explicit SceneObject(std::string name) : _name(std::move(name)) {}
 
   Siblings* OwnSiblings() const;
-  void Relink(SceneObject* parent, Scene* scene);
-  void RefreshActivity();
-  void Notify(void (Component::*callback)());
+  void Relink(SceneObject* parent, Scene* scene, Keep keep, const std::function<void()>& beforeWaking = {});
+  void ListActivityChanges(std::vector<std::shared_ptr<Component>>& affected);
+  static void RefreshActivity(const Siblings& tops);
+  void Finish(Siblings& finished);
+  static void DestroyAll(const Siblings& tops);
+  std::shared_ptr<SceneObject> Share() { return std::static_pointer_cast<SceneObject>(shared_from_this()); }
+  void Unlink();
+  void TellChildrenChanged();
+  void Tell(const std::function<void(Component&)>& callback);
   void MarkMoved();
   Vec3 ParentScale() const { return _parent ? _parent->WorldScale() : Vec3(1); }
 

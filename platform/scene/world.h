@@ -33,8 +33,6 @@ BOOST_DESCRIBE_ENUM(LoadMode, Single, Additive)
 /// The loaded scenes. It runs their components' callbacks and carries out loads and destruction.
 class World final : public System {
  public:
-  World();
-
   /// Loads "Scenes/<name>", built in or from an open bundle, at the start of the next frame: the file's children
   /// become the roots. Requests are served in order, and the task fails when there is no such scene.
   Task<> LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
@@ -79,7 +77,7 @@ class World final : public System {
   };
 
   void Serve(const Request& request);
-  void Close(std::shared_ptr<Scene> scene);
+  void Close(const std::vector<std::shared_ptr<Scene>>& scenes);
   void StartComponents();
   void Update(bool Component::* wants, void (Component::*callback)());
   void DestroyDoomed();

@@ -44,7 +44,9 @@ class Task {
   bool await_ready() const { return IsCompleted(); }
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> frame) const {
-    _state->WhenDone(frame.promise().Resumer(frame));
+    // The main thread may resume the coroutine, and free this awaiter, before a worker has left the call.
+    const auto state = _state;
+    state->WhenDone(frame.promise().Resumer(frame));
   }
   T await_resume() const { return Result(); }
 

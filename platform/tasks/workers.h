@@ -3,14 +3,23 @@
 #include <functional>
 #include <type_traits>
 
+#include "platform/core/engine.h"
 #include "platform/tasks/task.h"
 
 namespace Zendra::Vantorra::Platform {
 
 /// Runs the function from the frame loop. Any thread may call it.
 void PostToMainThread(std::function<void()> function);
-/// Complete at once on the main thread.
-Task<> SwitchToMainThread();
+
+/// `co_await SwitchToMainThread()` goes on at once if it is there already.
+struct SwitchToMainThread {
+  bool await_ready() const { return Engine::IsMainThread(); }
+  template <class Promise>
+  void await_suspend(std::coroutine_handle<Promise> frame) const {
+    PostToMainThread(frame.promise().Resumer(frame));
+  }
+  void await_resume() const {}
+};
 
 /// Blocks until no worker has anything to do. A virtual clock calls it before each frame.
 void WaitForWorkers();

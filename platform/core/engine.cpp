@@ -1,0 +1,119 @@
+#include "platform/core/engine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "commons/errors.h"
+#include "commons/system/files.h"
+#include "platform/core/log.h"
+
+namespace Zendra::Vantorra::Platform {
+namespace {
+
+constexpr int PausedFrameRate = 10;
+
+std::atomic<Engine*> CurrentEngine = nullptr;
+thread_local bool OwnsEngine = false;
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+  if (Exists()) throw InvalidOperationException("There already is an engine.");
+  if (_options.ContentFolder.empty()) _options.ContentFolder = DefaultContentFolder();
+  CurrentEngine = this;
+  OwnsEngine = true;
+}
+
+Engine::~Engine() {
+  Quit();
+  for (const auto phase :
+       {Phase::StopWorkers, Phase::CloseScenes, Phase::DropTasks, Phase::CloseServices, Phase::DropAssets}) {
+    RunPhase(phase);
+  }
+  while (!_systems.empty()) {
+    const auto last = std::move(_systems.back().Instance);
+    _systems.pop_back();
+  }
+  CurrentEngine = nullptr;
+  OwnsEngine = false;
+}
+
+Engine& Engine::Current() {
+  Engine* engine = CurrentEngine;
+  if (!engine) throw InvalidOperationException("No engine is running.");
+  return *engine;
+}
+
+bool Engine::Exists() { return CurrentEngine != nullptr; }
+
+bool Engine::IsMainThread() { return OwnsEngine; }
+
+std::filesystem::path Engine::DefaultContentFolder() { return ExecutableFolder().parent_path() / "content"; }
+
+void Engine::Step(double seconds) {
+  ++_time.Frame;
+  _time.Real += seconds;
+  _time.UnscaledDelta = std::min(static_cast<float>(seconds), FrameTime::LongestDelta);
+  _time.Delta = _time.UnscaledDelta * _time.Scale;
+  _time.Game += _time.Delta;
+
+  for (const auto phase : {Phase::Input, Phase::Continuations, Phase::SceneLoads, Phase::Start}) RunPhase(phase);
+  // Every owed step is run, however long the frame was: clocks are kept by counting them.
+  for (_owedFixedSeconds += seconds; _owedFixedSeconds >= FrameTime::FixedDelta;) {
+    _owedFixedSeconds -= FrameTime::FixedDelta;
+    RunPhase(Phase::FixedStep);
+  }
+  for (const auto phase : {Phase::Update, Phase::Routines, Phase::Tweens, Phase::Animation, Phase::Timelines,
+                           Phase::LateUpdate, Phase::Effects, Phase::EndOfFrame, Phase::Destruction, Phase::Layout}) {
+    RunPhase(phase);
+  }
+}
+
+void Engine::Draw() { RunPhase(Phase::Render); }
+
+void Engine::Run() {
+  using Clock = std::chrono::steady_clock;
+  auto previous = Clock::now();
+  while (!_isQuitting) {
+    const auto start = Clock::now();
+    Step(std::chrono::duration<double>(start - std::exchange(previous, start)).count());
+    if (_isQuitting) break;
+    if (!_isPaused) Draw();
+    const int rate = _isPaused ? PausedFrameRate : std::max(_targetFrameRate, 1);
+    std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
+  }
+}
+
+void Engine::Quit() {
+  if (!std::exchange(_isQuitting, true)) Guarded([this] { OnQuit(); });
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(_isPaused, paused) != paused) Guarded([&] { OnPause(paused); });
+}
+
+System* Engine::Find(std::type_index type) const {
+  const std::lock_guard lock(_systemsMutex);
+  // The program is linked as one piece, so a type has one name and its address identifies it.
+  const auto entry = std::ranges::find(_systems, type.name(), [](const Entry& entry) { return entry.Type.name(); });
+  return entry == _systems.end() ? nullptr : entry->Instance.get();
+}
+
+System& Engine::Ensure(std::type_index type, std::unique_ptr<System> (*create)()) {
+  const std::lock_guard lock(_systemsMutex);
+  if (auto* system = Find(type)) return *system;
+  auto system = create();
+  return *_systems.emplace_back(type, std::move(system)).Instance;
+}
+
+void Engine::RunPhase(Phase phase) {
+  const auto systemAt = [this](std::size_t index) {
+    const std::lock_guard lock(_systemsMutex);
+    return index < _systems.size() ? _systems[index].Instance.get() : nullptr;
+  };
+  for (std::size_t i = 0; auto* system = systemAt(i); ++i) Guarded([&] { system->Run(phase); });
+}
+
+}  // namespace Zendra::Vantorra::Platform
