@@ -243,7 +243,8 @@ std::vector<std::string> Assets::List(const std::string& folder) const {
   if (const auto layers = _store->Bundles.find(bundle); layers != _store->Bundles.end()) {
     for (const auto& layer : layers->second) {
       for (const auto& file : layer->Paths()) {
-        if (file.starts_with(prefix) && file.find('/', prefix.size()) == file.npos && !IsOnlyInherited(file.substr(prefix.size()))) {
+        if (file.starts_with(prefix) && file.find('/', prefix.size()) == file.npos &&
+            !IsOnlyInherited(file.substr(prefix.size()))) {
           found.insert(InBundle(bundle, WithoutExtension(file)));
         }
       }
@@ -254,7 +255,9 @@ std::vector<std::string> Assets::List(const std::string& folder) const {
 
 std::string Assets::Qualify(const std::string& path, const std::string& fromBundle) const {
   if (fromBundle.empty() || path.find(':') != path.npos) return path;
-  const auto has = [&](const std::string& extension) { return _store->Holder({fromBundle, path + extension}) != nullptr; };
+  const auto has = [&](const std::string& extension) {
+    return _store->Holder({fromBundle, path + extension}) != nullptr;
+  };
   const bool isOwn = has(".json") || has("") || std::ranges::any_of(FileTypes(), has, &FileType::Extension);
   return isOwn ? InBundle(fromBundle, path) : path;
 }

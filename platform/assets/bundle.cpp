@@ -42,7 +42,8 @@ class ArchiveFiles final : public BundleFiles {
     const auto [index, size] = entry->second;
 
     const std::lock_guard lock(_mutex);
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(_archive.get(), index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(_archive.get(), index, 0),
+                                                                  zip_fclose);
     // Asking for one byte too many reaches the end, which is where the checksum is compared.
     std::string bytes(size + 1, '\0');
     const bool isWhole = file && zip_fread(file.get(), bytes.data(), size + 1) == static_cast<zip_int64_t>(size) &&

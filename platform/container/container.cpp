@@ -10,7 +10,8 @@ void* Detail::ResolveSingle(const std::type_info& type) { return SystemOf<Inject
 
 Event<const void*>& SignalBus::Channel(const std::type_info& type) {
   const auto channel = _channels.find(type);
-  if (channel == _channels.end()) throw InvalidOperationException("The signal " + GetShortName(type) + " is not declared.");
+  if (channel == _channels.end())
+    throw InvalidOperationException("The signal " + GetShortName(type) + " is not declared.");
   return channel->second;
 }
 

@@ -63,7 +63,8 @@ Vec3 ToEuler(Quat rotation) {
   const Vec3 radians = level > 1e-4f ? Vec3(pitch, std::atan2(m[2][0], m[2][2]), std::atan2(m[0][1], m[1][1]))
                                      : Vec3(pitch, std::atan2(-m[0][2], m[0][0]), 0);
   Vec3 degrees = glm::degrees(radians);
-  for (int axis = 0; axis < 3; ++axis) degrees[axis] = degrees[axis] < -1e-4f ? degrees[axis] + 360 : std::abs(degrees[axis]);
+  for (int axis = 0; axis < 3; ++axis)
+    degrees[axis] = degrees[axis] < -1e-4f ? degrees[axis] + 360 : std::abs(degrees[axis]);
   return degrees;
 }
 

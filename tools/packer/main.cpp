@@ -53,7 +53,8 @@ void Bake(Bundles& bundles, const fs::path& cacheFolder) {
   for (auto& [name, files] : bundles) {
     Files baked;
     for (auto& [path, bytes] : files) {
-      const auto baker = std::ranges::find_if(Bakers(), [&](const Baker& b) { return path.ends_with(b.RecipeExtension); });
+      const auto baker =
+          std::ranges::find_if(Bakers(), [&](const Baker& b) { return path.ends_with(b.RecipeExtension); });
       if (baker == Bakers().end()) {
         baked[path] = std::move(bytes);
       } else if (!IsOnlyInherited(path)) {
@@ -90,7 +91,8 @@ void Pack(const fs::path& source, const fs::path& output, const fs::path& cacheF
 
   const auto downloads = output / "server" / "assets";
   fs::remove_all(downloads);
-  for (const auto& [name, files] : bundles) WriteArchive(name.empty() ? output / "builtin.zip" : downloads / name, files);
+  for (const auto& [name, files] : bundles)
+    WriteArchive(name.empty() ? output / "builtin.zip" : downloads / name, files);
 }
 
 }  // namespace
