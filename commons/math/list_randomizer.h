@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <boost/describe.hpp>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace Zendra::Commons::System {
 
 enum class RandomCondition { AllowDuplicates, Unique };
+BOOST_DESCRIBE_ENUM(RandomCondition, AllowDuplicates, Unique)
 
 /// Picks items of a list.
 class ListRandomizer {
@@ -23,19 +25,30 @@ class ListRandomizer {
     return LazySequence<T>([self = *this, items = std::move(source), left = maxCount, condition]() mutable {
       if (left <= 0 || items.empty()) return std::optional<T>();
       --left;
-      std::optional<T> picked = self.GetRandomItem(items);
-      if (condition == RandomCondition::Unique) items.erase(std::find(items.begin(), items.end(), *picked));
-      return picked;
+      return std::optional<T>(self.Pick(items, condition));
     });
   }
 
+  /// The same picks without allocating: unique ones are taken out of `items`, and each is visited before the next draw.
+  template <class List, class Visitor>
+  void ForEachRandom(List& items, int maxCount, RandomCondition condition, Visitor visit) const {
+    for (int picked = 0; picked < maxCount && !items.empty(); ++picked) visit(Pick(items, condition));
+  }
+
   /// Never the last of several items. Recorded battles depend on these draws.
-  template <class T>
-  const T& GetRandomItem(const std::vector<T>& source) const {
+  template <class List>
+  const typename List::value_type& GetRandomItem(const List& source) const {
     return source.at(_random.Next(0, static_cast<int>(source.size()) - 1));
   }
 
  private:
+  template <class List>
+  typename List::value_type Pick(List& items, RandomCondition condition) const {
+    auto picked = GetRandomItem(items);
+    if (condition == RandomCondition::Unique) items.erase(std::find(items.begin(), items.end(), picked));
+    return picked;
+  }
+
   IRandom& _random;
 };
 

@@ -1,0 +1,94 @@
+#include "combat_engine/abilities/ability_graph.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
+#include "combat_engine/abilities/composite_node_controller.h"
+#include "combat_engine/state/ability_state.h"
+#include "commons/collections/lists.h"
+
+namespace Zendra::Vantorra::Combat {
+namespace {
+
+std::optional<NodeConstant> ConstantOf(const AbilityNodeData& data) {
+  return data.Value ? std::optional(NodeConstant(*data.Value)) : std::nullopt;
+}
+
+}  // namespace
+
+AbilityGraph::AbilityGraph(Shared<Ability> ability, const CompositeAbilityNodeController& controllers)
+    : _ability(std::move(ability)), _start(FindStart()) {
+  // The nodes keep views of the input list, so it must never move.
+  std::size_t inputCount = 0;
+  for (const AbilityNode& record : _ability->Nodes) inputCount += NonNull(record.InputNodes).size();
+  _inputs.reserve(inputCount);
+
+  _nodes.reserve(_ability->Nodes.size());
+  for (const AbilityNode& record : _ability->Nodes) {
+    const std::vector<Guid>& inputs = NonNull(record.InputNodes);
+    const std::vector<Guid>& outputs = NonNull(record.OutputNodes);
+    for (const Guid& id : inputs) _inputs.push_back(id.IsEmpty() ? GraphNode::NotConnected : Find(id));
+    const int firstOutput = Find(outputs.empty() ? Guid::Empty : outputs.front());
+    _nodes.push_back({.Graph = this,
+                      .Record = &record,
+                      .Controller = controllers.FindController(record.Controller),
+                      .Inputs = std::span(_inputs).last(inputs.size()),
+                      .FirstOutput = firstOutput,
+                      .LastOutput = outputs.size() > 1 ? Find(outputs.back()) : firstOutput,
+                      .Constant = record.AssignedValue ? ConstantOf(*record.AssignedValue) : std::nullopt});
+  }
+
+  for (const AbilityVariable& variable : _ability->Variables) {
+    for (const AbilityVariableLevel& level : variable.Levels) _variableLevels.push_back(ConstantOf(level.Data));
+  }
+}
+
+int AbilityGraph::StartNode() const {
+  if (_start == GraphNode::Missing) throw ExecutionException("No starting node found for ability.");
+  return _start;
+}
+
+const NodeConstant* AbilityGraph::GetVariable(const Guid& variableId, int level) const {
+  std::size_t offset = 0;
+  for (const AbilityVariable& variable : _ability->Variables) {
+    const std::vector<AbilityVariableLevel>& levels = variable.Levels;
+    if (variable.Id != variableId) {
+      offset += levels.size();
+      continue;
+    }
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      if (levels[i].Level <= level && (!best || levels[i].Level > levels[*best].Level)) best = i;
+    }
+    if (!best) {
+      throw InvalidOperationException(fmt::format("Variable '{0}' of ability '{1}' has no entry for level {2}.",
+                                                  variable.Name, _ability->Name, level));
+    }
+    const std::optional<NodeConstant>& constant = _variableLevels[offset + *best];
+    return constant ? &*constant : nullptr;
+  }
+  throw InvalidOperationException(fmt::format("Ability '{0}' has no variable {1}.", _ability->Name, variableId));
+}
+
+int AbilityGraph::Find(const Guid& nodeId) const {
+  const std::vector<AbilityNode>& records = _ability->Nodes;
+  for (int i = 0; i < std::ssize(records); ++i) {
+    if (records[i].Id == nodeId) return i;
+  }
+  return GraphNode::Missing;
+}
+
+int AbilityGraph::FindStart() const {
+  const std::vector<AbilityNode>& records = _ability->Nodes;
+  for (int i = 0; i < std::ssize(records); ++i) {
+    const auto leadsHere = [&](const AbilityNode& other) {
+      return Contains(NonNull(other.OutputNodes), records[i].Id);
+    };
+    if (std::ranges::none_of(records, leadsHere)) return i;
+  }
+  return GraphNode::Missing;
+}
+
+}  // namespace Zendra::Vantorra::Combat

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "combat_engine/state/execution_result.h"
+#include "rules/characters/ability.h"
+
+namespace Zendra::Vantorra::Combat {
+
+class AbilityGraph;
+class CompositeAbilityNodeController;
+class IAbilityNodeController;
+
+/// A node whose links are places in its ability's node list.
+struct GraphNode {
+  /// A link to an id that no node has. As an output it ends the walk.
+  static constexpr int Missing = -1;
+  static constexpr int NotConnected = -2;
+
+  const AbilityGraph* Graph = nullptr;
+  const AbilityNode* Record = nullptr;
+  /// Null for an unknown kind.
+  IAbilityNodeController* Controller = nullptr;
+  std::span<const int> Inputs;
+  int FirstOutput = Missing;
+  int LastOutput = Missing;
+  std::optional<NodeConstant> Constant;
+};
+
+/// An ability's nodes with their links and kinds looked up, once for a whole battle. Building it never fails: a fault
+/// in the graph counts only when a run reaches it.
+class AbilityGraph {
+ public:
+  AbilityGraph(Shared<Ability> ability, const CompositeAbilityNodeController& controllers);
+  AbilityGraph(const AbilityGraph&) = delete;
+  AbilityGraph& operator=(const AbilityGraph&) = delete;
+
+  const std::vector<GraphNode>& Nodes() const { return _nodes; }
+  /// The first node that no node leads to.
+  int StartNode() const;
+  /// The variable's entry for the highest level not above `level`; null when that entry has no text.
+  const NodeConstant* GetVariable(const Guid& variableId, int level) const;
+
+ private:
+  int Find(const Guid& nodeId) const;
+  int FindStart() const;
+
+  Shared<Ability> _ability;
+  std::vector<GraphNode> _nodes;
+  std::vector<int> _inputs;
+  /// Every level of every variable, in the ability's order.
+  std::vector<std::optional<NodeConstant>> _variableLevels;
+  int _start;
+};
+
+}  // namespace Zendra::Vantorra::Combat

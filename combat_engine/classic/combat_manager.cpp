@@ -1,0 +1,106 @@
+#include "combat_engine/classic/combat_manager.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "combat_engine/classic/turn_order_strategy.h"
+#include "combat_engine/shared_controllers.h"
+#include "commons/guards.h"
+
+namespace Zendra::Vantorra::Combat::Classic {
+namespace {
+
+class CombatController final : public ICombatControllerOf<CombatAction>, CurrentStateControllerBase {
+ public:
+  explicit CombatController(CombatState& state)
+      : CurrentStateControllerBase(state),
+        _waveController(state),
+        _abilityController(state),
+        _reactiveController(state, _abilityController),
+        _combatantController(state, _abilityController) {}
+
+  bool TurnInProcess() const override { return _turnInProcess; }
+  bool WaveInProcess() const override { return _waveController.InProcess(); }
+
+  void StartWave() override {
+    _waveController.StartWave();
+    ArrangeTurnOrder();
+    CurrentTurnOrder().SetCurrentCombatant(LeaderStrategy::Execute(State()));
+  }
+
+  void OnWaveStarted() override { _combatantController.ExecuteLandingAbility(); }
+
+  void StartTurn() override {
+    _acting = NextLivingCombatant();
+    CurrentTurnOrder().SetCurrentCombatant(_acting);
+    _turnInProcess = true;
+    _combatantController.StartTurn(Acting());
+  }
+
+  void Verify(const CombatAction& action) const override {
+    VerifyReady(CurrentCombatant().GetActiveAbility(VerifyNotEmpty(action.AbilityId, "AbilityId")));
+  }
+
+  TurnProgress Execute(const CombatAction& action) override {
+    _abilityController.Execute(action.AbilityId, std::nullopt, action.SelectedCombatantIds);
+    _reactiveController.Execute();
+    return TurnProgress::Over;
+  }
+
+  void EndTurn() override {
+    _combatantController.EndTurn(Acting());
+    _turnInProcess = false;
+  }
+
+ private:
+  /// The order holds for the whole wave, whatever happens to the speeds.
+  void ArrangeTurnOrder() {
+    CurrentTurnOrder().Reset();
+    CurrentTurnOrder().SetCombatants(TurnOrderStrategy::Execute(GetWaveCombatants(State())));
+  }
+
+  CombatantState* NextLivingCombatant() {
+    TurnOrderState& turnOrder = CurrentTurnOrder();
+    if (turnOrder.Combatants().empty()) ArrangeTurnOrder();
+    for (int round = 0; round < 2; ++round) {
+      while (turnOrder.MoveNext()) {
+        if (CombatantState* next = turnOrder.Combatants()[turnOrder.Position()]; IsAlive(*next)) return next;
+      }
+      turnOrder.Reset();
+    }
+    return nullptr;
+  }
+
+  /// Empty when a landing ability has left nobody alive.
+  CombatantSpan Acting() const { return {&_acting, _acting ? 1u : 0u}; }
+
+  WaveController _waveController;
+  AbilityControllerBase _abilityController;
+  ReactiveAbilityController _reactiveController;
+  CombatantController _combatantController;
+  CombatantState* _acting = nullptr;
+  bool _turnInProcess = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ICombatControllerOf<CombatAction>> CombatControllerFactory::Create(CombatState& state) {
+  return std::make_unique<CombatController>(state);
+}
+
+CombatManager::CombatManager(CombatStateFactory stateFactory, ControllerFactory controllerFactory)
+    : CombatManagerOf(std::move(stateFactory)), _controllerFactory(std::move(controllerFactory)) {}
+
+std::unique_ptr<ICombatControllerOf<CombatAction>> CombatManager::InitializeController(CombatState& state) {
+  return _controllerFactory(state);
+}
+
+bool CombatManager::IsActionNotPossible(const CombatState& state) const {
+  const CombatantState* current = state.CurrentTurnOrder().CurrentCombatant();
+  return !current || IsDeadOrExhausted(*current) ||
+         std::ranges::none_of(current->ActiveAbilities(), &AbilityState::IsReady) ||
+         CombatManagerBase::IsActionNotPossible(state);
+}
+
+}  // namespace Zendra::Vantorra::Combat::Classic
