@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "tests/game_data/shipped_data.h"
+#include "tools/game_data/balance/campaign_run.h"
+#include "tools/game_data/graphs/graph_builder.h"
+#include "tools/game_data/graphs/node_signatures.h"
+
+namespace Zendra::Vantorra::Authoring {
+namespace {
+
+using Combat::BattleOutcome;
+
+class Balance : public testing::Test {
+ protected:
+  Arena arena{Shipped()};
+  const std::vector<const Dungeon*> campaign = CampaignDungeons(Shipped());
+};
+
+TEST_F(Balance, ANewTeamWinsTheFirstFiveDungeonsNineTimesInTen) {
+  const Lineup team = arena.NewPlayersTeam();
+  for (const Dungeon* dungeon : std::span(campaign).first(5)) {
+    EXPECT_TRUE(arena.Admits(*dungeon, team)) << dungeon->Id;
+    EXPECT_GE(arena.WinRate(*dungeon, team, 100), 90) << dungeon->Id;
+  }
+}
+
+TEST_F(Balance, NoIslandsLastBossFallsToATeamWithoutUpgrades) {
+  for (const char* id : {"greenhollow_20", "sunscar_10", "gloomspire_10"}) {
+    EXPECT_EQ(arena.WinRate(*FindRecord(Shipped().Dungeons, id), arena.NewPlayersTeam(), 100), 0) << id;
+  }
+}
+
+TEST_F(Balance, TheCampaignPaysForItsOwnUpgradesInOneSitting) {
+  for (int seed = 1; seed <= 5; ++seed) {
+    const std::vector<Milestone> run = RunCampaign(arena, seed);
+
+    ASSERT_EQ(run.size(), campaign.size()) << "seed " << seed;
+    int defeats = 0, replays = 0;
+    for (const Milestone& milestone : run) {
+      defeats += milestone.Defeats;
+      replays += milestone.Replays;
+    }
+    EXPECT_GT(defeats, 0) << "the campaign is no challenge; seed " << seed;
+    EXPECT_LT(replays, 20) << "the campaign is a grind; seed " << seed;
+  }
+}
+
+TEST_F(Balance, EveryEventCanBeWonByTheWeakestTeamThatItAdmits) {
+  for (const Dungeon& dungeon : Shipped().Dungeons) {
+    if (FindRecord(Shipped().Islands, dungeon.IslandId)->Type != IslandType::Event) continue;
+    const Lineup team = arena.WeakestEventTeam(dungeon);
+    EXPECT_TRUE(arena.Admits(dungeon, team)) << dungeon.Id;
+    EXPECT_GE(arena.WinRate(dungeon, team, 20), 30) << dungeon.Id;
+  }
+}
+
+// Teams of every size, with every leader, against enemies of their own level.
+TEST_F(Balance, EveryKitPlaysToAnEndInBothModes) {
+  const std::vector<const Character*> heroes = Shipped().Heroes();
+  for (std::size_t round = 0; round < heroes.size() * campaign.size() / 2; ++round) {
+    const Dungeon& dungeon = *campaign[round / 3 % campaign.size()];
+    Lineup team;
+    for (std::size_t place = 0; place <= round / heroes.size() % PlayerTeam::MaxSize; ++place) {
+      PlayerCombatant& hero = team.emplace_back(arena.NewHero(heroes[(round + place * 5) % heroes.size()]->Id));
+      hero.Level = dungeon.Waves->at(0).Enemies.at(0).NpcLevel;
+      arena.Recalculate(hero);
+    }
+    const int seed = static_cast<int>(round);
+    EXPECT_NE(arena.FightWithCards(dungeon, team, seed), BattleOutcome::Undecided) << "round " << round;
+    EXPECT_NE(arena.FightClassic(dungeon, team, seed), BattleOutcome::Undecided) << "round " << round;
+  }
+}
+
+TEST(ShippedData, UsesEveryNodeKind) {
+  std::vector<std::string_view> kinds = CallableNodeKinds();
+  kinds.insert(kinds.end(), {"AssignedVariable", "ExternalVariable"});
+
+  EXPECT_EQ(kinds.size(), 29u);
+  for (const std::string_view kind : kinds) {
+    EXPECT_TRUE(std::ranges::any_of(Shipped().Abilities, [&](auto& ability) { return HasNode(ability, kind); }))
+        << kind;
+  }
+}
+
+TEST(ShippedData, LetsEveryHeroBeUnlockedByPlay) {
+  std::set<std::string> dropped;
+  for (const Dungeon& dungeon : Shipped().Dungeons) {
+    for (const LootTableItem& item : FindRecord(Shipped().LootTables, dungeon.Id)->Items) {
+      if (!item.ClaimableOnlyOnce) dropped.insert(item.ResourceId);
+    }
+  }
+  for (const Character* hero : Shipped().Heroes())
+    EXPECT_THAT(dropped, testing::Contains(hero->Hero().TokenResourceId));
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Authoring

@@ -1,0 +1,91 @@
+#include "tools/game_data/balance/arena.h"
+
+#include "combat_engine/ai/auto_battle.h"
+#include "combat_engine/classic/combat_manager.h"
+#include "rules/combatants/player_combatant_factory.h"
+#include "rules/requirements/entry_rules.h"
+
+namespace Zendra::Vantorra::Authoring {
+namespace {
+
+constexpr Guid PlayerId = AsGuid(1);
+constexpr Guid TeamId = AsGuid(2);
+
+}  // namespace
+
+Arena::Arena(const GameData& data)
+    : _data(data),
+      _abilities(data.Abilities),
+      _characters(data.Characters),
+      _dungeons(data.Dungeons),
+      _requirements(data.Requirements),
+      _configItems(data.Configs),
+      _configs(_configItems, JsonSerializerAdapter::Default()),
+      _calculator(_configs),
+      _states(*this, _dungeons, _characters, _abilities),
+      _cardControllers(_configs) {}
+
+PlayerCombatant Arena::NewHero(const Guid& characterId) {
+  PlayerCombatant hero = PlayerCombatantFactory(_configs).Create(PlayerId, *GetNonNull(_characters, characterId));
+  hero.Id = characterId;
+  return hero;
+}
+
+Lineup Arena::NewPlayersTeam() {
+  Lineup team;
+  for (const Guid& id : _data.Config<PlayerTeamConfig>().DefaultCharacterIds) team.push_back(NewHero(id));
+  return team;
+}
+
+Lineup Arena::WeakestEventTeam(const Dungeon& dungeon) {
+  const EntryRequirements rule = GetEntryRequirements(_requirements, dungeon).value();
+  Lineup team;
+  for (const Character* character : _data.Heroes()) {
+    if (!HasAllTags(*character, rule.AllRequiredTagsForAllHeroes)) continue;
+    PlayerCombatant& hero = team.emplace_back(NewHero(character->Id));
+    hero.Level = std::max(hero.Level, rule.MinimumHeroLevel);
+    hero.Stars = std::max(hero.Stars, rule.MinimumHeroStars);
+    Recalculate(hero);
+  }
+  return team;
+}
+
+void Arena::Recalculate(PlayerCombatant& hero) { _calculator.Calculate(hero, *_characters.Get(hero.CharacterId)); }
+
+bool Arena::Admits(const Dungeon& dungeon, const Lineup& team) {
+  const EntryRequirements rule = GetEntryRequirements(_requirements, dungeon).value();
+  std::vector<Shared<Character>> characters;
+  for (const PlayerCombatant& hero : team) {
+    const Character& character = *characters.emplace_back(_characters.Get(hero.CharacterId));
+    if (!LevelFulfilledFor(rule, hero) || !StarsFulfilledFor(rule, hero) || !PowerFulfilledFor(rule, hero) ||
+        !ColorFulfilledFor(rule, hero) || !RaceFulfilledFor(rule, character) || !RoleFulfilledFor(rule, character)) {
+      return false;
+    }
+  }
+  return PowerFulfilledFor(rule, team) && TagsFulfilledFor(rule, characters);
+}
+
+Combat::BattleOutcome Arena::FightWithCards(const Dungeon& dungeon, const Lineup& team, int seed) {
+  Combat::Hybrid::CombatManager manager(_states, _cardControllers);
+  manager.Initialize(Field(dungeon, team, seed));
+  return Combat::PlayWithAi(manager);
+}
+
+Combat::BattleOutcome Arena::FightClassic(const Dungeon& dungeon, const Lineup& team, int seed) {
+  Combat::Classic::CombatManager manager(_states);
+  manager.Initialize(Field(dungeon, team, seed));
+  return Combat::PlayWithAi(manager);
+}
+
+int Arena::WinRate(const Dungeon& dungeon, const Lineup& team, int battles) {
+  int wins = 0;
+  for (int seed = 1; seed <= battles; ++seed) wins += FightWithCards(dungeon, team, seed) == Combat::BattleOutcome::Won;
+  return 100 * wins / battles;
+}
+
+Combat::CombatContext Arena::Field(const Dungeon& dungeon, const Lineup& team, int seed) {
+  _fielded = team;
+  return {.DungeonId = dungeon.Id, .PlayerTeamId = TeamId, .Seed = seed};
+}
+
+}  // namespace Zendra::Vantorra::Authoring

@@ -1,0 +1,68 @@
+#include "tools/game_data/balance/balance_report.h"
+
+#include "tools/game_data/balance/campaign_run.h"
+
+namespace Zendra::Vantorra::Authoring {
+namespace {
+
+constexpr int Battles = 100;
+
+template <class... Cells>
+std::string Row(std::string_view heading, const Cells&... cells) {
+  return fmt::format("{:<18}", heading) + (fmt::format("{:>10}", cells) + ...) + "\n";
+}
+
+std::string CampaignTable(Arena& arena, const std::vector<Milestone>& run) {
+  const Lineup newTeam = arena.NewPlayersTeam();
+  std::string table =
+      Row("Campaign", "Level", "Stars", "Power", "Asked", "Win %", "Unraised", "Defeats", "Replays", "Energy");
+  for (const Milestone& step : run) {
+    const Dungeon& dungeon = *step.Dungeon;
+    table += Row(dungeon.Id, step.Team[0].Level, step.Team[0].Stars, GetTeamPower(step.Team).ToInt(),
+                 dungeon.Requirements->MinimumTeamPower.ToInt(), arena.WinRate(dungeon, step.Team, Battles),
+                 arena.WinRate(dungeon, newTeam, Battles), step.Defeats, step.Replays, step.EnergyLeft);
+  }
+  return run.size() == CampaignDungeons(arena.Data()).size() ? table : table + "The player is stuck here.\n";
+}
+
+std::string EventTable(Arena& arena) {
+  std::string table = Row("Events", "Level", "Stars", "Win %");
+  for (const Dungeon& dungeon : arena.Data().Dungeons) {
+    if (FindRecord(arena.Data().Islands, dungeon.IslandId)->Type != IslandType::Event) continue;
+    const Lineup team = arena.WeakestEventTeam(dungeon);
+    table += Row(dungeon.Id, team[0].Level, team[0].Stars, arena.WinRate(dungeon, team, Battles));
+  }
+  return table;
+}
+
+// Each hero takes every place of the simulated player's team in turn, with the same level and stars.
+std::string HeroTable(Arena& arena, const std::vector<Milestone>& run) {
+  std::string table = Row("Heroes", "Win %");
+  for (const Character* character : arena.Data().Heroes()) {
+    const PlayerCombatant newHero = arena.NewHero(character->Id);
+    int total = 0, samples = 0;
+    for (const Milestone& step : run) {
+      for (std::size_t place = 0; place < step.Team.size(); ++place, ++samples) {
+        Lineup team = step.Team;
+        team[place] = newHero;
+        team[place].Id = AsGuid("stand-in");
+        team[place].Level = step.Team[place].Level;
+        team[place].Stars = step.Team[place].Stars;
+        arena.Recalculate(team[place]);
+        total += arena.WinRate(*step.Dungeon, team, Battles / 10);
+      }
+    }
+    table += Row(character->Name, total / std::max(samples, 1));
+  }
+  return table;
+}
+
+}  // namespace
+
+std::string BalanceReport(const GameData& data, int seed) {
+  Arena arena(data);
+  const std::vector<Milestone> run = RunCampaign(arena, seed);
+  return fmt::format("{}\n{}\n{}", CampaignTable(arena, run), EventTable(arena), HeroTable(arena, run));
+}
+
+}  // namespace Zendra::Vantorra::Authoring
