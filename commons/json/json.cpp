@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "commons/collections/lists.h"
 #include "commons/text.h"
@@ -14,10 +15,9 @@ namespace {
 // Copying, writing and converting all recurse, so the depth of what we accept is the depth of our stack.
 constexpr std::size_t MaxDepth = 128;
 
-/// The member of that name, added when it is missing.
-Json& MemberOf(Json& object, std::string name) {
+/// The object must not have a member of that name yet.
+Json& AddMember(Json& object, std::string name) {
   auto& members = object.get_ref<Json::object_t&>();
-  if (const auto found = members.find(name); found != members.end()) return found->second;
   // Left to grow by itself, the object would copy each value in depth, because its keys are constant.
   if (members.size() == members.capacity()) {
     Json::object_t larger;
@@ -45,7 +45,9 @@ class Builder final : public Json::json_sax_t {
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
   bool key(string_t& name) override {
-    _next = &MemberOf(*_open.back(), std::move(name));
+    Container& object = _open.back();
+    _next = FindMember(object, name);
+    if (!_next) _next = &AddMember(*object.Value, std::move(name));
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
@@ -54,15 +56,33 @@ class Builder final : public Json::json_sax_t {
   }
 
  private:
+  struct Container {
+    Json* Value;
+    std::unordered_map<std::string, std::size_t> Positions;
+  };
+
+  /// A large object is indexed, or a text made of nothing but keys would take minutes to read.
+  static Json* FindMember(Container& object, const std::string& name) {
+    auto& members = object.Value->get_ref<Json::object_t&>();
+    if (members.size() < 32) {
+      const auto found = members.find(name);
+      return found != members.end() ? &found->second : nullptr;
+    }
+    for (std::size_t i = object.Positions.size(); i < members.size(); ++i)
+      object.Positions[members.data()[i].first] = i;
+    const auto found = object.Positions.find(name);
+    return found != object.Positions.end() ? &members.data()[found->second].second : nullptr;
+  }
+
   bool Put(Json value) {
-    if (!_open.empty() && _open.back()->is_array()) _next = &_open.back()->emplace_back();
+    if (!_open.empty() && _open.back().Value->is_array()) _next = &_open.back().Value->emplace_back();
     *_next = std::move(value);
     return true;
   }
   bool Open(Json container) {
     if (_open.size() == MaxDepth) throw JsonException("The JSON is nested too deeply.");
     Put(std::move(container));
-    _open.push_back(_next);
+    _open.push_back({_next});
     return true;
   }
   bool Close() {
@@ -71,7 +91,7 @@ class Builder final : public Json::json_sax_t {
   }
 
   Json* _next;
-  std::vector<Json*> _open;
+  std::vector<Container> _open;
 };
 
 [[noreturn]] void ThrowMismatch(std::string_view expected, const Json& found) {
@@ -188,11 +208,11 @@ Json NewObject() { return Json::object(); }
 Json NewArray() { return Json::array(); }
 
 void WriteField(Json& object, const char* name, const void* value, Writer write) {
-  if (Json json = write(value); !json.is_null()) MemberOf(object, name) = std::move(json);
+  if (Json json = write(value); !json.is_null()) AddMember(object, name) = std::move(json);
 }
 
 void WriteMember(Json& object, const Json& key, const void* value, Writer write) {
-  MemberOf(object, FromJson<std::string>(key)) = write(value);
+  AddMember(object, FromJson<std::string>(key)) = write(value);
 }
 
 void WriteItem(Json& array, const void* value, Writer write) { array.push_back(write(value)); }

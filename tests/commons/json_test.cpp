@@ -69,6 +69,14 @@ TEST(Json, BadInputIsAnErrorThatNamesItsPlace) {
               testing::ThrowsMessage<ArgumentException>("1e20 is not a valid value for FixedPoint."));
 }
 
+TEST(Json, TheLastOfARepeatedKeyCounts) {
+  for (const int others : {0, 100'000}) {
+    std::string text = R"({"Size":1,)";
+    for (int i = 0; i < others; ++i) text += fmt::format(R"("{}":0,)", i);
+    EXPECT_EQ(FromJsonText<Basket>(text + R"("Size":2})").Size, 2);
+  }
+}
+
 TEST(Json, AReferenceLoopIsLeftOut) {
   const auto basket = std::make_shared<Basket>();
   basket->Inner = basket;

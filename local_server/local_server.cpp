@@ -1,0 +1,56 @@
+#include "local_server/local_server.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "commons/guards.h"
+#include "commons/system/files.h"
+#include "local_server/endpoints.h"
+#include "local_server/http/http_host.h"
+#include "local_server/realm.h"
+
+namespace Zendra::Vantorra::Server {
+
+std::filesystem::path DefaultContentFolder() { return ExecutableFolder().parent_path() / "content" / "server"; }
+
+struct LocalServer::Parts {
+  const LocalServerOptions Options;
+  Server::Realm Realm{Options.ContentFolder / "records", Options.DataFolder / "server.db", Options.Clock,
+                      *Options.Seeds};
+  AssetCatalogue Assets{Options.ContentFolder / "assets"};
+  Server::Endpoints Endpoints{Realm, Assets, Options.DebugEndpoints};
+  // Last, so that it is the first to go.
+  HttpHost Host{Options.Port, [this](const Request& request) { return Serve(request); }};
+
+  Answer Serve(const Request& request) const {
+    try {
+      return Endpoints.Serve(request);
+    } catch (const std::exception& error) {
+      Answer answer = AnswerFor(std::current_exception());
+      if (answer.Status >= 500 && Options.OnError) {
+        Options.OnError(fmt::format("{} {:?} failed: {}", request.Method, request.Path, error.what()));
+      }
+      return answer;
+    }
+  }
+};
+
+LocalServer::LocalServer(LocalServerOptions options) {
+  VerifyNotEmpty(options.DataFolder.string(), "DataFolder");
+  _parts = std::make_unique<Parts>(std::move(options));
+}
+
+LocalServer::~LocalServer() = default;
+
+std::string LocalServer::Address() const { return fmt::format("http://127.0.0.1:{}", Port()); }
+
+int LocalServer::Port() const { return _parts->Host.Port(); }
+
+void LocalServer::Stop() { _parts->Host.Stop(); }
+
+void LocalServer::Transact(const std::function<void(Realm&)>& work) {
+  _parts->Realm.Transact([&] { work(_parts->Realm); });
+}
+
+}  // namespace Zendra::Vantorra::Server

@@ -1,0 +1,141 @@
+#include "local_server/store/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "commons/errors.h"
+
+namespace Zendra::Vantorra::Server {
+namespace {
+
+constexpr const char* Version = "1";
+
+// Times are in ticks. A record's `subject` is what it is searched by, besides its player.
+constexpr const char* Tables = R"(
+  CREATE TABLE records (
+    position INTEGER PRIMARY KEY, kind TEXT NOT NULL, id TEXT NOT NULL, player TEXT NOT NULL, subject TEXT NOT NULL,
+    json TEXT NOT NULL, UNIQUE (kind, id));
+  CREATE INDEX records_of_player ON records (player, kind, subject);
+  CREATE TABLE cache (
+    scope TEXT NOT NULL, key TEXT NOT NULL, json TEXT NOT NULL, expires INTEGER NOT NULL, PRIMARY KEY (scope, key));
+  CREATE TABLE sessions (position INTEGER PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, player TEXT NOT NULL);
+  CREATE TABLE blueprints (
+    resource TEXT NOT NULL, id TEXT NOT NULL, hash TEXT NOT NULL, created INTEGER NOT NULL, changed INTEGER NOT NULL,
+    PRIMARY KEY (resource, id));
+)";
+
+}  // namespace
+
+class Database::Savepoint final : public IRepositoryTransaction {
+ public:
+  explicit Savepoint(Database& database) : _database(database), _isOutermost(database._depth == 0) {
+    // Taking the lock at once keeps a second server on the same file from acting on what we are about to change.
+    _database.Execute(_isOutermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+    ++_database._depth;
+  }
+  ~Savepoint() override { Rollback(); }
+
+  void Commit() override {
+    if (!_isOpen) throw DataAccessException("The transaction is already finished.");
+    _database.Execute(_isOutermost ? "COMMIT" : "RELEASE nested");
+    Close();
+  }
+
+  void Rollback() override {
+    if (!_isOpen) return;
+    const auto run = [&](const char* sql) { return sqlite3_exec(_database._connection.get(), sql, {}, {}, {}); };
+    // If a part cannot be undone, the whole must be.
+    if (_isOutermost || run("ROLLBACK TO nested; RELEASE nested") != SQLITE_OK) run("ROLLBACK");
+    Close();
+  }
+
+  Guid TransactionId() const override { return _id; }
+
+ private:
+  void Close() {
+    _isOpen = false;
+    --_database._depth;
+  }
+
+  Database& _database;
+  const bool _isOutermost;
+  bool _isOpen = true;
+  Guid _id = Guid::NewGuid();
+};
+
+Database::Database(const std::filesystem::path& file) : _file(std::filesystem::absolute(file)) {
+  std::error_code reportedByOpen;
+  std::filesystem::create_directories(_file.parent_path(), reportedByOpen);
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open(_file.c_str(), &connection);
+  _connection.reset(connection, sqlite3_close);
+  Check(result);
+  sqlite3_busy_timeout(connection, 5000);
+  Execute("PRAGMA journal_mode = WAL");
+  Execute("PRAGMA synchronous = FULL");
+  CreateTables();
+}
+
+int Database::Execute(std::string_view sql, Parameters parameters) {
+  Query(sql, parameters);
+  return sqlite3_changes(_connection.get());
+}
+
+std::vector<std::string> Database::Query(std::string_view sql, Parameters parameters) {
+  // After some errors, such as a full disk, SQLite rolls back by itself; what follows must not be stored on its own.
+  if (_depth > 0 && sqlite3_get_autocommit(_connection.get())) throw DataAccessException("The transaction was lost.");
+
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement(Prepare(sql), sqlite3_reset);
+  for (int index = 1; const auto& parameter : parameters) {
+    if (const auto* text = std::get_if<std::string>(&parameter)) {
+      Check(sqlite3_bind_text64(statement.get(), index++, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    } else {
+      Check(sqlite3_bind_int64(statement.get(), index++, std::get<std::int64_t>(parameter)));
+    }
+  }
+
+  std::vector<std::string> rows;
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+    rows.emplace_back(text ? text : "");
+  }
+  Check(result);
+  return rows;
+}
+
+std::optional<std::string> Database::QueryFirst(std::string_view sql, Parameters parameters) {
+  auto rows = Query(sql, parameters);
+  return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+std::unique_ptr<IRepositoryTransaction> Database::BeginTransaction() { return std::make_unique<Savepoint>(*this); }
+
+void Database::CreateTables() {
+  const auto transaction = BeginTransaction();
+  const auto version = QueryFirst("PRAGMA user_version");
+  if (version == "0") {
+    Check(sqlite3_exec(_connection.get(), Tables, {}, {}, {}));
+    Execute(fmt::format("PRAGMA user_version = {}", Version));
+  } else if (version != Version) {
+    throw DataAccessException(fmt::format("{}: saved by another version of the server.", _file.string()));
+  }
+  transaction->Commit();
+}
+
+sqlite3_stmt* Database::Prepare(std::string_view sql) {
+  if (const auto found = _statements.find(sql); found != _statements.end()) return found->second.get();
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
+  _statements.emplace(sql, std::shared_ptr<sqlite3_stmt>(statement, sqlite3_finalize));
+  return statement;
+}
+
+void Database::Check(int result) const {
+  if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  throw DataAccessException(fmt::format("{}: {}.", _file.string(), sqlite3_errmsg(_connection.get())));
+}
+
+}  // namespace Zendra::Vantorra::Server

@@ -1,0 +1,210 @@
+#include <arpa/inet.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "commons/text.h"
+#include "local_server/realm.h"
+#include "tests/local_server/server_fixture.h"
+
+namespace Zendra::Vantorra::Server {
+namespace {
+
+/// Reads up to and including the delimiter, or to the end.
+std::string ReadUntil(int descriptor, char delimiter) {
+  std::string text;
+  for (char c = 0; !text.ends_with(delimiter) && ::read(descriptor, &c, 1) == 1;) text += c;
+  return text;
+}
+
+/// A connection on which a test writes what no proper client would.
+class RawConnection {
+ public:
+  explicit RawConnection(int port) {
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  }
+  ~RawConnection() { ::close(_socket); }
+
+  void Send(const std::string& bytes) const { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  std::string ReadLine() const { return ReadUntil(_socket, '\n'); }
+
+ private:
+  int _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+/// The server's own program.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::filesystem::path& dataFolder) {
+    std::vector<std::string> words{
+        ExecutableFolder() / "vantorra-server", "--port", "0", "--data-dir", dataFolder, "--debug-endpoints"};
+    auto arguments = Select(words, [](const std::string& word) { return const_cast<char*>(word.c_str()); });
+    arguments.push_back(nullptr);
+    std::array<int, 2> output{};
+    EXPECT_EQ(::pipe(output.data()), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    EXPECT_EQ(::posix_spawn(&_id, arguments[0], &actions, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    Greeting = ReadUntil(output[0], '\n');
+    ::close(output[0]);
+  }
+  ~ServerProcess() { End(SIGKILL); }
+
+  std::unique_ptr<JsonClient> LogIn() const {
+    const std::string address(Trim(Greeting.substr(Greeting.find("http"))));
+    auto client = std::make_unique<JsonClient>(JsonClientOptions{.BaseAddress = address});
+    client->SetAuthenticationHeader("Bearer",
+                                    client->Post<AuthResponse>("auth", Json{{"DeviceAccountId", "a"}})->Bearer);
+    return client;
+  }
+
+  /// Answers the wait status.
+  int End(int signal) {
+    int status = -1;
+    if (const pid_t id = std::exchange(_id, 0); id > 0 && ::kill(id, signal) == 0) ::waitpid(id, &status, 0);
+    return status;
+  }
+
+  std::string Greeting;
+
+ private:
+  pid_t _id = 0;
+};
+
+using Robustness = ServerTest;
+
+TEST_F(Robustness, MalformedBodiesAreRefusedAndChangeNothing) {
+  const std::string before = Snapshot();
+  const std::string bodies[] = {"",
+                                "null",
+                                "{",
+                                "5",
+                                "[[]]",
+                                R"({"DungeonId":[],"Actions":5,"DeviceAccountId":{}})",
+                                std::string(100'000, '['),
+                                std::string("\"\xff\0\"", 4)};
+  for (const std::string& path : {std::string("auth"), std::string("combat/start"), std::string("combat/resolve"),
+                                  std::string("combat/classic/resolve"), std::string("player/profile/name"),
+                                  fmt::format("player/teams/{}/combatants", server.Team().Id)}) {
+    for (const std::string& body : bodies) {
+      EXPECT_EQ(StatusOf(RequestBuilder::Post(path, HttpContent{body})), 400) << path << ' ' << body.substr(0, 30);
+    }
+  }
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(Robustness, AFailureCarriesItsErrorRecord) {
+  EXPECT_EQ(client->Send(RequestBuilder::Get("dungeons/x")).Content,
+            R"({"StatusCode":404,"Status":"Not Found","Exception":"ArgumentException",)"
+            R"("Message":"Cannot find item with id 'x'.","Parameter":"id"})");
+  EXPECT_THROW(Get<Json>("player/teams/x"), FormatException);
+  EXPECT_THROW(Get<Json>("dungeons?createdAfter=soon"), FormatException);
+  EXPECT_THROW(Get<Json>("no/such/endpoint"), ArgumentException);
+  EXPECT_EQ(StatusOf("dungeons/%27%20OR%201%3D1%FF"), 404);
+}
+
+TEST_F(Robustness, OddAndHugeRequestsAreAnswered) {
+  const std::string huge(6 << 20, 'x'), login = R"({"DeviceAccountId":"a"})";
+  const auto post = [](const std::string& headers, const std::string& body) {
+    return fmt::format("POST /auth HTTP/1.1\r\n{}\r\n{}", headers, body);
+  };
+  const std::pair<std::string, const char*> cases[] = {
+      {post("Content-Length: 23\r\nContent-Type: multipart/form-data\r\n", login), "200"},
+      {post("Transfer-Encoding: chunked\r\n", "17\r\n" + login + "\r\n0\r\n\r\n"), "200"},
+      {"POST /dungeons/x/resolve HTTP/1.1\r\n\r\n", "401"},
+      {post(fmt::format("Content-Length: {}\r\n", huge.size()), huge), "413"},
+      {post("Transfer-Encoding: chunked\r\n", "600000\r\n" + huge), "400"},
+      {"GET /" + std::string(8000, 'x') + " HTTP/1.1\r\n\r\n", "404"},
+      {"GET /" + std::string(9000, 'x') + " HTTP/1.1\r\n\r\n", "414"},
+      {"nonsense\r\n\r\n", "400"},
+  };
+  for (const auto& [request, status] : cases) {
+    const RawConnection connection(server.Direct().Port());
+    connection.Send(request);
+    EXPECT_THAT(connection.ReadLine(), testing::HasSubstr(status)) << request.substr(0, 60);
+  }
+}
+
+TEST_F(Robustness, StoppingBreaksOffIdleConnectionsAndFreesThePort) {
+  const int port = server.Direct().Port();
+  const TemporaryFolder folder;
+  EXPECT_THROW(LocalServer({.DataFolder = folder.Path(), .Port = port}), IOException);
+
+  const RawConnection stalled(port);
+  stalled.Send("POST /auth HTTP/1.1\r\nContent-Length: 10\r\n\r\n");
+  EXPECT_TRUE(client->IsHealthy());
+  server.Direct().Stop();
+  // Had the server waited for the request to time out, it would have answered it.
+  EXPECT_EQ(stalled.ReadLine(), "");
+  EXPECT_EQ(LocalServer({.DataFolder = folder.Path(), .Port = port}).Port(), port);
+}
+
+TEST(SavedData, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
+  const TemporaryFolder folder;
+  const std::string rubbish(5000, 'x');
+  WriteFileAtomically(folder.Path() / "server.db", rubbish);
+  EXPECT_THROW(LocalServer({.DataFolder = folder.Path()}), DataAccessException);
+  EXPECT_EQ(ReadFile(folder.Path() / "server.db"), rubbish);
+}
+
+TEST(SavedData, AKilledServerKeepsEveryAnsweredChangeAndNoHalfOfOne) {
+  constexpr std::int64_t Fortune = 1'000'000'000;
+  const std::string exchange = "purchase/XpPotion/using/currency_hard";
+  const TemporaryFolder folder;
+  ServerProcess(folder.Path()).LogIn()->Put<Json>("debug/player/resource", PlayerResource{{}, {}, Gems, Fortune});
+
+  std::atomic<int> answered = 0;
+  constexpr int Rounds = 5, Buyers = 3;
+  for (int round = 1; round <= Rounds; ++round) {
+    ServerProcess process(folder.Path());
+    const auto client = process.LogIn();
+    std::atomic<int> gaveUp = 0;
+    std::vector<std::jthread> buyers;
+    for (int buyer = 0; buyer < Buyers; ++buyer) {
+      buyers.emplace_back([&] {
+        try {
+          for (; client->Get<ExchangeResult>(exchange); ++answered) continue;
+        } catch (const Exception&) {
+          ++gaveUp;
+        }
+      });
+    }
+    while (answered < round * 10 && gaveUp == 0) std::this_thread::yield();
+    EXPECT_EQ(gaveUp, 0);
+    process.End(SIGKILL);
+  }
+
+  ServerProcess process(folder.Path());
+  EXPECT_THAT(process.Greeting, testing::MatchesRegex("listening on http://127.0.0.1:[0-9]+\n"));
+  const auto client = process.LogIn();
+  const auto balances = *client->Get<std::vector<PlayerResource>>("player/resources");
+  const auto balance = [&](const char* id) {
+    return Single(balances, [&](const PlayerResource& candidate) { return candidate.ResourceId == id; }).Amount;
+  };
+  const auto tables = FromJson<PurchaseConfig>(client->Get<ConfigItem>("configs/PurchaseTables")->Value).PurchaseTables;
+  const auto table = First(tables, [](const auto& offer) { return offer.ResourceForSale.ResourceId == "XpPotion"; });
+
+  const std::int64_t made = (balance("XpPotion") - 10) / table.ResourceForSale.Quantity;
+  EXPECT_GE(made, answered);
+  EXPECT_LE(made, answered + Rounds * Buyers);
+  // Past midnight the count and the prices have started again.
+  if (client->Get<PlayerProfile>("player/profile")->CreatedAt.Date() == SystemClock::UtcNow().Date()) {
+    std::int64_t price = 0;
+    for (int purchase = 0; purchase < made; ++purchase) price += ElementAtOrLast(table.Costs, purchase);
+    EXPECT_EQ(balance(Gems), Fortune - price);
+  }
+  EXPECT_EQ(process.End(SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Server
