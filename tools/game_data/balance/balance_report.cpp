@@ -49,7 +49,7 @@ std::string HeroTable(Arena& arena, const std::vector<Milestone>& run) {
         team[place].Level = step.Team[place].Level;
         team[place].Stars = step.Team[place].Stars;
         arena.Recalculate(team[place]);
-        total += arena.WinRate(*step.Dungeon, team, Battles / 10);
+        total += arena.WinRate(*step.Dungeon, team, Battles / 25);
       }
     }
     table += Row(character->Name, total / std::max(samples, 1));
