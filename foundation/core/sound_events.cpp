@@ -1,0 +1,11 @@
+#include "foundation/core/sound_events.h"
+
+#include "foundation/core/service_locator.h"
+
+namespace Zendra::Vantorra::Game {
+
+void PostSoundEvent(const std::string& eventName) {
+  if (auto* player = ServiceLocator<ISoundEventPlayer>::Stored()) player->PostEvent(eventName);
+}
+
+}  // namespace Zendra::Vantorra::Game

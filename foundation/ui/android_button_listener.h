@@ -1,0 +1,30 @@
+#pragma once
+
+#include "commons/event.h"
+#include "foundation/namespaces.h"
+#include "platform/container/service_roles.h"
+
+namespace Zendra::Vantorra::Game {
+
+class IMessengerService;
+class IUiService;
+
+/// The back key. It closes the top view; in a battle it first asks for the exit dialog.
+class AndroidButtonListener final : public IInitializable, public ITickable {
+ public:
+  static constexpr const char* OpenCloseCombatDialogMessage = "OpenQuitGameConfirmationDialog";
+
+  AndroidButtonListener(IMessengerService& messengerService, IUiService& uiService)
+      : _messengerService(messengerService), _uiService(uiService) {}
+
+  void Initialize() override;
+  void Tick() override;
+
+ private:
+  IMessengerService& _messengerService;
+  IUiService& _uiService;
+  Subscription _buttonEvents;
+  bool _isCombatClosePopupOpen = false;
+};
+
+}  // namespace Zendra::Vantorra::Game
