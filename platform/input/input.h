@@ -56,6 +56,7 @@ class Input final : public System {
   std::unique_ptr<PointerRouter> _router;
   std::deque<Action> _actions;
   Vec2 _position{-1};
+  bool _isMinimized = false;
   bool _isDown = false;
   bool _wasPressed = false;
   bool _wasReleased = false;

@@ -47,13 +47,25 @@ class Canvas final : public Surface {
   void OnLoaded() override { Area(); }
 
  private:
-  void OnEnable() override;
+  friend class CanvasKeeper;
+
+  struct Pose {
+    Vec3 Position{0};
+    Quat Rotation = NoRotation;
+    float Scale = 0;
+
+    bool operator==(const Pose&) const = default;
+  };
+
+  void OnWake() override;
   void CoverScreen();
 
   Ref<Camera> _camera;
   int _order = 0;
   Vec2 _referenceSize{1920, 1080};
 
+  Pose _pose;
+  Mat4 _posedMatrix{1};
   std::unique_ptr<CanvasPainter> _painter;
 
   BOOST_DESCRIBE_CLASS(Canvas, (Surface), (), (), (_camera, _order, _referenceSize))

@@ -39,7 +39,6 @@ class Label final : public Drawable {
     TextLayout Layout;
   };
 
-  void OnEnable() override { InvalidateLayout(); }
   void Build(QuadList& quads, float pixelsPerUnit) override;
   void Apply(const TextStyle& style);
   void Reshape();
@@ -60,6 +59,7 @@ class Label final : public Drawable {
   bool _wrap = false;
   bool _shrink = true;
 
+  float _animatedSize = 0;
   mutable std::optional<std::vector<Letter>> _letters;
   mutable std::optional<Fitted> _fitted;
 

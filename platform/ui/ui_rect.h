@@ -61,7 +61,7 @@ class UiRect final : public Component {
   float Width() const { return Size().x; }
   float Height() const { return Size().y; }
   /// Under the present anchors.
-  void SetSize(Vec2 size) { SetSizeDelta(_size + size - Size()); }
+  void SetSize(Vec2 size) { SetSizeDelta(size - (Size() - _size)); }
   void SetWidth(float width) { SetSize({width, Height()}); }
   void SetHeight(float height) { SetSize({Width(), height}); }
 
@@ -106,12 +106,12 @@ class UiRect final : public Component {
  private:
   void OnEnable() override;
   void OnReparented(Keep kept) override;
+  void OnParentChanged() override;
   void OnChildrenChanged() override;
 
   void EnsurePlaced() const;
   /// Works out the size and position from the anchors, and passes a new size on to the children.
   void Place();
-  void PlaceChildren();
   void AdoptObjectPosition();
   Rect ParentArea() const;
   Vec2 AnchorPoint(const Rect& parent) const;
@@ -149,7 +149,6 @@ class UiComponent : public Component {
   void OnLoaded() override { Area(); }
 
  protected:
-  /// Does nothing before the component is on an object with a rectangle.
   void InvalidateLayout() const;
 
   BOOST_DESCRIBE_CLASS(UiComponent, (Component), (), (), ())

@@ -50,6 +50,7 @@ class ScrollView final : public UiComponent, public IPointerTarget {
   bool _isDragged = false;
   float _draggedOffset = 0;
   float _lastOffset = 0;
+  float _reportedPosition = -1;
   float _velocity = 0;
 
   BOOST_DESCRIBE_CLASS(ScrollView, (UiComponent), (), (), (_content, _axis))

@@ -1,0 +1,91 @@
+#include "platform/ui/raster/atlas.h"
+
+#include <atomic>
+
+#include "platform/graphics/texture.h"
+#include "platform/ui/raster/painting.h"
+
+namespace Zendra::Vantorra::Platform {
+namespace {
+
+constexpr int PageSide = 2048;
+/// Anything larger gets a texture of its own.
+constexpr int LargestSharedSide = 512;
+constexpr int LargestRasterSize = 2048;
+constexpr int ShelfStep = 8;
+constexpr std::size_t PixelBudget = 8 * PageSide * PageSide;
+
+}  // namespace
+
+Atlas& Atlas::Shared() {
+  static Atlas atlas;
+  return atlas;
+}
+
+std::uint64_t Atlas::NewSource() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
+int Atlas::RasterSize(float shown) {
+  const float wanted = shown < 128 ? shown * 1.3f : shown;
+  for (int size = 16; size < LargestRasterSize; size *= 2) {
+    if (size >= wanted) return size;
+    if (size * 3 / 2 >= wanted) return size * 3 / 2;
+  }
+  return LargestRasterSize;
+}
+
+const AtlasRegion& Atlas::Find(const Key& key, const std::function<PlacedBitmap()>& paint) {
+  if (const auto found = _regions.find(key); found != _regions.end()) return found->second;
+  ++_paintedCount;
+  return _regions[key] = Store(paint());
+}
+
+const AtlasRegion& Atlas::White() {
+  return Find({}, [] { return PlacedBitmap{Bitmap(2, 2, {255, 255, 255, 255})}; });
+}
+
+void Atlas::Trim() {
+  if (_pixelsHeld <= PixelBudget) return;
+  _regions.clear();
+  _page.reset();
+  _pixelsHeld = 0;
+  ++_generation;
+}
+
+AtlasRegion Atlas::Store(PlacedBitmap painted) {
+  const glm::ivec2 size(painted.Picture.Width, painted.Picture.Height);
+  if (painted.Picture.Pixels.empty()) return {};
+  if (std::max(size.x, size.y) > LargestSharedSide) {
+    _pixelsHeld += painted.Picture.Pixels.size();
+    return {std::make_shared<Texture>(std::move(painted.Picture)), {{0, 0}, {1, 1}}, size, painted.Offset};
+  }
+  // Filtering at the picture's edge reads one pixel beyond it.
+  const glm::ivec2 corner = Reserve(size + 2);
+  _page->Paste(Padded(painted.Picture), corner.x, corner.y);
+  const Vec2 bottomLeft(corner.x + 1, PageSide - corner.y - 1 - size.y);
+  return {_page, {bottomLeft / float{PageSide}, Vec2(size) / float{PageSide}}, size, painted.Offset};
+}
+
+glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
+  const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+  if (_page) {
+    for (Shelf& shelf : _shelves) {
+      if (shelf.Height < height || shelf.Height > height * 5 / 4 || shelf.Used + size.x > PageSide) continue;
+      shelf.Used += size.x;
+      return {shelf.Used - size.x, shelf.Top};
+    }
+  }
+  int top = _page ? _shelves.back().Top + _shelves.back().Height : PageSide;
+  if (top + height > PageSide) {
+    _page = std::make_shared<Texture>(PageSide, PageSide);
+    _pixelsHeld += PageSide * PageSide;
+    _shelves.clear();
+    top = 0;
+  }
+  _shelves.push_back({top, height, size.x});
+  return {0, top};
+}
+
+}  // namespace Zendra::Vantorra::Platform
