@@ -11,47 +11,27 @@
 namespace Zendra::Vantorra::Combat::Classic {
 namespace {
 
-class CombatController final : public ICombatControllerOf<CombatAction>, CurrentStateControllerBase {
+/// Hands the turn to the living fighters one after another, round and round.
+class TurnController : CurrentStateControllerBase {
  public:
-  explicit CombatController(CombatState& state)
-      : CurrentStateControllerBase(state),
-        _waveController(state),
-        _abilityController(state),
-        _reactiveController(state, _abilityController),
-        _combatantController(state, _abilityController) {}
+  explicit TurnController(CombatState& state) : CurrentStateControllerBase(state) {}
 
-  bool TurnInProcess() const override { return _turnInProcess; }
-  bool WaveInProcess() const override { return _waveController.InProcess(); }
+  bool InProcess() const { return _inProcess; }
+  /// Whose turn it is: nobody's when a landing ability has left nobody alive.
+  CombatantSpan Acting() const { return {&_acting, _acting ? 1u : 0u}; }
 
-  void StartWave() override {
-    _waveController.StartWave();
+  void StartWave() {
     ArrangeTurnOrder();
     CurrentTurnOrder().SetCurrentCombatant(LeaderStrategy::Execute(State()));
   }
 
-  void OnWaveStarted() override { _combatantController.ExecuteLandingAbility(); }
-
-  void StartTurn() override {
+  void StartTurn() {
     _acting = NextLivingCombatant();
     CurrentTurnOrder().SetCurrentCombatant(_acting);
-    _turnInProcess = true;
-    _combatantController.StartTurn(Acting());
+    _inProcess = true;
   }
 
-  void Verify(const CombatAction& action) const override {
-    VerifyReady(CurrentCombatant().GetActiveAbility(VerifyNotEmpty(action.AbilityId, "AbilityId")));
-  }
-
-  TurnProgress Execute(const CombatAction& action) override {
-    _abilityController.Execute(action.AbilityId, std::nullopt, action.SelectedCombatantIds);
-    _reactiveController.Execute();
-    return TurnProgress::Over;
-  }
-
-  void EndTurn() override {
-    _combatantController.EndTurn(Acting());
-    _turnInProcess = false;
-  }
+  void EndTurn() { _inProcess = false; }
 
  private:
   /// The order holds for the whole wave, whatever happens to the speeds.
@@ -72,15 +52,56 @@ class CombatController final : public ICombatControllerOf<CombatAction>, Current
     return nullptr;
   }
 
-  /// Empty when a landing ability has left nobody alive.
-  CombatantSpan Acting() const { return {&_acting, _acting ? 1u : 0u}; }
+  CombatantState* _acting = nullptr;
+  bool _inProcess = false;
+};
 
+class CombatController final : public ICombatControllerOf<CombatAction>, CurrentStateControllerBase {
+ public:
+  explicit CombatController(CombatState& state)
+      : CurrentStateControllerBase(state),
+        _turnController(state),
+        _waveController(state),
+        _abilityController(state),
+        _reactiveController(state, _abilityController),
+        _combatantController(state, _abilityController) {}
+
+  bool TurnInProcess() const override { return _turnController.InProcess(); }
+  bool WaveInProcess() const override { return _waveController.InProcess(); }
+
+  void StartWave() override {
+    _waveController.StartWave();
+    _turnController.StartWave();
+  }
+
+  void OnWaveStarted() override { _combatantController.ExecuteLandingAbility(); }
+
+  void StartTurn() override {
+    _turnController.StartTurn();
+    _combatantController.StartTurn(_turnController.Acting());
+  }
+
+  void Verify(const CombatAction& action) const override {
+    VerifyReady(CurrentCombatant().GetActiveAbility(VerifyNotEmpty(action.AbilityId, "AbilityId")));
+  }
+
+  TurnProgress Execute(const CombatAction& action) override {
+    _abilityController.Execute(action.AbilityId, std::nullopt, action.SelectedCombatantIds);
+    _reactiveController.Execute();
+    return TurnProgress::Over;
+  }
+
+  void EndTurn() override {
+    _combatantController.EndTurn(_turnController.Acting());
+    _turnController.EndTurn();
+  }
+
+ private:
+  TurnController _turnController;
   WaveController _waveController;
   AbilityControllerBase _abilityController;
   ReactiveAbilityController _reactiveController;
   CombatantController _combatantController;
-  CombatantState* _acting = nullptr;
-  bool _turnInProcess = false;
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <boost/container/small_vector.hpp>
-
+#include "combat_engine/hybrid/deck_preparers.h"
 #include "combat_engine/hybrid/hand_controller.h"
 #include "combat_engine/state/state_controller.h"
 
@@ -10,20 +9,14 @@ namespace Zendra::Vantorra::Combat::Hybrid {
 /// Refills the current team's hand, each card from a deck that is prepared for that one draw.
 class CardController : CurrentStateControllerBase {
  public:
-  CardController(CombatState& state, HandController& handController, int ultimateChargeCapacity)
-      : CurrentStateControllerBase(state),
-        _handController(handController),
-        _ultimateChargeCapacity(ultimateChargeCapacity) {}
+  CardController(CombatState& state, HandController& handController, int ultimateChargeCapacity);
 
   void StartTurn();
 
  private:
-  using Deck = boost::container::small_vector<const AbilityState*, 16>;
-
-  Deck PrepareDeck(bool beganEmpty) const;
-
   HandController& _handController;
-  int _ultimateChargeCapacity;
+  CompositeDeckPreparer _defaultPreparer;
+  CompositeDeckPreparer _emptyHandPreparer;
 };
 
 }  // namespace Zendra::Vantorra::Combat::Hybrid

@@ -51,39 +51,73 @@ class AbilityController : public AbilityControllerBase {
   int _ultimateChargeCapacity;
 };
 
-/// The turn order's position never moves in this mode, so a cached random pick stands for the whole battle. The
-/// server's replay relies on that.
+/// Hands the turn from team to team, the heroes first in every wave. The turn order's position never moves in this
+/// mode, so a cached random pick stands for the whole battle. The server's replay relies on that.
+class TurnController : CurrentStateControllerBase {
+ public:
+  explicit TurnController(CombatState& state) : CurrentStateControllerBase(state) {}
+
+  bool InProcess() const { return _inProcess; }
+
+  void StartWave() {
+    CurrentTurnOrder().SetCombatants(GetWaveCombatants(State()));
+    CurrentTurnOrder().SetCurrentTeam(nullptr);
+    CurrentTurnOrder().SetCurrentCombatant(LeaderStrategy::Execute(State()));
+  }
+
+  void StartTurn() {
+    TeamState* players = &State().Players();
+    CurrentTurnOrder().SetCurrentTeam(CurrentTurnOrder().CurrentTeam() == players ? &CurrentWave().Npcs() : players);
+    _inProcess = true;
+  }
+
+  void EndTurn() { _inProcess = false; }
+
+ private:
+  bool _inProcess = false;
+};
+
+class MoveController : CurrentStateControllerBase {
+ public:
+  explicit MoveController(CombatState& state) : CurrentStateControllerBase(state) {}
+
+  void StartTurn() { SetMoves(CurrentTeam(), GetMaxMoves(CurrentTeam())); }
+
+  TurnProgress UseMove() {
+    const int movesLeft = std::max(GetMoves(CurrentTeam()) - 1, 0);
+    SetMoves(CurrentTeam(), movesLeft);
+    return movesLeft > 0 ? TurnProgress::GoesOn : TurnProgress::Over;
+  }
+};
+
 class CombatController final : public ICombatControllerOf<CombatAction>, CurrentStateControllerBase {
  public:
   CombatController(CombatState& state, HandSizeCalculator handSizeCalculator, int ultimateChargeCapacity)
       : CurrentStateControllerBase(state),
+        _turnController(state),
         _waveController(state),
+        _moveController(state),
         _handController(state, handSizeCalculator),
         _cardController(state, _handController, ultimateChargeCapacity),
         _abilityController(state, _handController, ultimateChargeCapacity),
         _reactiveController(state, _abilityController),
         _combatantController(state, _abilityController) {}
 
-  bool TurnInProcess() const override { return _turnInProcess; }
+  bool TurnInProcess() const override { return _turnController.InProcess(); }
   bool WaveInProcess() const override { return _waveController.InProcess(); }
 
   void StartWave() override {
     _waveController.StartWave();
-    CurrentTurnOrder().SetCombatants(GetWaveCombatants(State()));
-    CurrentTurnOrder().SetCurrentTeam(nullptr);
-    CurrentTurnOrder().SetCurrentCombatant(LeaderStrategy::Execute(State()));
+    _turnController.StartWave();
   }
 
   void OnWaveStarted() override { _combatantController.ExecuteLandingAbility(); }
 
   void StartTurn() override {
-    TeamState& players = State().Players();
-    TeamState& team = CurrentTurnOrder().CurrentTeam() == &players ? CurrentWave().Npcs() : players;
-    CurrentTurnOrder().SetCurrentTeam(&team);
-    _turnInProcess = true;
-    // Counted before effects tick, so whoever dies of one still brings a move.
-    SetMoves(team, GetMaxMoves(team));
-    _combatantController.StartTurn(team.Combatants());
+    _turnController.StartTurn();
+    // Moves are counted before effects tick, so whoever dies of one still brings a move.
+    _moveController.StartTurn();
+    _combatantController.StartTurn(CurrentTeam().Combatants());
     _cardController.StartTurn();
   }
 
@@ -104,24 +138,23 @@ class CombatController final : public ICombatControllerOf<CombatAction>, Current
       _abilityController.Play(action);
       _reactiveController.Execute();
     }
-    const int movesLeft = std::max(GetMoves(CurrentTeam()) - 1, 0);
-    SetMoves(CurrentTeam(), movesLeft);
-    return movesLeft > 0 ? TurnProgress::GoesOn : TurnProgress::Over;
+    return _moveController.UseMove();
   }
 
   void EndTurn() override {
     _combatantController.EndTurn(CurrentTeam().Combatants());
-    _turnInProcess = false;
+    _turnController.EndTurn();
   }
 
  private:
+  TurnController _turnController;
   WaveController _waveController;
+  MoveController _moveController;
   HandController _handController;
   CardController _cardController;
   AbilityController _abilityController;
   ReactiveAbilityController _reactiveController;
   CombatantController _combatantController;
-  bool _turnInProcess = false;
 };
 
 }  // namespace
