@@ -37,6 +37,20 @@ const ApplicationSettings& ApplicationSettings::Current() {
   return Deref(LoadAsset<ApplicationSettings>("Settings/Application"), "Settings/Application");
 }
 
+namespace {
+struct DataFolder final : System {
+  std::filesystem::path Path;
+};
+}  // namespace
+
+const std::filesystem::path& PersistentDataFolder() {
+  const auto& path = SystemOf<DataFolder>().Path;
+  if (path.empty()) throw InvalidOperationException("No data folder is set.");
+  return path;
+}
+
+void SetPersistentDataFolder(std::filesystem::path folder) { SystemOf<DataFolder>().Path = std::move(folder); }
+
 void SystemLinkOpener::Open(const std::string& address) {
   constexpr std::array<std::string_view, 4> schemes = {"http://", "https://", "mailto:", "market://"};
   if (std::ranges::none_of(schemes, [&](auto scheme) { return address.starts_with(scheme); })) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "foundation/namespaces.h"
@@ -21,6 +22,10 @@ class ApplicationSettings final : public Asset {
 
   BOOST_DESCRIBE_CLASS(ApplicationSettings, (Asset), (Identifier), (), ())
 };
+
+/// Where everything that outlives the run is kept. Whoever starts the game sets it, before any service is made.
+const std::filesystem::path& PersistentDataFolder();
+void SetPersistentDataFolder(std::filesystem::path folder);
 
 /// Opens web, mail and store links outside the game.
 class ILinkOpener {

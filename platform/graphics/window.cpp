@@ -41,6 +41,10 @@ Window* Window::Current() { return current; }
 
 glm::ivec2 Window::ScreenSize() { return current ? current->_pixelSize : WindowOptions().Size; }
 
+void Window::AllowScreenSleep(bool isAllowed) {
+  if (current && current->_window) isAllowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
 void Window::OpenContext() {
   if (_context) return;
   if (_options.IsOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

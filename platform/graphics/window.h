@@ -36,6 +36,8 @@ class Window {
   /// The size of the current window in pixels; 1280 x 720 while there is none.
   static glm::ivec2 ScreenSize();
 
+  static void AllowScreenSleep(bool isAllowed);
+
   /// Notes what the user did to the window. Call it once a frame, after polling the events.
   void Refresh();
   void Resize(glm::ivec2 size);

@@ -1,0 +1,19 @@
+#include "services/cloud/sdk/event_file.h"
+
+#include <fstream>
+
+#include "commons/date_time.h"
+#include "commons/json/json.h"
+
+namespace Zendra::Vantorra::Game {
+
+void EventFile::Log(const std::string& eventName, const std::map<std::string, std::string>& properties) {
+  std::error_code error;
+  if (std::filesystem::file_size(_path, error) >= _largestSize && !error) {
+    std::filesystem::rename(_path, _path.string() + ".old", error);
+  }
+  const Json line{{"time", SystemClock::UtcNow().ToString()}, {"event", eventName}, {"properties", properties}};
+  std::ofstream(_path, std::ios::app) << DumpJson(line) << '\n';
+}
+
+}  // namespace Zendra::Vantorra::Game
