@@ -43,6 +43,10 @@ void ShaderValues::Set(PropertyId property, ShaderValue value) {
   _values.emplace_back(property, std::move(value));
 }
 
+void ShaderValues::SetAll(const ShaderValues& values) {
+  for (const auto& [property, value] : values._values) Set(property, value);
+}
+
 float ShaderValues::GetFloat(PropertyId property) const { return ValueOr(Find(property), 0.0f); }
 
 Color ShaderValues::GetColor(PropertyId property) const { return Color::FromVec4(GetVector(property)); }

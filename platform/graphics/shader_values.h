@@ -46,6 +46,7 @@ class ShaderValues {
   void SetMatrix(PropertyId property, const Mat4& value) { Set(property, value); }
   void SetTexture(PropertyId property, std::shared_ptr<Texture> value) { Set(property, std::move(value)); }
   void Set(PropertyId property, ShaderValue value);
+  void SetAll(const ShaderValues& values);
   void Clear() { _values.clear(); }
 
   float GetFloat(PropertyId property) const;

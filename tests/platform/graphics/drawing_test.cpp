@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "platform/graphics/cameras/camera.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/renderers/line_renderer.h"
+#include "platform/graphics/renderers/mesh_renderer.h"
+#include "platform/graphics/surface.h"
+#include "platform/graphics/texture.h"
+#include "platform/graphics/window.h"
+#include "tests/platform/graphics/graphics_fixture.h"
+
+namespace Zendra::Vantorra::Platform {
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255}, Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+
+/// Draws the renderers below it, as a canvas does.
+class BareSurface final : public Surface {
+  Ref<Camera> DrawnBy() const override { return Camera::Main(); }
+  int DrawOrder() const override { return 0; }
+  void Draw(DrawContext& context) override {
+    std::vector<Renderer*> renderers;
+    for (const auto& renderer : Owner().GetComponentsInChildren<Renderer>()) renderers.push_back(renderer.Get());
+    context.DrawEmbedded(renderers);
+  }
+};
+
+/// The camera sees x and y from -5 to 5.
+class Drawing : public GraphicsFixture {
+ protected:
+  Pixel At(float x, float y) { return SystemOf<Graphics>().Screenshot().At(50 + x * 10, 50 - y * 10); }
+
+  Ref<Renderer> Square(const std::string& color, Vec3 position,
+                       const std::string& material = R"("Materials/Character")", Ref<SceneObject> parent = nullptr) {
+    const auto square =
+        Make(fmt::format(
+                 R"({{"MeshRenderer": {{"Mesh": {{"Shape": "Quad", "Color": "{}", "Glow": 1}}, "Materials": [{}]}}}})",
+                 color, material),
+             parent);
+    square->SetLocalPosition(position);
+    return square->GetComponent<Renderer>();
+  }
+
+  Window window{{.Size = {100, 100}, .IsOffscreen = true}};
+  Ref<Camera> camera =
+      Make(R"({"Tag": "MainCamera", "Position": [0, 0, -10], "Camera": {"FlatSize": 5}})")->GetComponent<Camera>();
+};
+
+TEST_F(Drawing, EveryShaderCompiles) {
+  window.OpenContext();
+  int count = 0;
+  for (const std::string& path : BundleFiles::FromArchive(Engine::DefaultContentFolder() / "builtin.zip")->Paths()) {
+    if (!path.ends_with(".glsl") || path.starts_with("Shaders/Include/") || path.ends_with("/Common.glsl")) continue;
+    LoadAsset<Shader>(path.substr(0, path.rfind('.')))->Compile();
+    ++count;
+  }
+  EXPECT_GT(count, 5);
+}
+
+TEST_F(Drawing, ABrokenShaderIsReportedAndTheRestIsDrawn) {
+  SystemOf<Assets>().AddBuiltIn({{"Shaders/Broken.glsl", "void main() { nonsense; }"}});
+  Square("#00ff00", {0, 0, 0}, R"({"Shader": "Broken"})");
+  Square("#ff0000", {0, 0, 1});
+  EXPECT_EQ(At(0, 0), Red);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Broken\" does not compile")));
+}
+
+TEST_F(Drawing, TheNearestLiveRendererOnTheCamerasLayersShows) {
+  const auto near = Square("#ff0000", {2, 3, 0});
+  const auto far = Square("#00ff00", {2, 3, 1});
+  Square("#0000ff", {50, 0, 0});
+  EXPECT_EQ(At(2, 3), Red);
+  EXPECT_EQ(SystemOf<Graphics>().Counts().Calls, 2);
+
+  near->Owner().SetLayer(3);
+  camera->SetLayers(LayerMask().Without(3));
+  EXPECT_EQ(At(2, 3), Green);
+  far->SetEnabled(false);
+  EXPECT_EQ(At(2, 3), Black);
+}
+
+TEST_F(Drawing, ASolidHasTwoTonesAndAnOutlineAlsoInAMirror) {
+  const auto ball = Make(R"({"MeshRenderer": {"Materials": ["Materials/Character"],
+                             "Mesh": {"Shape": "Ball", "HalfSize": 3, "Color": "#c8c8c8", "Outline": 0.5}}})");
+  for (const float scale : {1.0f, -1.0f}) {
+    ball->SetLocalScale({scale, 1, 1});
+    EXPECT_EQ(At(0, 0), (Pixel{200, 200, 200, 255}));
+    EXPECT_EQ(At(1, -2), (Pixel{124, 120, 160, 255}));
+    EXPECT_NEAR(At(3.2f, 0).R, 45, 2);
+  }
+}
+
+TEST_F(Drawing, OverridesWinOverTheMaterialAndThatOverGlobals) {
+  const auto square = Square("#ffffff", Vec3(0));
+  ShaderValues::Global().SetColor("_Color", {1, 0, 0});
+  EXPECT_EQ(At(0, 0), Red);
+  square->OwnMaterial().SetColor("_Color", {0, 1, 0});
+  square->OwnMaterial().SetFloat("_Unknown", 1);
+  EXPECT_EQ(At(0, 0), Green);
+  square->Overrides().SetColor("_Color", {0, 0, 1});
+  EXPECT_EQ(At(0, 0), Blue);
+}
+
+TEST_F(Drawing, TexturesAreUprightAndFollowTheirChanges) {
+  Bitmap pixels(2, 2, Red);
+  pixels.At(0, 0) = Green;
+  const auto texture = std::make_shared<Texture>(Bitmap::FromPng(pixels.ToPng()));
+  texture->SetFilter(TextureFilter::Nearest);
+  const auto square = Make(R"({"MeshRenderer": {"Mesh": {"Shape": "Quad"}, "Materials": ["Materials/Effect"]}})");
+  square->GetComponent<Renderer>()->OwnMaterial().SetMainTexture(texture);
+  EXPECT_EQ(At(-0.5f, 0.5f), Green);
+
+  texture->Paste(Bitmap(1, 1, Blue), 1, 1);
+  EXPECT_EQ(At(0.5f, -0.5f), Blue);
+  EXPECT_EQ(At(0.5f, 0.5f), Red);
+  EXPECT_THROW(Bitmap::FromPng("no picture"), FormatException);
+}
+
+TEST_F(Drawing, AStudioFarAwayDrawsIntoItsTargetOnTransparent) {
+  const auto studio =
+      Make(R"({"Position": [250, 0, -10000], "Camera": {"Backdrop": "Color", "Background": "#00000000"}})");
+  Square("#ff0000", {0, 0, 5}, R"("Materials/Character")", studio);
+  window.OpenContext();
+  for (const auto format : {TargetFormat::Default, TargetFormat::HighRange}) {
+    if (!RenderTarget::Supports(format)) continue;
+    const auto target = std::make_shared<RenderTarget>(32, 32, format);
+    studio->GetComponent<Camera>()->SetTarget(target);
+    EXPECT_EQ(At(0, 0), Black);
+    EXPECT_EQ(target->Read().At(16, 16), Red);
+    EXPECT_EQ(target->Read().At(1, 1), Pixel());
+  }
+}
+
+TEST_F(Drawing, CardsAreMaskedEachByItselfAndARaisedOneLiesOnTop) {
+  SystemOf<Assets>().AddBuiltIn({{"Shaders/Mask.glsl", R"(#include "Hidden/Character Card"
+    #pragma blend hidden
+    #pragma depth off
+    #pragma queue 2000
+    uniform int _StencilOp = 2;)"}});
+  Square("#0000ff", {0, 0, -5})->Owner().SetLocalScale(Vec3(5));
+  const auto surface = SceneObject::Create("Surface");
+  surface->AddComponent<BareSurface>();
+  const auto makeCard = [&](const std::string& color, Vec3 position) {
+    const auto card = Make(R"({"RenderGroup": {}})", surface);
+    card->SetLocalPosition(position);
+    const auto hero = Square(color, Vec3(0), R"({"Shader": "Hidden/Character Card", "_StencilComp": 3})", card);
+    hero->Owner().SetLocalScale(Vec3(4));
+    Square("#ffffff", Vec3(0), R"({"Shader": "Mask", "_StencilComp": 8})", card);
+    return card;
+  };
+  const auto first = makeCard("#ff0000", {0, 0, 0});
+  makeCard("#00ff00", {1, 0, 1});
+  EXPECT_EQ(At(-1.5f, 0), Blue);
+  EXPECT_EQ(At(-0.5f, 0), Red);
+  EXPECT_EQ(At(0.5f, 0), Green);
+
+  for (const auto& renderer : first->GetComponentsInChildren<Renderer>()) renderer->SetSortingOrder(100);
+  EXPECT_EQ(At(0.5f, 0), Red);
+  EXPECT_EQ(At(1.5f, 0), Green);
+}
+
+TEST_F(Drawing, LinesTrailsAndParticlesShowWhereTheyAre) {
+  const std::string ribbon = R"({"Width": 1, "Colors": "#ff0000", "Materials": ["Materials/Effect"]})";
+  Make(R"({"LineRenderer": )" + ribbon + "}")->GetComponent<LineRenderer>()->SetEnds({-4, 3, 0}, {4, 3, 0});
+  Make(
+      R"({"Position": [0, -3, 0], "ParticleEmitter": {"Bursts": [{"Count": 1}], "Size": 2, "Look": "Dot", "Colors": "#00ff00"}})");
+  const auto comet = Make(R"({"TrailRenderer": )" + ribbon + "}");
+  Step();
+  comet->SetPosition({4, 0, 0});
+  Step();
+  EXPECT_EQ(At(-3, 3), Red);
+  EXPECT_EQ(At(0, -3), Green);
+  EXPECT_EQ(At(2, 0), Red);
+  Step(4);
+  EXPECT_EQ(At(2, 0), Black);
+}
+
+TEST_F(Drawing, AnEffectReworksTheWholePicture) {
+  struct SwapChannels final : CameraEffect {
+    std::shared_ptr<Material> PreparePass() override {
+      return std::make_shared<Material>(std::make_shared<Shader>("Swap", R"(#pragma depth off
+        uniform sampler2D _MainTex;
+        #ifdef VERTEX
+        in vec2 corner;
+        void main() { gl_Position = vec4(corner, 0, 1); }
+        #else
+        out vec4 result;
+        void main() { result = texelFetch(_MainTex, ivec2(gl_FragCoord), 0).grba; }
+        #endif)"));
+    }
+  };
+  Square("#ff0000", {2, 3, 0});
+  const auto effect = camera->Owner().AddComponent<SwapChannels>();
+  EXPECT_EQ(At(2, 3), Green);
+  effect->SetEnabled(false);
+  EXPECT_EQ(At(2, 3), Red);
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Platform

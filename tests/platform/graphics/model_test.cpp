@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "platform/graphics/renderers/mesh_renderer.h"
+#include "tests/platform/graphics/graphics_fixture.h"
+
+namespace Zendra::Vantorra::Platform {
+namespace {
+
+class Models : public GraphicsFixture {
+ protected:
+  std::shared_ptr<Mesh> MeshOf(const std::string& model) {
+    return Make(R"({"MeshRenderer": {"Mesh": )" + model + "}}")->GetComponent<MeshRenderer>()->SharedMesh();
+  }
+};
+
+/// Negative when the triangles face inwards, and dependent on the origin when the surface has holes.
+float VolumeOf(const MeshData& mesh, Vec3 origin) {
+  float volume = 0;
+  for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
+    const auto corner = [&](int n) { return mesh.Vertices.at(mesh.Indices[i + n]).Position - origin; };
+    volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+  }
+  return volume;
+}
+
+TEST_F(Models, SolidsAreClosedAndFaceOutwardsAlsoWhenMirrored) {
+  const std::pair<std::string, float> volumes[] = {{R"("Shape": "Ball")", 4.19f},
+                                                   {R"("Shape": "Box")", 7.3f},
+                                                   {R"("Shape": "Drum")", 5.8f},
+                                                   {R"("Shape": "Cone")", 2.3f},
+                                                   {R"("Shape": "Dome")", 2.1f},
+                                                   {R"("Shape": "Ring")", 0.46f},
+                                                   {R"("Shape": "Ring", "Arc": 180)", 0.2f},
+                                                   {R"("Shape": "Drum", "Sides": 4)", 3.7f},
+                                                   {R"("Shape": "Cone", "Bend": 60)", 2.3f},
+                                                   {R"("Shape": "Ball", "Scale": [-1, 1, 1])", 4.19f}};
+  for (const auto& [fields, volume] : volumes) {
+    SCOPED_TRACE(fields);
+    const MeshData mesh = MeshOf(R"({"Outline": 0, )" + fields + "}")->Contents();
+    EXPECT_NEAR(VolumeOf(mesh, Vec3(0)), volume, volume * 0.12f);
+    EXPECT_NEAR(VolumeOf(mesh, Vec3(5, 7, 3)), VolumeOf(mesh, Vec3(0)), 0.01f);
+
+    MeshData swollen = mesh;
+    for (MeshVertex& vertex : swollen.Vertices) vertex.Position += vertex.Normal * 0.02f;
+    EXPECT_GT(VolumeOf(swollen, Vec3(0)), VolumeOf(mesh, Vec3(0)));
+  }
+}
+
+TEST_F(Models, APropIsCopiedAndRepaintedByItsUser) {
+  SystemOf<Assets>().AddBuiltIn({{"Post.json", R"({"Type": "Mesh", "Colors": {"wood": "#ff0000", "dark": "wood*0.5"},
+                                                    "Shape": "Box", "Color": "dark"})"}});
+  const auto mesh = MeshOf(R"({"Use": "Post", "Colors": {"wood": "#00ff00"}, "At": [[10, 0, 0], [20, 0, 0, 2]],
+                               "Mirror": true, "Repeat": 2, "Step": [0, 3, 0]})");
+  EXPECT_TRUE(IsNear(mesh->LocalBounds().Min, {-22, -2, -2}));
+  EXPECT_TRUE(IsNear(mesh->LocalBounds().Max, {22, 8, 2}));
+  EXPECT_THAT(mesh->Contents().Vertices, testing::Each(testing::Field(&MeshVertex::Color, Pixel{0, 128, 0, 255})));
+}
+
+TEST_F(Models, FaultsAreNamedWhenTheyLoad) {
+  const std::pair<std::string, std::string> faults[] = {
+      {R"({"MeshRenderer": {"Mesh": {"Shape": "Ball", "Color": "moss"}}})", "moss"},
+      {R"({"MeshRenderer": {"Mesh": {"Parts": [{"Radius": 1}]}}})", "Radius"},
+      {R"({"MeshRenderer": {"Mesh": {"Shape": "Ball", "HalfSize": [1, 0, 1]}}})", "size"},
+      {R"({"MeshRenderer": {"Mesh": {"Shape": "Lathe"}}})", "profile"},
+      {R"({"MeshRenderer": {"Materials": [{"Shader": "Scenery", "_Shine": 1}]}})", "_Shine"},
+      {R"({"SkinnedMeshRenderer": {"Mesh": {"Shape": "Ball", "Joint": "Tail"}}})", "Tail"}};
+  for (const auto& [json, word] : faults) {
+    EXPECT_THAT([&] { Make(json); }, testing::ThrowsMessage<ContentException>(testing::HasSubstr(word)));
+  }
+}
+
+TEST_F(Models, SolidsFollowTheirJointsInACopyOfTheTemplate) {
+  const auto figure = Make(R"({"Position": [250, 0, -10000], "Scale": [-1, 1, 1], "Children": {
+    "Body": {"SkinnedMeshRenderer": {"Mesh": {"Mirror": true, "Joint": "RightArm", "Position": [1, 2, 0],
+                                              "Parts": [{"Shape": "Box", "Position": [1, 0, 0], "HalfSize": 0.25}]}}},
+    "RightArm": {"Position": [1, 2, 0]}, "LeftArm": {"Position": [-1, 2, 0]}}})");
+  const auto body = figure->GetComponentInChildren<SkinnedMeshRenderer>();
+  figure->Find("RightArm")->SetLocalEuler({0, 0, 90});
+
+  const Bounds baked = body->BakePose()->LocalBounds();
+  EXPECT_TRUE(IsNear(baked.Min, {-2.25f, 1.75f, -0.25f}, 1e-4f));
+  EXPECT_TRUE(IsNear(baked.Max, {1.25f, 3.25f, 0.25f}, 1e-4f));
+  EXPECT_TRUE(IsNear(body->WorldBounds().Max, {252.25f, 3.25f, -9999.75f}));
+}
+
+TEST_F(Models, OwnMeshesAndMaterialsLeaveTheSharedOnesAlone) {
+  const auto first = Make(R"({"MeshRenderer": {"Mesh": {"Shape": "Quad"}, "Materials": ["Materials/Character"]}})")
+                         ->GetComponent<MeshRenderer>();
+  const auto second = Instantiate(first);
+  first->OwnMesh().Edit().Vertices[0].Position.x = -5;
+  first->OwnMaterial().SetFloat("_Element", 2);
+  EXPECT_FALSE(first->OwnMaterial().HasProperty("_Stealth"));
+  first->OwnMaterial().SetShader(Shader::Find("Vantorra/Character Stealth"));
+
+  EXPECT_TRUE(first->OwnMaterial().HasProperty("_Stealth"));
+  EXPECT_EQ(first->OwnMaterial().GetFloat("_Element"), 2);
+  EXPECT_EQ(first->WorldBounds().Min.x, -5);
+  EXPECT_EQ(second->WorldBounds().Min.x, -1);
+  EXPECT_EQ(second->SharedMaterial()->GetFloat("_Element"), 0);
+  EXPECT_EQ(second->SharedMaterial()->GetShader()->ShaderName(), "Vantorra/Character Matcap");
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Platform
