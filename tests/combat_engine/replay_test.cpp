@@ -64,6 +64,25 @@ class SampleBattle {
     return manager;
   }
 
+  /// Rewires, relabels or rewrites one node in each ability of one fighter.
+  void Mangle(std::mt19937& dice) {
+    const auto pick = [&](auto&& items) -> auto& { return items[dice() % items.size()]; };
+    const std::vector<std::string> texts{"0", "1", "-1", "2", "9", "-3.5", "true", "All", "", "1e8"};
+    for (const Guid& id : _records.Characters.Get(pick(_records.Heroes).CharacterId)->ActiveAbilityIds) {
+      Ability ability = *_records.Abilities.Get(id);
+      AbilityNode& node = pick(ability.Nodes);
+      const AbilityNode other = pick(ability.Nodes);
+      if (node.AssignedValue) {
+        node.AssignedValue->Value = pick(texts);
+      } else if (dice() % 3 == 0) {
+        node.Controller = other.Controller;
+      } else {
+        (dice() % 3 == 0 ? node.OutputNodes.emplace(1).front() : pick(*node.InputNodes)) = other.Id;
+      }
+      _records.Abilities.Put(ability);
+    }
+  }
+
   /// Gives the kinds of node that the recording runs.
   std::set<std::string> Check(int seed, AiBehaviour recordedWith) {
     const std::string path =
@@ -185,6 +204,24 @@ TYPED_TEST(Replays, ATwinFedOnlyTheAcceptedActionsOfRandomPlayStaysInStep) {
   EXPECT_GT(refused, 0);
   EXPECT_GT(failed, 0);
   EXPECT_GE(finished, 10);
+}
+
+TYPED_TEST(Replays, ABattleWithMangledGraphsEndsOrFailsCleanly) {
+  int failed = 0;
+  constexpr int Battles = 40;
+  for (int seed = 0; seed < Battles; ++seed) {
+    std::mt19937 dice(seed);
+    SampleBattle<TypeParam> battle;
+    battle.Mangle(dice);
+    const auto manager = battle.Begin(seed);
+    try {
+      PlayWithAi(*manager, {.MaxActions = 100});
+    } catch (const std::exception& error) {
+      EXPECT_TRUE(manager->HasFailed()) << "seed " << seed << ": " << error.what();
+      ++failed;
+    }
+  }
+  EXPECT_THAT(failed, testing::AllOf(testing::Gt(0), testing::Lt(Battles)));
 }
 
 }  // namespace
