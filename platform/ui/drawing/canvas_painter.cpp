@@ -37,11 +37,12 @@ CanvasPainter::CanvasPainter()
 }
 
 void CanvasPainter::Prepare(SceneObject& root, float pixelsPerUnit) {
-  Atlas::Shared().Trim();
   _area = UiRect::Of(root).LocalRect();
   _pixelsPerUnit = pixelsPerUnit;
-  _items.clear();
-  WalkCanvas(root, Looks::Applied, *this);
+  do {
+    _items.clear();
+    WalkCanvas(root, Looks::Applied, *this);
+  } while (Atlas::Shared().Trim());
   if (_items == _builtItems) return;
   Rebuild();
   _items.swap(_builtItems);

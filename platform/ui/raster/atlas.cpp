@@ -8,12 +8,14 @@
 namespace Zendra::Vantorra::Platform {
 namespace {
 
-constexpr int PageSide = 2048;
+constexpr int LargestPageSide = 4096;
+/// A page that runs over again at this age or less is too small for what is on the screen.
+constexpr int YoungAge = 300;
 /// Anything larger gets a texture of its own.
 constexpr int LargestSharedSide = 512;
 constexpr int LargestRasterSize = 2048;
 constexpr int ShelfStep = 8;
-constexpr std::size_t PixelBudget = 8 * PageSide * PageSide;
+constexpr std::size_t PixelBudget = 3 * LargestPageSide * LargestPageSide;
 
 }  // namespace
 
@@ -46,12 +48,21 @@ const AtlasRegion& Atlas::White() {
   return Find({}, [] { return PlacedBitmap{Bitmap(2, 2, {255, 255, 255, 255})}; });
 }
 
-void Atlas::Trim() {
-  if (_pixelsHeld <= PixelBudget) return;
+bool Atlas::Trim() {
+  const bool isCrowded = _hasRunOver && _generation > 0 && _age <= YoungAge;
+  const bool isCluttered = (_hasRunOver && !isCrowded) || (_pixelsHeld > PixelBudget && _age > 0);
+  if (isCrowded && _pageSize.y < LargestPageSide) {
+    (_pageSize.x < LargestPageSide ? _pageSize.x : _pageSize.y) *= 2;
+  } else if (!isCluttered) {
+    ++_age;
+    return false;
+  }
   _regions.clear();
   _page.reset();
-  _pixelsHeld = 0;
+  _hasRunOver = false;
+  _pixelsHeld = _age = 0;
   ++_generation;
+  return true;
 }
 
 AtlasRegion Atlas::Store(PlacedBitmap painted) {
@@ -64,23 +75,24 @@ AtlasRegion Atlas::Store(PlacedBitmap painted) {
   // Filtering at the picture's edge reads one pixel beyond it.
   const glm::ivec2 corner = Reserve(size + 2);
   _page->Paste(Padded(painted.Picture), corner.x, corner.y);
-  const Vec2 bottomLeft(corner.x + 1, PageSide - corner.y - 1 - size.y);
-  return {_page, {bottomLeft / float{PageSide}, Vec2(size) / float{PageSide}}, size, painted.Offset};
+  const Vec2 bottomLeft(corner.x + 1, _pageSize.y - corner.y - 1 - size.y);
+  return {_page, {bottomLeft / Vec2(_pageSize), Vec2(size) / Vec2(_pageSize)}, size, painted.Offset};
 }
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
   const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
   if (_page) {
     for (Shelf& shelf : _shelves) {
-      if (shelf.Height < height || shelf.Height > height * 5 / 4 || shelf.Used + size.x > PageSide) continue;
+      if (shelf.Height < height || shelf.Height > height * 5 / 4 || shelf.Used + size.x > _pageSize.x) continue;
       shelf.Used += size.x;
       return {shelf.Used - size.x, shelf.Top};
     }
   }
-  int top = _page ? _shelves.back().Top + _shelves.back().Height : PageSide;
-  if (top + height > PageSide) {
-    _page = std::make_shared<Texture>(PageSide, PageSide);
-    _pixelsHeld += PageSide * PageSide;
+  int top = _page ? _shelves.back().Top + _shelves.back().Height : _pageSize.y;
+  if (top + height > _pageSize.y) {
+    _hasRunOver = _page != nullptr;
+    _page = std::make_shared<Texture>(_pageSize.x, _pageSize.y);
+    _pixelsHeld += _page->Pixels().Pixels.size();
     _shelves.clear();
     top = 0;
   }

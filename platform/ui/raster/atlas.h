@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/graphics/bitmap.h"
@@ -26,7 +27,7 @@ struct AtlasRegion {
   glm::ivec2 Offset{0};
 };
 
-/// Keeps the rasterised letters and sprites together in a few textures, so that one call draws many of them.
+/// Keeps the rasterised letters and sprites together in one texture, so that one call draws many of them.
 class Atlas {
  public:
   struct Key {
@@ -49,8 +50,9 @@ class Atlas {
   const AtlasRegion& Find(const Key& key, const std::function<PlacedBitmap()>& paint);
   const AtlasRegion& White();
 
-  /// Between frames: starts afresh when too much has piled up. Regions found before are then of an older generation.
-  void Trim();
+  /// Starts afresh, and answers true, when the page has run over or too much has piled up. Regions found before stay
+  /// valid, but are of an older generation.
+  bool Trim();
   int Generation() const { return _generation; }
   std::size_t PaintedCount() const { return _paintedCount; }
 
@@ -67,6 +69,10 @@ class Atlas {
   std::map<Key, AtlasRegion> _regions;
   std::shared_ptr<Texture> _page;
   std::vector<Shelf> _shelves;
+  glm::ivec2 _pageSize{2048};
+  bool _hasRunOver = false;
+  /// The calls of `Trim` since the last fresh start.
+  std::int64_t _age = 0;
   std::size_t _pixelsHeld = 0;
   std::size_t _paintedCount = 0;
   int _generation = 0;

@@ -1,0 +1,86 @@
+#include "platform/graphics/cameras/camera.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/raster/atlas.h"
+#include "tests/platform/ui/canvas_test.h"
+
+namespace Zendra::Vantorra::Platform {
+
+namespace {
+
+using Painting = CanvasTest;
+
+TEST_F(Painting, ClipsFadesAndMirrors) {
+  Show(R"("Window": {"Rect": {"Size": 200}, "Clip": {}, "Group": {"Alpha": 0.4}, "Children": {
+            "Turned": {"Rect": {"Size": 600}, "Rotation": [0, 0, 30], "Image": {"Color": "#f00"}}}},
+          "Mirrored": {"Rect": {"Anchor": "BottomLeft", "Size": 200, "Margin": 0, "Pivot": "Center"},
+                       "Scale": [-1, 1, 1], "Image": {"Fill": 0.25}})");
+  const auto pixel = Draw();
+  EXPECT_EQ(pixel(1055, 635), 0x660000);
+  EXPECT_EQ(pixel(1065, 540), 0);
+  EXPECT_EQ(pixel(175, 100), 0xffffff);
+  EXPECT_EQ(pixel(25, 100), 0);
+}
+
+TEST_F(Painting, ARoundFillSweepsFromTheTop) {
+  Show(R"("A": {"Rect": {"Size": 200}, "Image": {"FillFrom": "Clockwise"}})");
+  for (const int quarters : {0, 1, 2, 3, 4}) {
+    Get<Image>("A").SetFillAmount(quarters / 4.0f);
+    const auto pixel = Draw();
+    const int lit[] = {pixel(1010, 590), pixel(1010, 490), pixel(910, 490), pixel(910, 590)};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(lit[i] != 0, i < quarters) << quarters;
+  }
+}
+
+TEST_F(Painting, PicturesAreUprightWhateverTheirSource) {
+  Show(R"("A": {"Rect": {"Size": 200}, "Image": {}})");
+  Bitmap picture(64, 64, {0, 0, 255, 255});
+  picture.Paste(Bitmap(64, 32, {255, 0, 0, 255}), 0, 0);
+  for (const auto& sprite :
+       {Sprite::FromPng(picture.ToPng()), Sprite::FromTexture(std::make_shared<Texture>(picture)),
+        Sprite::FromSvg(
+            R"(<svg viewBox="0 0 2 2"><path d="M0 0H2V2H0" fill="#00f"/><path d="M0 0H2V1H0" fill="#f00"/></svg>)")}) {
+    Get<Image>("A").SetSprite(sprite);
+    const auto pixel = Draw();
+    EXPECT_EQ(pixel(960, 600), 0xff0000);
+    EXPECT_EQ(pixel(960, 480), 0x0000ff);
+  }
+  Get<Image>("A").SetSprite(nullptr);
+  EXPECT_EQ(Draw()(960, 600), 0);
+}
+
+TEST_F(Painting, MeshesLieBetweenWidgetsAndObeyTheClip) {
+  const auto eye = Make(R"({"Camera": {}, "Position": [3, 8, -12], "Rotation": [25, 40, 0]})");
+  Show(R"("Below": {"Image": {"Color": "#00f"}},
+          "Window": {"Rect": {"Size": [200, 1000]}, "Clip": {}, "Children": {
+            "Card": {"Scale": [200, 200, 10], "RenderGroup": {}, "MeshRenderer": {
+              "Mesh": {"Shape": "Ball", "Color": "#f00"}, "Materials": ["Materials/Character"]}}}},
+          "Above": {"Rect": {"Size": 50}, "Image": {}})");
+  for (const auto& camera : {Ref<Camera>(), eye->GetComponent<Camera>()}) {
+    root->GetComponent<Canvas>()->SetCamera(camera);
+    const auto pixel = Draw();
+    EXPECT_EQ(pixel(960, 540), 0xffffff);
+    EXPECT_GT(pixel(960, 700) >> 16, 0x80);
+    EXPECT_EQ(pixel(960, 780), 0x0000ff);
+    EXPECT_EQ(pixel(1100, 540), 0x0000ff);
+  }
+}
+
+TEST_F(Painting, ManyWidgetsShareOneCallAndAreRasterisedOnce) {
+  Show(R"("Grid": {"Grid": {"Cell": [90, 36], "Spacing": 4}})");
+  const auto grid = root->Find("Grid");
+  for (int i = 0; i < 500; ++i) {
+    Instantiate(LoadTemplate("Kit/Button"), grid)->GetComponentInChildren<Label>()->SetText(std::to_string(i));
+  }
+  Draw();
+  const auto painted = Atlas::Shared().PaintedCount();
+  grid->Child(7).SetLocalScale(Vec3(1.2f));
+  grid->Child(8).GetComponent<Image>()->SetColor({1, 0, 0});
+  Draw();
+  EXPECT_EQ(SystemOf<Graphics>().Counts().Calls, 1);
+  EXPECT_EQ(Atlas::Shared().PaintedCount(), painted);
+}
+
+}  // namespace
+
+}  // namespace Zendra::Vantorra::Platform
