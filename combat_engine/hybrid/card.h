@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <array>
 
 #include "commons/guid.h"
@@ -20,7 +21,7 @@ struct Card {
   bool operator==(const Card& other) const { return Id == other.Id; }
 };
 
-enum class CardLostReason { CharacterDied, CardPlayed };
+BOOST_DEFINE_ENUM_CLASS(CardLostReason, CharacterDied, CardPlayed)
 
 struct CardEventArgs {
   Hybrid::Card Card;

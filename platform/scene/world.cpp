@@ -40,8 +40,8 @@ Task<> World::LoadScene(const std::string& name, LoadMode mode) {
 Task<> World::UnloadScene(const std::string& name) { return _requests.emplace_back(Request{name}).Done.GetTask(); }
 
 bool World::IsLoaded(const std::string& name) const {
-  return FindScene(name) ||
-         std::ranges::any_of(_requests, [&](const Request& request) { return request.IsLoad && request.Name == name; });
+  const auto latest = std::ranges::find(_requests.rbegin(), _requests.rend(), name, &Request::Name);
+  return latest == _requests.rend() ? static_cast<bool>(FindScene(name)) : latest->IsLoad;
 }
 
 std::vector<Ref<Scene>> World::Scenes() const {

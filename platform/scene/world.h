@@ -38,7 +38,7 @@ class World final : public System {
   Task<> LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
   /// Also in the next frame; does nothing for a scene that is not loaded then.
   Task<> UnloadScene(const std::string& name);
-  /// A load that was asked for already counts.
+  /// A load or unload that was asked for already counts.
   bool IsLoaded(const std::string& name) const;
 
   /// In the order of loading, without the scene of the objects that are kept across loads.
