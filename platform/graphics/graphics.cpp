@@ -1,6 +1,7 @@
 #include "platform/graphics/graphics.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -15,6 +16,9 @@
 
 namespace Zendra::Vantorra::Platform {
 namespace {
+
+constexpr std::chrono::milliseconds SlowFrame{42};
+constexpr int MostSlowFrames = 20;
 
 void Fit(std::shared_ptr<RenderTarget>& target, glm::ivec2 size) {
   if (!target || target->Size() != size) target = std::make_shared<RenderTarget>(size.x, size.y);
@@ -66,10 +70,19 @@ void Graphics::Run(Phase phase) {
     for (CameraBlender* blender : CameraBlender::All()) blender->Advance(Time().Delta);
   }
   if (Window* window = Window::Current(); phase == Phase::Render && window && !window->IsMinimized()) {
-    DrawFrame();
-    if (!window->IsOffscreen()) _screen->CopyToWindow();
-    window->Present();
+    window->IsOffscreen() ? DrawFrame() : ShowFrame(*window);
   }
+}
+
+void Graphics::ShowFrame(Window& window) {
+  const auto start = std::chrono::steady_clock::now();
+  DrawFrame();
+  _screen->CopyToWindow();
+  window.Present();
+  // A software renderer takes twice as long with samples. Smooth motion matters more than smooth edges.
+  const bool isSlow = std::chrono::steady_clock::now() - start > SlowFrame;
+  _slowFrames = std::clamp(_slowFrames + (isSlow ? 1 : -1), 0, MostSlowFrames);
+  if (_slowFrames == MostSlowFrames) _samples = 1;
 }
 
 Bitmap Graphics::Screenshot() {

@@ -25,7 +25,7 @@ class Graphics final : public System {
 
   /// Of the last frame that was drawn.
   const DrawCounts& Counts() const { return _counts; }
-  /// Samples a pixel, which smooth the edges of meshes.
+  /// Samples a pixel, which smooth the edges of meshes. They drop to 1 when the window stays too slow with more.
   int Samples() const { return _samples; }
   void SetSamples(int samples) { _samples = samples; }
 
@@ -37,6 +37,7 @@ class Graphics final : public System {
  private:
   void OpenContext();
   void DrawFrame();
+  void ShowFrame(Window& window);
   void DrawCamera(DrawContext& context, Camera& camera);
 
   std::unique_ptr<Window> _ownWindow;
@@ -45,6 +46,7 @@ class Graphics final : public System {
   std::shared_ptr<RenderTarget> _beforeEffect;
   DrawCounts _counts;
   int _samples = 4;
+  int _slowFrames = 0;
 };
 
 }  // namespace Zendra::Vantorra::Platform

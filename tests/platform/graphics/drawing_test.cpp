@@ -101,6 +101,20 @@ TEST_F(Drawing, OverridesWinOverTheMaterialAndThatOverGlobals) {
   EXPECT_EQ(At(0, 0), Blue);
 }
 
+TEST_F(Drawing, ALampTintsWhatIsNearAndStealthShowsOnlyTheNearestSurface) {
+  const auto pair = Make(R"({"MeshRenderer": {"Materials": ["Materials/Character"], "Mesh": {"Glow": 1, "Parts": [
+    {"Shape": "Quad", "Position": [0, 0, 1], "Color": "#00ff00"}, {"Shape": "Quad", "Color": "#000000"}]}}})");
+  const auto lamp = Make(R"({"Position": [0, 0, -1], "PointLight": {"Color": "#ff0000", "Intensity": 4}})");
+  EXPECT_GT(At(0, 0).R, 100);
+  lamp->SetPosition({0, 9, 0});
+  EXPECT_EQ(At(0, 0), Black);
+
+  Square("#ff0000", {0, 0, 2});
+  pair->GetComponent<Renderer>()->OwnMaterial().SetShader(Shader::Find("Vantorra/Character Stealth"));
+  EXPECT_NEAR(At(0, 0).R, 139, 3);
+  EXPECT_LT(At(0, 0).G, 20);
+}
+
 TEST_F(Drawing, TexturesAreUprightAndFollowTheirChanges) {
   Bitmap pixels(2, 2, Red);
   pixels.At(0, 0) = Green;
@@ -132,11 +146,6 @@ TEST_F(Drawing, AStudioFarAwayDrawsIntoItsTargetOnTransparent) {
 }
 
 TEST_F(Drawing, CardsAreMaskedEachByItselfAndARaisedOneLiesOnTop) {
-  SystemOf<Assets>().AddBuiltIn({{"Shaders/Mask.glsl", R"(#include "Hidden/Character Card"
-    #pragma blend hidden
-    #pragma depth off
-    #pragma queue 2000
-    uniform int _StencilOp = 2;)"}});
   Square("#0000ff", {0, 0, -5})->Owner().SetLocalScale(Vec3(5));
   const auto surface = SceneObject::Create("Surface");
   surface->AddComponent<BareSurface>();
@@ -145,7 +154,7 @@ TEST_F(Drawing, CardsAreMaskedEachByItselfAndARaisedOneLiesOnTop) {
     card->SetLocalPosition(position);
     const auto hero = Square(color, Vec3(0), R"({"Shader": "Hidden/Character Card", "_StencilComp": 3})", card);
     hero->Owner().SetLocalScale(Vec3(4));
-    Square("#ffffff", Vec3(0), R"({"Shader": "Mask", "_StencilComp": 8})", card);
+    Square("#ffffff", Vec3(0), R"({"Shader": "Hidden/CardStencilMask"})", card);
     return card;
   };
   const auto first = makeCard("#ff0000", {0, 0, 0});

@@ -1,5 +1,7 @@
 #pragma queue 3000
 #include "Include/Card"
+uniform int _StencilRef = 2;
+uniform int _StencilComp = 0;
 
 vec3 Tint() { return vec3(1); }
 vec2 Strengths() { return vec2(1); }

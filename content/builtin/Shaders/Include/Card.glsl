@@ -1,6 +1,4 @@
-// What the parts of a card share: the stencil of its mask, and its dimming when it is locked.
-uniform int _StencilRef = 2;
-uniform int _StencilComp = 0;
+// How the parts of a card dim when it is locked.
 uniform float _Brightness = 1;
 uniform float _Grayscale = 0;
 
