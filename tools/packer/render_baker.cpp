@@ -29,10 +29,11 @@ struct RenderRecipe {
   std::optional<float> Height;
   float Margin = 0.03f;
   Color Background = Color::Clear();
+  std::optional<Color> Rim;
 };
 BOOST_DESCRIBE_STRUCT(RenderRecipe, (),
                       (Template, Model, Pose, Seconds, Values, Size, Turn, Tilt, FieldOfView, Focus, Offset, Height,
-                       Margin, Background))
+                       Margin, Background, Rim))
 
 SceneObject& Named(SceneObject& stage, const std::string& name, const Data& data) {
   const auto found = stage.Find(name);
@@ -92,6 +93,21 @@ void AimAtAll(Camera& camera, const std::vector<Vec3>& points, float margin) {
   Aim(camera, center, height);
 }
 
+void CutOutCoin(Bitmap& picture, Color rim) {
+  const Vec2 middle = Vec2(picture.Width, picture.Height) / 2.0f;
+  const Pixel edge = Pixel::Of({Vec3(rim.ToVec4()) * 0.15f + Vec3(0, 0, 0.12f), 1});
+  for (int y = 0; y < picture.Height; ++y) {
+    for (int x = 0; x < picture.Width; ++x) {
+      const Vec2 offset = (Vec2(x, y) + 0.5f - middle) / middle;
+      const float reach = glm::length(offset);
+      if (reach < 0.76f) continue;
+      const Vec4 shade = offset.x + offset.y > 0.3f ? Vec4(0.88f, 0.74f, 0.6f, 1) : Vec4(1);
+      const bool isEdge = reach < 0.79f || reach > 0.93f;
+      picture.At(x, y) = reach > 0.99f ? Pixel() : isEdge ? edge : Pixel::Of(rim.ToVec4() * shade);
+    }
+  }
+}
+
 std::string Render(const Data& data) {
   const auto recipe = data.As<RenderRecipe>();
   const auto stage = SceneObject::Create("Stage");
@@ -115,7 +131,9 @@ std::string Render(const Data& data) {
 
   SystemOf<Graphics>().SetSamples(4);
   SystemOf<Graphics>().DrawNow(*camera);
-  Bitmap picture = camera->Target()->Read().Halved();
+  Bitmap picture = camera->Target()->Read();
+  if (recipe.Rim) CutOutCoin(picture, *recipe.Rim);
+  picture = picture.Halved();
   stage->DestroyNow();
   picture.Unpremultiply();
   return picture.ToPng();
