@@ -15,8 +15,8 @@ std::shared_ptr<EntryRequirementsModel> EntryRequirementsModelFactory::Create(co
   const auto add = [&](const char* validatorId, std::string name, EntryRequirementModel::Value value = {}) {
     entries.push_back(std::make_shared<EntryRequirementModel>(validatorId, std::move(name), std::move(value)));
   };
-  const auto addMinimum = [&]<class T>(const char* validatorId, const char* label, T minimum) {
-    if (minimum > T{}) add(validatorId, fmt::format("{} {}", label, minimum));
+  const auto addMinimum = [&]<class T>(const char* validatorId, const char* text, T minimum) {
+    if (minimum > T{}) add(validatorId, fmt::format(fmt::runtime(text), minimum));
   };
   const auto addTags = [&](const char* validatorId, const std::vector<std::string>& tags) {
     for (const std::string& tag : tags) add(validatorId, tag, tag);
@@ -26,11 +26,11 @@ std::shared_ptr<EntryRequirementsModel> EntryRequirementsModelFactory::Create(co
   for (const CharacterColor color : requirements.HeroColors) add(ValidatorIds::Color, EnumName(color), color);
   for (const CharacterRace race : requirements.HeroRaces) add(ValidatorIds::Race, ToPresentation(race), race);
   for (const HeroRole role : requirements.HeroRoles) add(ValidatorIds::Role, EnumName(role), role);
-  addMinimum(ValidatorIds::HeroLevel, "Hero Lv", requirements.MinimumHeroLevel);
-  addMinimum(ValidatorIds::HeroPower, "Hero Power", requirements.MinimumHeroPower);
-  addMinimum(ValidatorIds::Stars, "Stars", requirements.MinimumHeroStars);
-  addMinimum(ValidatorIds::PlayerLevel, "Player Lv", requirements.MinimumPlayerLevel);
-  addMinimum(ValidatorIds::TeamPower, "Team Power", requirements.MinimumTeamPower);
+  addMinimum(ValidatorIds::HeroLevel, "Hero Lv {0}", requirements.MinimumHeroLevel);
+  addMinimum(ValidatorIds::HeroPower, "Hero Power {0}", requirements.MinimumHeroPower);
+  addMinimum(ValidatorIds::Stars, "Stars {0}", requirements.MinimumHeroStars);
+  addMinimum(ValidatorIds::PlayerLevel, "Player Lv {0}", requirements.MinimumPlayerLevel);
+  addMinimum(ValidatorIds::TeamPower, "Team Power {0}", requirements.MinimumTeamPower);
   addTags(ValidatorIds::TagsAllHeroes, requirements.AllRequiredTagsForAllHeroes);
   addTags(ValidatorIds::TagsAnyHero, requirements.AllRequiredTagsForAnyHero);
   addTags(ValidatorIds::TagsAllHeroes, requirements.AnyRequiredTagsForAllHeroes);

@@ -11,11 +11,6 @@ namespace Zendra::Vantorra::Game {
 
 namespace {
 
-std::string Countdown(const char* label, TimeSpan time) {
-  if (time.TotalHours() >= 1) return fmt::format("{} in: {}d {}h", label, time.Days(), time.Hours());
-  return fmt::format("{} in: {} minutes", label, time.Minutes());
-}
-
 std::optional<TimeSpan> TimeUntil(DateTime moment) {
   const TimeSpan time = moment - SystemClock::UtcNow();
   return time > TimeSpan::Zero ? std::optional(time) : std::nullopt;
@@ -28,9 +23,15 @@ void IslandModel::SetIsEventAvailable(bool isAvailable) {
   _isEventAvailable = isAvailable;
 }
 
-std::string IIslandService::RemainingTimeInStringForm(TimeSpan time) { return Countdown("Ends", time); }
+std::string IIslandService::RemainingTimeInStringForm(TimeSpan time) {
+  if (time.TotalHours() < 1) return fmt::format("Ends in: {0} minutes", time.Minutes());
+  return fmt::format("Ends in: {0}d {1}h", time.Days(), time.Hours());
+}
 
-std::string IIslandService::StartTimeInStringForm(TimeSpan time) { return Countdown("Start", time); }
+std::string IIslandService::StartTimeInStringForm(TimeSpan time) {
+  if (time.TotalHours() < 1) return fmt::format("Start in: {0} minutes", time.Minutes());
+  return fmt::format("Start in: {0}d {1}h", time.Days(), time.Hours());
+}
 
 IslandService::IslandService(ApiGatewayClient& gateway, DungeonService& dungeonService,
                              IPlayerProfileService& profileService)
