@@ -35,7 +35,7 @@ void Label::SetFontSize(float size) {
 
 void Label::SetAlignment(Alignment align) {
   _align = align;
-  Invalidate();
+  Reshape();
 }
 
 void Label::SetWrap(bool wrap) {
@@ -107,8 +107,18 @@ const Label::Fitted& Label::FitInto(Vec2 room) const {
         size * Vec2(layout.Width + 2 * _outline, (layout.Lines.size() - 1) * _lineHeight + Typeface().CapHeight());
     const bool fits = needed.x <= room.x + Tolerance && needed.y <= room.y + Tolerance && !layout.SplitsWord;
     if (fits || !_shrink || size * ShrinkStep <= _size * SmallestShrink) {
+      if (fits && FractionOf(_align).x == 0.5f) Balance(layout, size);
       return _fitted.emplace(room, size, std::move(layout));
     }
+  }
+}
+
+// Centred lines look best at about one length, without a last word left alone.
+void Label::Balance(TextLayout& layout, float size) const {
+  while (_wrap && layout.Lines.size() > 1 && layout.Width > 1) {
+    TextLayout narrower = Break(layout.Width * size * ShrinkStep, size);
+    if (narrower.Lines.size() > layout.Lines.size() || narrower.SplitsWord || narrower.Width >= layout.Width) return;
+    layout = std::move(narrower);
   }
 }
 

@@ -45,6 +45,7 @@ class Label final : public Drawable {
   const Font& Typeface() const;
   const std::vector<Letter>& Letters() const;
   TextLayout Break(float width, float size) const;
+  void Balance(TextLayout& layout, float size) const;
   const Fitted& FitInto(Vec2 room) const;
 
   std::string _text;
