@@ -1,9 +1,12 @@
 #include "platform/graphics/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <utility>
+#include <vector>
 
 #include "platform/graphics/gpu_handle.h"
 
@@ -20,6 +23,19 @@ bool IsInvisibleFallback() {
   return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
 }
 
+/// A graphics driver that is unloaded leaves its static memory behind, which the leak checker would report.
+void KeepLibrariesLoaded() {
+  using Names = std::vector<std::string>;
+  Names names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* found) {
+        static_cast<Names*>(found)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 Window::Window(WindowOptions options) : _options(std::move(options)), _pixelSize(glm::max(_options.Size, 1)) {
@@ -32,6 +48,7 @@ Window::~Window() {
   current = nullptr;
   if (!_context) return;
   GpuHandle::ForgetAll();
+  KeepLibrariesLoaded();
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
