@@ -40,4 +40,13 @@ void* ServiceSlots::StoredOrResolved(const std::type_info& type) {
   return container->Get(type, true).get();
 }
 
+void* ServiceSlots::Find(const std::type_info& type) {
+  if (!Stored(type) && !ServiceLocator<InjectionContainer>::Stored()) return nullptr;
+  try {
+    return StoredOrResolved(type);
+  } catch (const ResolutionException&) {
+    return nullptr;
+  }
+}
+
 }  // namespace Zendra::Vantorra::Game
