@@ -12,6 +12,7 @@ class CancellationToken {
  public:
   CancellationToken() = default;
 
+  bool CanBeCanceled() const { return _flag != nullptr; }
   bool IsCancellationRequested() const { return _flag && *_flag; }
   /// Ends the calling task quietly.
   void ThrowIfCancellationRequested() const {
