@@ -13,6 +13,22 @@ namespace Zendra::Vantorra::Platform {
 REGISTER_TYPE(PointLight);
 REGISTER_TYPE(Atmosphere);
 
+namespace {
+
+/// How much of the picture, from its bottom, looks lower than this slope.
+float ShareBelow(float slope, const Mat4& screenToRay) {
+  constexpr int Rows = 24;
+  for (int row = 0; row <= Rows; ++row) {
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+      const Vec3 ray = screenToRay * Vec4(x, 2.0f * row / Rows - 1, 1, 0);
+      if (ray.y > slope * glm::length(Vec2(ray.x, ray.z))) return std::max(row - 1.0f, 0.0f) / Rows;
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
 void PointLight::ShineOn(DrawContext& context) {
   const Viewpoint& view = context.View();
   std::vector lights(All().begin(), All().end());
@@ -39,10 +55,18 @@ void Atmosphere::Surround(DrawContext& context) {
   if (!_material) _material = std::make_shared<Material>(Shader::Find("Sky"));
   const Viewpoint& view = context.View();
   const Vec2 spread(1 / view.Projection[0][0], 1 / view.Projection[1][1]);
-  _material->SetMatrix("_ScreenToRay", ComposeMatrix(Vec3(0), view.Rotation, {spread, 1}));
-  _material->SetVector("_Heights", {glm::tan(glm::radians(_skyAngles)), 0, 0});
+  const Mat4 screenToRay = ComposeMatrix(Vec3(0), view.Rotation, {spread, 1});
+  const Vec2 heights = glm::tan(glm::radians(_skyAngles));
+  _material->SetMatrix("_ScreenToRay", screenToRay);
+  _material->SetVector("_Heights", {heights, 0, 0});
   _material->SetColor("_Sky", _sky);
+
+  // Most of the picture lies below the gradient, and clearing is far cheaper than shading.
+  const Vec2 size = context.TargetSize();
+  context.Clear(_horizon);
+  context.SetClip(Rect{{0, size.y * ShareBelow(heights.x, screenToRay)}, size});
   context.DrawFullScreen(*_material);
+  context.SetClip(std::nullopt);
 }
 
 }  // namespace Zendra::Vantorra::Platform

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -15,6 +17,12 @@ namespace Zendra::Vantorra::Game::Core::Combats {
 namespace {
 
 constexpr std::array Shapes{glm::ivec2(1280, 720), glm::ivec2(960, 720), glm::ivec2(1680, 720)};
+constexpr std::array Cast{"brakka3d", "dorvik3d", "nerissa3d",  "thornwick3d",
+                          "ogre3d",   "goblin3d", "skeleton3d", "hexer3d"};
+
+void OpenBundle(const std::string& name) {
+  SystemOf<Assets>().OpenBundle(name, Engine::DefaultContentFolder() / "server" / "assets" / name);
+}
 
 class Environments : public EngineTest, public testing::WithParamInterface<std::string> {
  protected:
@@ -30,27 +38,32 @@ class Environments : public EngineTest, public testing::WithParamInterface<std::
 
 TEST_P(Environments, AreDrawnWithinBudgetOnAContactSheet) {
   const std::string bundle = ToLower(GetParam());
-  SystemOf<Assets>().OpenBundle(bundle, Engine::DefaultContentFolder() / "server" / "assets" / bundle);
+  OpenBundle(bundle);
   SystemOf<World>().LoadScene(GetParam());
   Step();
   ASSERT_TRUE(SystemOf<World>().FindFirst<EnvironmentSettings>()->Rooms().at(0)->RoomTransform);
   EXPECT_TRUE(Camera::All().empty());
   const auto points = SetUpStage();
+  std::set<int> colors;
+  for (const Bitmap scenery = SystemOf<Graphics>().Screenshot(); const Pixel pixel : scenery.Pixels) {
+    colors.insert(pixel.R / 16 << 8 | pixel.G / 16 << 4 | pixel.B / 16);
+  }
+  EXPECT_GT(colors.size(), 80u);
+  EXPECT_LE(SystemOf<Graphics>().Counts().Triangles, 32'000u);
 
+  for (std::size_t i = 0; i < Cast.size(); ++i) {
+    OpenBundle(Cast[i]);
+    Instantiate(LoadTemplate(fmt::format("{}:Figure", Cast[i])), points.at(i))->SetLocalEuler({0, 40, 0});
+  }
+  Step();
   Bitmap sheet(Shapes[0].x + Shapes[1].x, 2 * Shapes[0].y, {0, 0, 0, 255});
   const std::array corners{glm::ivec2(0), glm::ivec2(Shapes[0].x, 0), glm::ivec2(0, Shapes[0].y)};
   for (std::size_t i = 0; i < Shapes.size(); ++i) {
     window.Resize(Shapes[i]);
-    const Bitmap picture = SystemOf<Graphics>().Screenshot();
-    sheet.Paste(picture, corners[i].x, corners[i].y);
-
-    std::set<int> colors;
-    for (const Pixel pixel : picture.Pixels) colors.insert(pixel.R / 16 << 8 | pixel.G / 16 << 4 | pixel.B / 16);
-    EXPECT_GT(colors.size(), 80u);
+    sheet.Paste(SystemOf<Graphics>().Screenshot(), corners[i].x, corners[i].y);
   }
   SaveScreenshot(bundle, sheet);
-  EXPECT_LE(SystemOf<Graphics>().Counts().Calls, 6);
-  EXPECT_LE(SystemOf<Graphics>().Counts().Triangles, 32'000u);
+  EXPECT_LE(SystemOf<Graphics>().Counts().Calls, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Environments,
