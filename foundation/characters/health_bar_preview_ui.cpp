@@ -3,7 +3,7 @@
 #include "platform/assets/register_type.h"
 #include "platform/graphics/cameras/camera.h"
 #include "platform/graphics/renderers/mesh_renderer.h"
-#include "platform/tween/tween.h"
+#include "platform/tween/ui_tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/slider.h"
@@ -15,7 +15,7 @@ REGISTER_TYPE(HealthBarPreviewUI);
 void HealthBarPreviewUI::UpdateHealth(float healthNormalized) {
   if (_slider) {
     KillTweens(_slider);
-    TweenProperty(_slider, &Slider::Value, &Slider::SetValue, healthNormalized, 0.2f);
+    TweenSlider(_slider, healthNormalized, 0.2f);
   }
   if (_healthbarForeground) _healthbarForeground->SetColor(_healthBarColor.Evaluate(healthNormalized));
 }

@@ -6,7 +6,7 @@
 #include "foundation/pools/pool_service.h"
 #include "foundation/ui/ui_base.h"
 #include "platform/assets/register_type.h"
-#include "platform/tween/tween.h"
+#include "platform/tween/ui_tweens.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
 
@@ -23,10 +23,9 @@ void TextMessage::Show() {
   _fadeGroup->SetAlpha(0);
   object->SetActive(true);
 
-  const auto fadeTo = [this](float alpha) {
-    return TweenProperty(_fadeGroup, &UiGroup::Alpha, &UiGroup::SetAlpha, alpha, HalfAnimationDuration);
-  };
-  fadeTo(1).With(Ease::OutQuart).Then([this, fadeTo] { fadeTo(0).Then([this] { ReturnToPool(); }); });
+  TweenAlpha(_fadeGroup, 1, HalfAnimationDuration).With(Ease::OutQuart).Then([this] {
+    TweenAlpha(_fadeGroup, 0, HalfAnimationDuration).Then([this] { ReturnToPool(); });
+  });
 
   // The start is read when the tween begins, by which time the caller has placed the message.
   Tween(object, FullAnimationDuration, [object] {

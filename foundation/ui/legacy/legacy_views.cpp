@@ -3,7 +3,7 @@
 #include "foundation/core/log.h"
 #include "platform/assets/register_type.h"
 #include "platform/timeline/timeline_director.h"
-#include "platform/tween/tween.h"
+#include "platform/tween/ui_tweens.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/button.h"
 
@@ -23,7 +23,7 @@ void DefaultOverlay::Show() {
   KillTweens(_fadeGroup);
   _fadeGroup->SetAlpha(0);
   Owner().SetActive(true);
-  TweenProperty(_fadeGroup, &UiGroup::Alpha, &UiGroup::SetAlpha, 1.0f, FadeSeconds);
+  TweenAlpha(_fadeGroup, 1, FadeSeconds);
 }
 
 void DialogBase::Show(IDialog*) {
