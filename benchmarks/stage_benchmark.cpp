@@ -23,9 +23,13 @@ void SetUpEightFigures() {
   const std::pair<std::string, std::string> cast[] = {
       {"Player1", "brakka3d"}, {"Player2", "dorvik3d"}, {"Player3", "nerissa3d"}, {"Player4", "thornwick3d"},
       {"Enemy1", "ogre3d"},    {"Enemy2", "goblin3d"},  {"Enemy3", "skeleton3d"}, {"Enemy4", "hexer3d"}};
+  SystemOf<Assets>().AddBuiltIn({{"Model.json", R"({ "Active": false, "AnimatedShaderValue": { "Property": "_Flash" },
+                                                     "AnimationController": { "Graph": "Cast/States" } })"}});
   for (const auto& [point, bundle] : cast) {
     OpenBundle(bundle);
-    Instantiate(LoadTemplate(bundle + ":Figure"), stage->Find(point));
+    const auto model = Instantiate(LoadTemplate("Model"), stage->Find(point));
+    Instantiate(LoadTemplate(bundle + ":Figure"), model);
+    model->SetActive(true);
   }
 }
 
