@@ -87,6 +87,10 @@ std::vector<Ref<TargetView>> CharacterView::AbilityTargets() const {
   return targets;
 }
 
+std::vector<Ref<TargetView>> CharacterView::ResultTargets() const {
+  return AbilityResult() ? AbilityResult()->TargetsViews() : AbilityTargets();
+}
+
 void CharacterView::SetCameraRigBlender(Ref<CameraBlender> blender) {
   _components.TimelineChooser->SetCameraRigBlender(std::move(blender));
 }

@@ -54,6 +54,8 @@ class CharacterView final : public TargetView, public ILoadedView {
   void SetAbilityResult(std::shared_ptr<IAbilityViews> result) override;
   /// Of the ability that is being shown, less those that are gone.
   std::vector<Ref<TargetView>> AbilityTargets() const;
+  /// Of its last result, or else those that it was given.
+  std::vector<Ref<TargetView>> ResultTargets() const;
   void SetCameraRigBlender(Ref<CameraBlender> blender);
 
   CharacterColor GetColor() const { return _characterColor; }

@@ -11,10 +11,18 @@ void CharacterWeaponController::Weapon::SetToWorldSpace() const {
   WorldNode->SetPosition(WeaponNode->Position());
 }
 
-void CharacterWeaponController::Weapon::Update() const {
+void CharacterWeaponController::Weapon::Update() {
   if (Lerp <= 0 || !WeaponNode || !WorldNode) return;
+  PoseInHand = {WeaponNode->LocalPosition(), WeaponNode->LocalRotation()};
   WeaponNode->SetPosition(Platform::Lerp(WeaponNode->Position(), WorldNode->Position(), Lerp));
   WeaponNode->SetRotation(Slerp(WeaponNode->Rotation(), WorldNode->Rotation(), Lerp));
+}
+
+void CharacterWeaponController::Weapon::ReturnToHand() {
+  const auto pose = std::exchange(PoseInHand, std::nullopt);
+  if (!pose || !WeaponNode) return;
+  WeaponNode->SetLocalPosition(pose->first);
+  WeaponNode->SetLocalRotation(pose->second);
 }
 
 void CharacterWeaponController::SetActiveWeaponArtActive() {
@@ -25,6 +33,11 @@ void CharacterWeaponController::SetActiveWeaponArtActive() {
 
 void CharacterWeaponController::SetWeaponArtActive(bool shouldBeActive) {
   if (_activeWeaponArt) _activeWeaponArt->SetActive(shouldBeActive);
+}
+
+void CharacterWeaponController::OnUpdate() {
+  _leftWeapon.ReturnToHand();
+  _rightWeapon.ReturnToHand();
 }
 
 void CharacterWeaponController::OnLateUpdate() {

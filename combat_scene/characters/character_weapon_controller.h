@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/namespaces.h"
@@ -12,11 +14,14 @@ class CharacterWeaponController final : public Component {
  public:
   struct Weapon {
     void SetToWorldSpace() const;
-    void Update() const;
+    void Update();
+    /// Clips need not animate the weapon's node, so nothing else would undo a pull.
+    void ReturnToHand();
 
     Ref<SceneObject> WeaponNode;
     Ref<SceneObject> WorldNode;
     float Lerp = 0;
+    std::optional<std::pair<Vec3, Quat>> PoseInHand;
 
     BOOST_DESCRIBE_CLASS(Weapon, (), (WeaponNode, WorldNode), (), ())
   };
@@ -28,6 +33,7 @@ class CharacterWeaponController final : public Component {
 
  private:
   void OnEnable() override { SetActiveWeaponArtActive(); }
+  void OnUpdate() override;
   void OnLateUpdate() override;
   void SetActiveWeaponArtActive();
   Weapon& WeaponOf(bool isRight) { return isRight ? _rightWeapon : _leftWeapon; }
