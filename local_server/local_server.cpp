@@ -16,7 +16,7 @@ std::filesystem::path DefaultContentFolder() { return ExecutableFolder().parent_
 
 struct LocalServer::Parts {
   const LocalServerOptions Options;
-  Server::Realm Realm{Options.ContentFolder / "records", Options.DataFolder / "server.db", Options.Clock,
+  Server::Realm Realm{Options.ContentFolder / "records", SaveFile(Options.DataFolder), Options.Clock,
                       *Options.Seeds};
   AssetCatalogue Assets{Options.ContentFolder / "assets"};
   Server::Endpoints Endpoints{Realm, Assets, Options.DebugEndpoints};
@@ -35,6 +35,8 @@ struct LocalServer::Parts {
     }
   }
 };
+
+std::filesystem::path SaveFile(const std::filesystem::path& dataFolder) { return dataFolder / "server.db"; }
 
 LocalServer::LocalServer(LocalServerOptions options) {
   VerifyNotEmpty(options.DataFolder.string(), "DataFolder");

@@ -15,6 +15,9 @@ class Realm;
 /// Where the build puts the server's content: "../content/server" from the running program.
 std::filesystem::path DefaultContentFolder();
 
+/// The file in a data folder that holds the players.
+std::filesystem::path SaveFile(const std::filesystem::path& dataFolder);
+
 struct LocalServerOptions {
   /// Holds "records" and "assets".
   std::filesystem::path ContentFolder = DefaultContentFolder();

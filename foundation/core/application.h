@@ -18,6 +18,8 @@ class ApplicationSettings final : public Asset {
   /// One build serves two editions, told apart by the identifier.
   bool IsVantorraEdition() const { return Identifier.find(VantorraIdentifier) != std::string::npos; }
 
+  const char* Title() const { return IsVantorraEdition() ? "Vantorra" : "Tarnwick"; }
+
   std::string Identifier;
 
   BOOST_DESCRIBE_CLASS(ApplicationSettings, (Asset), (Identifier), (), ())

@@ -65,7 +65,7 @@ void SettingsDialog::CloseSettingsDialogAnimation() {
 void SettingsDialog::GoToSupport() const {
   const auto* session = _telvaneService->TelvaneSession();
   if (!session) return;
-  const char* title = ApplicationSettings::Current().IsVantorraEdition() ? "Vantorra" : "Tarnwick";
+  const char* title = ApplicationSettings::Current().Title();
   _links->Open(
       fmt::format(SupportMail, _supportAddress, title, UrlEncodeSegment(session->GetCurrentPlayer().GetCustomerId())));
 }

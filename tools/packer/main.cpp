@@ -84,8 +84,9 @@ Files Manifest(const Bundles& bundles) {
   return {{"BundleManifest.json", manifest.dump()}};
 }
 
-void Pack(const fs::path& source, const fs::path& output, const fs::path& cacheFolder) {
+void Pack(const fs::path& source, const fs::path& generated, const fs::path& output, const fs::path& cacheFolder) {
   auto bundles = ReadSources(source);
+  bundles[""].merge(ReadFolder(generated));
   Bake(bundles, cacheFolder);
   bundles["mainmanifest"] = Manifest(bundles);
 
@@ -99,14 +100,14 @@ void Pack(const fs::path& source, const fs::path& output, const fs::path& cacheF
 }  // namespace Zendra::Vantorra::Tools
 
 int main(int count, char** arguments) {
-  if (count != 4) {
-    fmt::print(stderr, "Packs the content into bundles.\nUsage: vantorra-pack SOURCE OUTPUT CACHE\n");
+  if (count != 5) {
+    fmt::print(stderr, "Packs the content into bundles.\nUsage: vantorra-pack SOURCE GENERATED OUTPUT CACHE\n");
     return 2;
   }
   // Portraits are rendered on machines without a display too.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   try {
-    Zendra::Vantorra::Tools::Pack(arguments[1], arguments[2], arguments[3]);
+    Zendra::Vantorra::Tools::Pack(arguments[1], arguments[2], arguments[3], arguments[4]);
   } catch (const std::exception& error) {
     fmt::print(stderr, "error: {}\n", error.what());
     return 1;

@@ -1,0 +1,106 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <future>
+
+#include "apps/game/data_folder.h"
+#include "commons/text.h"
+#include "foundation/core/application.h"
+#include "foundation/core/log.h"
+#include "local_server/local_server.h"
+#include "platform/core/engine.h"
+#include "platform/graphics/window.h"
+#include "services/cloud/telvane_settings.h"
+#include "shell/startup/launch.h"
+
+namespace Zendra::Vantorra::App {
+namespace {
+
+using namespace Game;
+
+struct Options {
+  Shell::LaunchOptions Launch;
+  std::filesystem::path DataRoot = DataFolder::DefaultRoot();
+  WindowOptions Window;
+  LogLevel Level = LogLevel::Error;
+};
+
+glm::ivec2 ParseWindowSize(const std::string& text) {
+  const auto sides = Split(text, 'x');
+  const glm::ivec2 size{TryParseNumber<int>(sides.front()).value_or(0), TryParseNumber<int>(sides.back()).value_or(0)};
+  if (sides.size() != 2 || size.x < 640 || size.y < 360 || std::max(size.x, size.y) > 8192) {
+    throw CLI::ValidationError("--window", "expected a size from 640x360 to 8192x8192, such as 1280x720");
+  }
+  return size;
+}
+
+void Describe(CLI::App& app, Options& options) {
+  const std::map<std::string, LogLevel> levels{{"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
+  const auto checkAddress = [](const std::string& address) {
+    return address.starts_with("http://") || address.starts_with("https://") ? "" : "expected an http or https address";
+  };
+  app.add_option("--server", options.Launch.ServerAddress, "Play on this game server instead of the local one")
+      ->option_text("URL")->check(checkAddress);
+  app.add_option("--data-dir", options.DataRoot, "Where progress is saved; by default " + options.DataRoot.string())
+      ->option_text("DIR");
+  app.add_option("--app-id", options.Launch.ApplicationId, "The edition: Vantorra if it contains \"vantorra\", else Tarnwick")
+      ->option_text("ID");
+  app.add_option_function<std::string>("--window", [&](const std::string& text) { options.Window.Size = ParseWindowSize(text); },
+                                       "The window's size; by default 1280x720")
+      ->option_text("WxH");
+  app.add_option("--log-level", options.Level, "info, warning or error (the default)")
+      ->option_text("LEVEL")->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
+  app.add_option("--scene", options.Launch.FirstScene, "For developers: start in CombatHybrid, CombatClassic or TestingRoom")
+      ->option_text("NAME")->check(CLI::IsMember({"CombatHybrid", "CombatClassic", "TestingRoom"}));
+}
+
+std::unique_ptr<Server::LocalServer> StartLocalServer(const DataFolder& data) {
+  data.CheckLocalSave();
+  return std::make_unique<Server::LocalServer>(Server::LocalServerOptions{
+      .DataFolder = data.LocalServer(),
+      .OnError = [](const std::string& message) { Log::Instance().Error("Local server: " + message); }});
+}
+
+void Play(Options options) {
+  Log::Instance().SetLogLevel(options.Level);
+  const DataFolder data(options.DataRoot);
+  // The game logs its last events while it ends, so these two outlive the engine.
+  std::unique_ptr<Server::LocalServer> localServer;
+  std::optional<Window> window;
+  Engine engine;
+
+  auto& launch = options.Launch;
+  Shell::ApplySettings(launch);
+  if (launch.ServerAddress.empty()) launch.ServerAddress = TelvaneSettingsLoader::Load()->ServerAddress;
+  launch.DataFolder = data.Client(launch.ServerAddress);
+
+  // Both take a while, and neither needs the other.
+  std::future<std::unique_ptr<Server::LocalServer>> starting;
+  if (launch.ServerAddress.empty()) starting = std::async(std::launch::async, StartLocalServer, std::cref(data));
+  options.Window.Title = ApplicationSettings::Current().Title();
+  window.emplace(options.Window);
+  if (starting.valid()) {
+    localServer = starting.get();
+    launch.ServerAddress = localServer->Address();
+  }
+
+  Shell::Launch(launch);
+  engine.Run();
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::App
+
+int main(int count, char** arguments) {
+  using namespace Zendra::Vantorra::App;
+  CLI::App app("Vantorra: collect heroes and lead them into card battles.");
+  Options options;
+  Describe(app, options);
+  CLI11_PARSE(app, count, arguments);
+  try {
+    Play(options);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "Vantorra cannot start. {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,36 @@
+#include "screens/loading/download_progress.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace Zendra::Vantorra::Game::Screens {
+namespace {
+
+/// Per second, between two reports.
+constexpr float FakeBytes = 100;
+
+double BytesToMegaBytes(double bytes) { return bytes / 1024 / 1024; }
+
+}  // namespace
+
+void DownloadProgress::Report(double progress, double total) {
+  _downloadStarted = true;
+  _previousProgress = static_cast<float>(progress);
+  _total = total;
+}
+
+void DownloadProgress::Advance(float seconds) {
+  if (!IsRunning()) return;
+  _previousProgress += seconds * FakeBytes;
+  _shown = static_cast<float>(_kalmanFilter.GetFilteredValue(_previousProgress));
+  _downloadEnded = _total > 0 && _total <= _shown;
+}
+
+std::string DownloadProgress::Text() const {
+  if (_total <= 0 || IsComplete()) return {};
+  return fmt::format("({}mb / {}mb)", std::nearbyint(BytesToMegaBytes(_shown) * 10) / 10,
+                     std::trunc(BytesToMegaBytes(_total)));
+}
+
+}  // namespace Zendra::Vantorra::Game::Screens

@@ -1,0 +1,138 @@
+#include <fstream>
+
+#include "foundation/assets/assets_downloader.h"
+#include "foundation/core/log.h"
+#include "platform/core/log.h"
+#include "platform/scene/world.h"
+#include "services/cloud/sdk/local_cloud.h"
+#include "services/cloud/telvane_service.h"
+#include "services/gateway/auth_service.h"
+#include "shell/startup/bootstrapper.h"
+#include "tests/support/game/game_test.h"
+
+namespace Zendra::Vantorra::Game {
+namespace {
+
+using Server::Fault;
+using testing::HasSubstr;
+using testing::Not;
+
+class StartUp : public GameTest {
+ protected:
+  static bool HasFirstScene() { return SystemOf<World>().Scenes().at(0)->Name() != "Untitled"; }
+  void WaitForFirstScene() { game->WaitUntil(HasFirstScene, "the first scene"); }
+  static std::string PathOf(const std::string& asset) { return Service<IAssetsDownloader>().DownloadedAssets().at(asset); }
+};
+
+TEST_F(StartUp, ANewPlayerMustAcceptTheTermsAndIsNotAskedAgain) {
+  Launch({.WithTutorial = true}).WaitFor("Authenticating...").Screenshot("startup/loading");
+  game->WaitFor("Terms of Service").Screenshot("startup/terms").Tap("Decline").Step(5);
+  EXPECT_TRUE(game->Sees("Terms of Service"));
+  game->Tap("Decline").Wait(1);
+  EXPECT_FALSE(game->Sees("Terms of Service"));
+  EXPECT_FALSE(HasFirstScene());
+  game->Tap("Accept");
+  WaitForFirstScene();
+
+  Launch({.WithTutorial = true, .ApplicationId = TarnwickId}).WaitFor("TARNWICK").Screenshot("startup/loading_tarnwick");
+  WaitForFirstScene();
+}
+
+TEST_F(StartUp, ASecondStartFetchesOnlyWhatIsDamagedOrObsolete) {
+  Launch();
+  WaitForFirstScene();
+  const auto damaged = PathOf("dorvik3d");
+  const auto whole = ReadFile(damaged);
+  const auto stray = dataFolder.Path() / "assets" / "stray";
+  const int downloads = network.Count("assets/*");
+  std::filesystem::resize_file(damaged, 10);
+  std::ofstream(stray) << "left over";
+  std::ofstream(dataFolder.Path() / "dungeons.json") << "[{rubbish";
+  std::ofstream(dataFolder.Path() / "device-id") << "rubbish";
+
+  Launch();
+  WaitForFirstScene();
+
+  EXPECT_EQ(network.Count("assets/*"), downloads + 1);
+  EXPECT_EQ(ReadFile(PathOf("dorvik3d")), whole);
+  EXPECT_FALSE(std::filesystem::exists(stray));
+  EXPECT_THAT(ReadFile(dataFolder.Path() / "dungeons.json"), HasSubstr("greenhollow"));
+  EXPECT_THAT(network.Bodies("auth").back(), HasSubstr(server.DeviceId()));
+}
+
+TEST_F(StartUp, ABadDownloadIsRefusedAndTheNextStartRepairsIt) {
+  network.Inject("assets/quilby3d", Fault::Rubbish());
+  network.Inject("assets/morvash3d", Fault::CutShort());
+  Launch().AllowErrors("Telvane load assets failed");
+  WaitForFirstScene();
+  EXPECT_EQ(PathOf("quilby3d") + PathOf("morvash3d"), "");
+  EXPECT_NE(PathOf("pellarin3d"), "");
+
+  Launch();
+  WaitForFirstScene();
+  EXPECT_NE(PathOf("quilby3d"), "");
+  EXPECT_NE(PathOf("morvash3d"), "");
+}
+
+TEST_F(StartUp, WaitsForTheNetworkAtOneProbeASecondThenRetriesTheLogin) {
+  network.Inject("health", Fault::Status(503), Server::FaultyNetwork::Always);
+  Launch().AllowErrors("Authentication failed").WaitFor("Unable to connect. Retrying...").Wait(3);
+  EXPECT_LE(network.Count("health"), 5);
+
+  network.Heal();
+  network.Inject("auth", Fault::Rubbish());
+  network.Inject("auth", Fault::Status(204));
+  WaitForFirstScene();
+  EXPECT_EQ(Service<AuthService>().AuthRetryCount(), 3);
+}
+
+TEST_F(StartUp, GivesUpAfterThreeFailedLogins) {
+  network.Inject("auth", Fault::Status(500), 3);
+  Launch().AllowErrors("Authentication failed").WaitFor("Failed to connect. Try again later...").Wait(25);
+  EXPECT_EQ(network.Count("auth"), 3);
+}
+
+TEST_F(StartUp, ARefusedVersionLeadsToTheStorePage) {
+  network.Inject("auth", Fault::Status(403));
+  Launch().AllowErrors("").WaitFor("There is a new app version available.").Screenshot("startup/update").Tap("Update");
+  game->WaitFor(Shell::Bootstrapper::FailureText);
+  EXPECT_EQ(openedLinks.size(), 1u);
+  EXPECT_EQ(network.Count("auth"), 1);
+}
+
+TEST_F(StartUp, AFailingStepIsToldToThePlayerAndReported) {
+  network.Inject("player/resources", Fault::Status(500));
+  Launch().AllowErrors("").WaitFor(Shell::Bootstrapper::FailureText);
+  EXPECT_FALSE(HasFirstScene());
+  EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "crash-report.txt"));
+
+  Launch().AllowErrors("session");
+  Service<LocalCloud>().ForcedRestoreError = Ostra::Session::ErrorCode::ErrorBanned;
+  game->WaitFor(Shell::Bootstrapper::FailureText);
+  EXPECT_FALSE(Service<ITelvaneService>().TelvaneAssets());
+}
+
+TEST_F(StartUp, MayBeQuitAtAnyMoment) {
+  for (int frames = 0; frames < 100; frames += 9) Launch().Step(frames);
+  Launch();
+  WaitForFirstScene();
+}
+
+TEST_F(StartUp, NoLogHoldsTheLoginOrAToken) {
+  std::string log;
+  const auto listening = ListenToLog([&](const LogEntry& entry) { log += entry.Text + '\n'; });
+  Log::Instance().SetLogLevel(LogLevel::Info);
+  Launch();
+  WaitForFirstScene();
+  const auto token = Service<AuthService>().RefreshToken();
+  game.reset();
+  Log::Instance().SetLogLevel(LogLevel::Error);
+
+  log += ReadFile(dataFolder.Path() / LocalCloud::AnalyticsFile);
+  EXPECT_THAT(log, HasSubstr("#Bootstrapper#start time"));
+  EXPECT_THAT(log, HasSubstr("session_ended"));
+  EXPECT_THAT(log, Not(testing::AnyOf(HasSubstr(server.DeviceId()), HasSubstr(token), HasSubstr("Bearer"))));
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Game
