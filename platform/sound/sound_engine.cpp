@@ -1,0 +1,178 @@
+#include "platform/sound/sound_engine.h"
+
+#include <cmath>
+
+#include "commons/enums.h"
+#include "platform/assets/register_type.h"
+#include "platform/sound/sound_device.h"
+#include "platform/tasks/workers.h"
+
+namespace Zendra::Vantorra::Platform {
+namespace {
+
+constexpr float SameMoment = 0.03f;
+constexpr float ReleaseSeconds = 0.3f;
+constexpr float QuietenedMusic = 0.12f;
+
+void Tell(SoundNotice notice, PlayingId id, std::uint32_t flags, const SoundEngine::Callback& callback) {
+  if (callback && (flags & static_cast<std::uint32_t>(notice))) PostToMainThread([=] { callback(notice, id); });
+}
+
+/// From -1 (left of the listener) to 1.
+float SideOf(const SceneObject& source) {
+  if (SoundListener::All().empty()) return 0;
+  const auto& listener = SoundListener::All().front()->Owner();
+  return glm::dot(Normalized(source.Position() - listener.Position()), listener.Right());
+}
+
+}  // namespace
+
+REGISTER_TYPE(SoundListener);
+
+SoundEngine::SoundEngine() = default;
+SoundEngine::~SoundEngine() = default;
+
+void SoundEngine::Register(Ref<SceneObject> object) {
+  if (object && !FindEmitter(object)) _emitters.push_back({object});
+}
+
+void SoundEngine::UnregisterAll() {
+  for (auto& sound : _playing) Apply(SoundAction::Stop, sound, 0);
+  _emitters.clear();
+}
+
+SoundEngine::Emitter* SoundEngine::FindEmitter(Ref<SceneObject> object) {
+  const auto emitter = std::ranges::find(_emitters, object, &Emitter::Source);
+  return object && emitter != _emitters.end() ? &*emitter : nullptr;
+}
+
+PlayingId SoundEngine::Post(const std::string& eventName, Ref<SceneObject> object, std::uint32_t flags,
+                            Callback callback) {
+  const auto* emitter = FindEmitter(object);
+  const auto clip = emitter ? ChooseClip(eventName, *emitter) : nullptr;
+  const PlayingId id = clip ? ++_lastId : InvalidPlayingId;
+  if (clip) Begin({id, eventName, object, clip->Playback(), clip->Seconds(), flags, std::move(callback)}, clip);
+  OnPosted(eventName, id);
+  return id;
+}
+
+std::shared_ptr<const SoundClip> SoundEngine::ChooseClip(const std::string& eventName, const Emitter& emitter) {
+  for (const auto& choices : {std::cref(emitter.Switches), std::cref(_states)}) {
+    for (const auto& [group, value] : choices.get()) {
+      if (auto variant = _banks.Find(eventName + '-' + value)) return variant;
+    }
+  }
+  return _banks.Find(eventName);
+}
+
+void SoundEngine::Begin(Playing sound, std::shared_ptr<const SoundClip> clip) {
+  const float speed = std::exp2(RandomRange(-1, 1) * sound.Playback.Vary / 12);
+  sound.Seconds /= speed;
+  sound.Pan = sound.Playback.Spread * SideOf(*sound.Source);
+  const bool isDouble = !sound.Playback.Loops && std::ranges::any_of(_playing, [&](const Playing& other) {
+    return other.EventName == sound.EventName && other.Elapsed < SameMoment && !other.IsStopped && !other.IsPaused;
+  });
+
+  if (std::exchange(_wantsDevice, false) && !_device) OpenDevice();
+  if (_device && !isDouble) _device->Voices().Start(sound.Id, std::move(clip), speed, GainsOf(sound));
+  Tell(SoundNotice::Began, sound.Id, sound.Flags, sound.Notify);
+  _playing.push_back(std::move(sound));
+}
+
+void SoundEngine::OpenDevice() {
+  try {
+    _device = std::make_unique<SoundDevice>();
+    _pause = Engine::Current().OnPause.Subscribe([this](bool isPaused) { _device->SetPaused(isPaused); });
+  } catch (const SoundDeviceException& error) {
+    WriteLog(Severity::Warning, fmt::format("No sound device was found ({}). The game runs without sound.", error.what()));
+  }
+}
+
+void SoundEngine::Apply(SoundAction action, const std::string& eventName, Ref<SceneObject> object,
+                        int fadeMilliseconds) {
+  for (auto& sound : _playing) {
+    if (sound.EventName != eventName || (object && sound.Source != object)) continue;
+    Apply(action, sound, static_cast<float>(fadeMilliseconds) / 1000);
+  }
+}
+
+void SoundEngine::StopAll(Ref<SceneObject> object) {
+  for (auto& sound : _playing) {
+    if (sound.Source == object) Apply(SoundAction::Stop, sound, 0);
+  }
+}
+
+void SoundEngine::Apply(SoundAction action, Playing& sound, float fadeSeconds) {
+  auto* voices = _device ? &_device->Voices() : nullptr;
+  switch (action) {
+    case SoundAction::Release:
+      return Apply(SoundAction::Stop, sound, std::max(fadeSeconds, ReleaseSeconds));
+    case SoundAction::Stop:
+      sound.IsStopped = true;
+      if (voices) voices->Stop(sound.Id, fadeSeconds);
+      return;
+    case SoundAction::Pause:
+      sound.IsPaused = true;
+      if (voices) voices->Pause(sound.Id, fadeSeconds);
+      return;
+    case SoundAction::Resume:
+      sound.IsPaused = false;
+      if (voices) voices->Resume(sound.Id, fadeSeconds);
+      return;
+    case SoundAction::Break:
+      sound.Playback.Loops = false;
+      sound.Elapsed = std::fmod(sound.Elapsed, sound.Seconds);
+      if (voices) voices->Break(sound.Id);
+      return;
+  }
+}
+
+bool SoundEngine::IsPlaying(const std::string& eventName) const {
+  return std::ranges::any_of(
+      _playing, [&](const Playing& sound) { return sound.EventName == eventName && !sound.IsPaused && !sound.IsStopped; });
+}
+
+void SoundEngine::SetSwitch(const std::string& group, const std::string& value, Ref<SceneObject> object) {
+  Register(object);
+  if (auto* emitter = FindEmitter(object)) emitter->Switches[group] = value;
+}
+
+float SoundEngine::Parameter(const std::string& name) const {
+  const auto parameter = _parameters.find(name);
+  return parameter == _parameters.end() ? 1 : parameter->second;
+}
+
+void SoundEngine::Monitor(Severity level, const std::string& text) {
+  WriteLog(Severity::Info, "Sound: " + text);
+  OnMonitored(level, text);
+}
+
+SoundFrame SoundEngine::GainsOf(const Playing& sound) const {
+  float gain = Clamp01(Parameter(std::string(EnumName(sound.Playback.Bus))));
+  const auto quietensMusic = [](const Playing& other) { return other.Playback.QuietensMusic && !other.IsPaused; };
+  if (sound.Playback.Bus == SoundBus::Music && std::ranges::any_of(_playing, quietensMusic)) gain *= QuietenedMusic;
+  return {gain * Clamp01(1 - sound.Pan), gain * Clamp01(1 + sound.Pan)};
+}
+
+void SoundEngine::Run(Phase phase) {
+  if (phase == Phase::Effects) Advance(Time().UnscaledDelta);
+  if (phase == Phase::DropTasks) _playing.clear();
+}
+
+void SoundEngine::Advance(float seconds) {
+  std::erase_if(_emitters, [](const Emitter& emitter) { return !emitter.Source; });
+  for (auto& sound : _playing) {
+    if (!sound.IsPaused) sound.Elapsed += seconds;
+    if (sound.Source) {
+      sound.Pan = sound.Playback.Spread * SideOf(*sound.Source);
+    } else if (sound.Playback.Loops) {
+      Apply(SoundAction::Release, sound, 0);
+    }
+    if (!sound.Playback.Loops && sound.Elapsed >= sound.Seconds) sound.IsStopped = true;
+    if (sound.IsStopped) Tell(SoundNotice::Ended, sound.Id, sound.Flags, sound.Notify);
+    if (_device) _device->Voices().SetGains(sound.Id, GainsOf(sound));
+  }
+  std::erase_if(_playing, [](const Playing& sound) { return sound.IsStopped; });
+}
+
+}  // namespace Zendra::Vantorra::Platform
