@@ -1,0 +1,52 @@
+#include "combat_screen/results/defeat_screen.h"
+
+#include <utility>
+
+#include "foundation/core/sound_events.h"
+#include "platform/assets/register_type.h"
+#include "platform/tween/pose_tweens.h"
+
+namespace Zendra::Vantorra::Game::Core::Combats {
+
+REGISTER_TYPE(DefeatScreen);
+
+void DefeatScreen::Show(Transition transitionMode, Callback onDone) {
+  EndScreenBase::Show(transitionMode, std::move(onDone));
+  PlayAnimation();
+  PostSoundEvent("UI_LoseScreen");
+}
+
+void DefeatScreen::OnWake() {
+  EndScreenBase::OnWake();
+  ResetAnimation();
+}
+
+void DefeatScreen::ResetAnimation() {
+  ResetBanner();
+  KillTweens(_container);
+  _container->SetLocalRotation(NoRotation);
+  KillTweens(&_swords->Owner());
+  _swords->Owner().SetLocalScale(Vec3(0));
+  _swords->Owner().SetLocalEuler({0, 0, -15});
+  _swords->SetAnchoredPosition(_initialSwordPosition);
+}
+
+void DefeatScreen::PlayAnimation() {
+  ResetAnimation();
+  DropSwords();
+  UnfoldBanner(32);
+  ShowTitle(0.25f);
+  OfferContinue(1.5f);
+}
+
+void DefeatScreen::DropSwords() {
+  const Ref<SceneObject> swords = &_swords->Owner();
+  TweenScale(swords, Vec3(0.8f), 0.15f);
+  TweenLocalPosition(swords, Axis::Y, 140, 0.5f).With(Ease::InCirc).Then([this, swords] {
+    TweenLocalJump(swords, {swords->LocalPosition().x, 0, 0}, 80, 1, 0.3f);
+    TweenLocalRotation(swords, Vec3(0), 0.3f);
+    TweenLocalRotation(_container, {0, 0, 4}, 1).With(Ease::OutBounce).After(0.15f);
+  });
+}
+
+}  // namespace Zendra::Vantorra::Game::Core::Combats
