@@ -10,6 +10,7 @@
 #include "local_server/local_server.h"
 #include "platform/core/engine.h"
 #include "platform/graphics/window.h"
+#include "platform/sound/sound_engine.h"
 #include "services/cloud/telvane_settings.h"
 #include "shell/startup/launch.h"
 
@@ -35,23 +36,30 @@ glm::ivec2 ParseWindowSize(const std::string& text) {
 }
 
 void Describe(CLI::App& app, Options& options) {
-  const std::map<std::string, LogLevel> levels{{"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
+  const std::map<std::string, LogLevel> levels{
+      {"info", LogLevel::Info}, {"warning", LogLevel::Warning}, {"error", LogLevel::Error}};
   const auto checkAddress = [](const std::string& address) {
     return address.starts_with("http://") || address.starts_with("https://") ? "" : "expected an http or https address";
   };
   app.add_option("--server", options.Launch.ServerAddress, "Play on this game server instead of the local one")
-      ->option_text("URL")->check(checkAddress);
+      ->option_text("URL")
+      ->check(checkAddress);
   app.add_option("--data-dir", options.DataRoot, "Where progress is saved; by default " + options.DataRoot.string())
       ->option_text("DIR");
-  app.add_option("--app-id", options.Launch.ApplicationId, "The edition: Vantorra if it contains \"vantorra\", else Tarnwick")
+  app.add_option("--app-id", options.Launch.ApplicationId,
+                 "The edition: Vantorra if it contains \"vantorra\", else Tarnwick")
       ->option_text("ID");
-  app.add_option_function<std::string>("--window", [&](const std::string& text) { options.Window.Size = ParseWindowSize(text); },
-                                       "The window's size; by default 1280x720")
+  app.add_option_function<std::string>(
+         "--window", [&](const std::string& text) { options.Window.Size = ParseWindowSize(text); },
+         "The window's size; by default 1280x720")
       ->option_text("WxH");
   app.add_option("--log-level", options.Level, "info, warning or error (the default)")
-      ->option_text("LEVEL")->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
-  app.add_option("--scene", options.Launch.FirstScene, "For developers: start in CombatHybrid, CombatClassic or TestingRoom")
-      ->option_text("NAME")->check(CLI::IsMember({"CombatHybrid", "CombatClassic", "TestingRoom"}));
+      ->option_text("LEVEL")
+      ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
+  app.add_option("--scene", options.Launch.FirstScene,
+                 "For developers: start in CombatHybrid, CombatClassic or TestingRoom")
+      ->option_text("NAME")
+      ->check(CLI::IsMember({"CombatHybrid", "CombatClassic", "TestingRoom"}));
 }
 
 std::unique_ptr<Server::LocalServer> StartLocalServer(const DataFolder& data) {
@@ -68,6 +76,7 @@ void Play(Options options) {
   std::unique_ptr<Server::LocalServer> localServer;
   std::optional<Window> window;
   Engine engine;
+  SystemOf<SoundEngine>().UseDevice();
 
   auto& launch = options.Launch;
   Shell::ApplySettings(launch);
