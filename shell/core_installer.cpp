@@ -1,5 +1,6 @@
 #include "shell/core_installer.h"
 
+#include "combat_screen/cards/card_installer.h"
 #include "foundation/assets/assets_downloader.h"
 #include "foundation/core/adapters.h"
 #include "foundation/core/service_locator.h"
@@ -37,6 +38,7 @@ void CoreInstaller::InstallBindings(InjectionContainer& container) {
   container.Single<QualitySettingsService>();
   container.Install<CommonsInstaller>();
   container.Install<UiInstaller>();
+  container.Install<Core::Combats::CardInstaller>();
 
   container.Install<IslandInstaller>();
 

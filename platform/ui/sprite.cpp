@@ -101,7 +101,8 @@ void Sprite::OnLoaded() {
 
 const std::shared_ptr<Texture>& Sprite::GetTexture() const {
   if (!_texture) {
-    _texture = std::make_shared<Texture>(_pixels.Pixels.empty() ? Paint(TextureSide) : _pixels);
+    const int side = std::max(TextureSide, static_cast<int>(std::max(_size.x, _size.y)));
+    _texture = std::make_shared<Texture>(_pixels.Pixels.empty() ? Paint(side) : _pixels);
     _texture->SetFilter(TextureFilter::Reduced);
   }
   return _texture;
