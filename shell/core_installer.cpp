@@ -6,6 +6,7 @@
 #include "foundation/core/service_locator.h"
 #include "foundation/installers.h"
 #include "platform/container/signal_bus.h"
+#include "screens/photo_studio/photo_studio_service.h"
 #include "services/cloud/telvane_service.h"
 #include "services/device/quality_settings_service.h"
 #include "services/ftue/ftue_service.h"
@@ -37,6 +38,7 @@ void CoreInstaller::InstallBindings(InjectionContainer& container) {
   container.Install<AssetsInstaller>();
   container.Single<QualitySettingsService>();
   container.Install<CommonsInstaller>();
+  container.Install<PhotoStudioInstaller>();
   container.Install<UiInstaller>();
   container.Install<Core::Combats::CardInstaller>();
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "foundation/ui/controls/progress_bars.h"
+#include "services/characters/character_service.h"
+#include "services/resources/resource_service.h"
+
+namespace Zendra::Vantorra::Game::Screens {
+
+/// The player's balance of a hero's tokens.
+inline std::shared_ptr<ResourceModel> TokensOf(const CharacterModel& hero, IResourceService& resources) {
+  return resources.CreateOrGet(hero.Blueprint().Hero().TokenResourceId);
+}
+
+/// Shows how far those tokens go towards unlocking the hero, or towards its next star.
+inline void ShowTokenProgress(DefaultProgressBar& bar, const CharacterModel& hero, std::int64_t tokens,
+                              const ICharacterService& characters) {
+  const bool isMaxStarred = characters.Promotion().IsAtMaxStars(hero);
+  bar.SetTokensPresentation(isMaxStarred, tokens, isMaxStarred ? 0 : characters.GetTokensNeededToProgress(hero));
+}
+
+}  // namespace Zendra::Vantorra::Game::Screens
