@@ -1,0 +1,261 @@
+#include "combat_screen/deck/grid_layout.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/renderers/renderer.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
+#include "tests/combat_screen/hybrid_screen_test.h"
+
+namespace Zendra::Vantorra::Game::Core::Combats {
+namespace {
+
+using Hybrid::CardLostReason;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float Slot = 184;
+
+class Deck : public HybridScreenTest {
+ protected:
+  float HandHeight() const { return deck->Owner().Find("Hand")->LocalPosition().y; }
+  bool Shows(int slot, const std::string& part) const { return deck->Cards().at(slot)->Owner().Find(part)->IsActiveInHierarchy(); }
+  int SortingOrderOf(int slot) const { return deck->Cards().at(slot)->Owner().GetComponentInChildren<Renderer>()->SortingOrder(); }
+};
+
+TEST(GridLayout, SlotsRunFromRightToLeftAndCardsSwapBeyondHalfWay) {
+  const auto xs = [](float space, int count) {
+    std::vector<float> all;
+    for (const Vec3 slot : GridLayout(160, space, 1).GetAllSlotPositions(count)) all.push_back(slot.x);
+    return all;
+  };
+  EXPECT_THAT(xs(0, 4), ElementsAre(240, 80, -80, -240));
+  EXPECT_THAT(xs(10, 3), ElementsAre(160, -10, -180));
+  EXPECT_THAT(xs(10, 4), ElementsAre(250, 80, -90, -260));
+  EXPECT_THAT(xs(10, 0), IsEmpty());
+
+  const GridLayout grid(160, 0, 2);
+  const auto slots = grid.GetAllSlotPositions(3);
+  const auto drag = [&](int index, float by) { return grid.GetPositionsWhenDragging(by, slots[index], index, slots); };
+  EXPECT_EQ(drag(1, 40).Affected, std::nullopt);
+  EXPECT_EQ(drag(1, 40.5f).Affected, 0u);
+  EXPECT_EQ(drag(1, -40.5f).Affected, 2u);
+  EXPECT_EQ(drag(2, -200).Affected, std::nullopt);
+  EXPECT_EQ(drag(0, 200).Affected, std::nullopt);
+  EXPECT_EQ(drag(0, 200).Position, Vec3(560, 0, 0));
+}
+
+TEST_F(Deck, ATapPlaysACardAndItsNeighboursMerge) {
+  DealFour();
+  EXPECT_THAT(Shown(), ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(std::ranges::count(outside->Sounds, "UI_Cards_Deal"), 4);
+
+  game.Tap("Card1").TapOver("Card0");
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0].CardId, hand[1].Id);
+  EXPECT_EQ(actions[0].Position, std::nullopt);
+
+  Battle().RemoveCard({hand[1], CardLostReason::CardPlayed});
+  Battle().MergeCard({MakeCard("Dorvik", 0, 2), {hand[0], hand[2]}});
+  game.Wait(0.15).Screenshot("deck/use").Wait(0.72).Screenshot("deck/merge");
+  EXPECT_FALSE(deck->TakesInput());
+  Settle();
+  EXPECT_THAT(Shown(), ElementsAre(5, 4));
+  EXPECT_TRUE(Shows(0, "Silver") && !Shows(0, "Bronze"));
+  EXPECT_EQ(outside->Sounds.back(), "UI_Cards_Merge");
+
+  // These reuse the views that the use and the merge left shrunk and displaced.
+  for (int i = 0; i < 3; ++i) Battle().AddCard({MakeCard("Quilby", i)});
+  Battle().RemoveCard({hand[3], CardLostReason::CharacterDied});
+  Settle();
+  EXPECT_THAT(Shown(), ElementsAre(5, 6, 7, 8));
+  for (const auto& card : deck->Cards()) EXPECT_EQ(card->Owner().Find("Face")->WorldMatrix(), card->Owner().WorldMatrix());
+  EXPECT_TRUE(Shows(3, "Ultimate") && !Shows(3, "Bronze"));
+}
+
+TEST_F(Deck, ACardThatTheBattleWouldRefuseIsNotPlayed) {
+  DealFour();
+  Battle().SetCardRule([&](const Guid& id) { return id != hand[0].Id; });
+  game.Tap("Card0");
+  Battle().SetWhenCardsCanBePlayed(false);
+  game.Tap("Card1").Tap("Skip");
+  EXPECT_TRUE(deck->TakesInput());
+
+  Battle().SetWhenCardsCanBePlayed(true);
+  Battle().SetWhenAllEnemiesAreDefeated(true);
+  game.Tap("Card1").Wait(1);
+  EXPECT_LT(HandHeight(), -100);
+  EXPECT_FALSE(game.Sees("Skip"));
+  EXPECT_THAT(actions, IsEmpty());
+}
+
+TEST_F(Deck, AHoldShowsTheInformationUntilTheReleaseAndPlaysNothing) {
+  Deal({MakeCard("Pellarin", 1)});
+  const std::string name = hand[0].Ability->Name;
+  game.Press("Card0").Wait(0.15);
+  EXPECT_FALSE(game.Sees(name));
+  game.Wait(0.5);
+  EXPECT_TRUE(game.Sees(name) && game.Sees(hand[0].Ability->Description));
+  EXPECT_TRUE(deck->Owner().Find("CardSelectGreen"));
+
+  // Shown again while it is still folding away.
+  game.Release();
+  Service<SignalBus>().Fire(CardLongTapSignal{hand[0].Id});
+  EXPECT_TRUE(game.Wait(0.5).Sees(name));
+
+  game.Tap("Card0").Wait(0.3);
+  EXPECT_FALSE(game.Sees(name));
+  EXPECT_FALSE(deck->Owner().Find("CardSelectGreen"));
+  EXPECT_THAT(actions, IsEmpty());
+}
+
+TEST_F(Deck, ADragMovesACardAtAnyWindowSizeAndSpeed) {
+  DealFour();
+  game.Drag("Card0", {-0.4f * Slot, 0});
+  Settle();
+  EXPECT_THAT(actions, IsEmpty());
+  EXPECT_THAT(Shown(), ElementsAre(1, 2, 3, 4));
+
+  game.Drag("Card0", {-2.2f * Slot, 0});
+  Settle();
+  EXPECT_THAT(Shown(), ElementsAre(2, 3, 1, 4));
+  game.Resize({2520, 1080}).Drag("Card3", {3 * Slot, 0}, Driver::FrameSeconds);
+  Settle();
+  EXPECT_THAT(Shown(), ElementsAre(4, 2, 3, 1));
+  EXPECT_THAT(actions, ElementsAre(Hybrid::CombatAction{hand[0].Id, 2}, Hybrid::CombatAction{hand[3].Id, 0}));
+}
+
+TEST_F(Deck, ARefusedOrInterruptedDragSlidesBack) {
+  DealFour();
+  Battle().SetWhenCardsCanBePlayed(false);
+  game.Drag("Card0", {-2 * Slot, 0});
+  Settle();
+  EXPECT_THAT(Shown(), ElementsAre(1, 2, 3, 4));
+
+  Battle().SetWhenCardsCanBePlayed(true);
+  CallAfter(deck, 0.7f, [&] {
+    EXPECT_GT(SortingOrderOf(0), 0);
+    Battle().RemoveCard({hand[3], CardLostReason::CharacterDied});
+  });
+  game.Drag("Card0", {-3 * Slot, 0}, 2);
+  Settle();
+  EXPECT_THAT(Shown(), ElementsAre(1, 2, 3));
+  EXPECT_EQ(SortingOrderOf(0), 0);
+
+  Battle().SetWhenAllEnemiesAreDefeated(true);
+  game.Drag("Card0", {-Slot, 0}).Wait(1);
+  EXPECT_THAT(Shown(), ElementsAre(1, 2, 3));
+  EXPECT_LT(HandHeight(), -100);
+  EXPECT_THAT(actions, IsEmpty());
+}
+
+TEST_F(Deck, ComesUpForThePlayerHoweverShortTheEnemiesTurnWas) {
+  Deal({MakeCard("Dorvik", 0)});
+  for (const double enemyTurn : {0.0, 0.1, 0.35, 1.0}) {
+    Battle().AddCard({MakeCard("Dorvik", 1)});
+    deck->ForceDisableInput();
+    Battle().StartTurn(CombatantType::Npc);
+    game.Wait(enemyTurn);
+    StartPlayerTurn(1);
+    Settle();
+    EXPECT_NEAR(HandHeight(), 0, 0.01) << enemyTurn;
+  }
+
+  Battle().StartTurn(CombatantType::Npc);
+  game.Wait(1);
+  Battle().AddCard({MakeCard("Dorvik", 0)});
+  game.Wait(1).TapOver("Card0");
+  EXPECT_THAT(Shown(), ElementsAre(1, 2, 3, 4, 5));
+  EXPECT_THAT(actions, IsEmpty());
+  StartPlayerTurn(1);
+  Settle();
+  EXPECT_EQ(Shown().size(), 6u);
+}
+
+TEST_F(Deck, LocksEveryCardOfADisabledAbilityAlsoThoseThatComeLater) {
+  DealFour();
+  const Guid slash = hand[0].Ability->Id;
+  Battle().CombatModel().OnAbilityDisabled({}, slash);
+  const auto dealt = MakeCard("Dorvik", 0);
+  Battle().RemoveCard({hand[3], CardLostReason::CardPlayed});
+  Battle().AddCard({dealt});
+  Battle().MergeCard({MakeCard("Dorvik", 0, 2), {hand[2], dealt}});
+  Battle().AddCard({MakeCard("Dorvik", 0)});
+  Settle();
+  for (const int slot : {0, 2, 3}) {
+    EXPECT_TRUE(Shows(slot, "Lock"));
+    game.TapOver(fmt::format("Card{}", slot));
+  }
+  EXPECT_FALSE(Shows(1, "Lock"));
+  EXPECT_THAT(actions, IsEmpty());
+
+  Battle().CombatModel().OnAbilityEnabled({}, slash);
+  game.Wait(0.5).Tap("Card2");
+  EXPECT_FALSE(Shows(0, "Lock") || Shows(2, "Lock"));
+  EXPECT_EQ(actions.size(), 1u);
+}
+
+TEST_F(Deck, ShowsTheHeroOnlyInsideTheCard) {
+  Deal({MakeCard("Gorrund", 0)});
+  const CardView& card = *deck->Cards()[0];
+  const Bitmap with = SystemOf<Graphics>().Screenshot();
+  card.Owner().Find("Hero")->SetActive(false);
+  const Bitmap without = SystemOf<Graphics>().Screenshot();
+
+  const Rect frame = Canvas::Of(card.Owner())->ScreenRectOf(card.RootTransform());
+  int inside = 0, beyond = 0;
+  for (int i = 0; i < std::ssize(with.Pixels); ++i) {
+    if (with.Pixels[i] != without.Pixels[i]) ++(frame.Contains({i % with.Width, with.Height - i / with.Width}) ? inside : beyond);
+  }
+  EXPECT_GT(inside, frame.Size.x * frame.Size.y / 4);
+  EXPECT_EQ(beyond, 0);
+}
+
+TEST_F(Deck, AFullHandFitsEveryWindow) {
+  OpenBundle("Green_Environment_001");
+  SystemOf<World>().LoadScene("Green_Environment_001", LoadMode::Additive);
+  Deal({MakeCard("Dorvik", 2), MakeCard("Quilby", 0, 3), MakeCard("Pellarin", 1), MakeCard("Dorvik", 0, 2),
+        MakeCard("Quilby", 1), MakeCard("Pellarin", 0), MakeCard("Morvash", 1)});
+  Battle().CombatModel().OnAbilityDisabled({}, hand[4].Ability->Id);
+  Battle().SetMovesCounter(3);
+  Bus().Publish(AbilityCardUseMessage(hand[0].Id));
+  for (const int width : {960, 1680, 1280}) {
+    game.Resize({width, 720}).Wait(0.5).Screenshot(fmt::format("deck/hand_{}", width));
+    for (const char* target : {"Card0", "Card6", "Skip", "Speed", "Back"}) EXPECT_TRUE(game.CanTap(target)) << target;
+  }
+  game.Resize({1920, 1080}).Press("Card0").Wait(0.8).Screenshot("deck/information");
+}
+
+TEST_F(Deck, ThePoolChecksWhatItHandsOutAndTakesBack) {
+  const auto slash = MakeCard("Dorvik", 0);
+  const auto original = LoadTemplate<CardView>(DeckView::UiCardsCardPath);
+  const auto& factory = Service<CardViewPoolAdapterFactory>();
+  const auto dorvik = Battle().GetCurrentCombatants().at(0);
+  EXPECT_THROW(factory.Create(original, {}), ArgumentException);
+  EXPECT_THROW(factory.Create(original, {dorvik, dorvik}), ArgumentException);
+
+  const auto pool = factory.Create(original, {dorvik});
+  EXPECT_THROW(pool->Get(MakeCard("Quilby", 0), &screen->Owner()), NullReferenceException);
+  const auto view = pool->Get(slash, &screen->Owner());
+  pool->Return(view);
+  EXPECT_THROW(pool->Return(view), KeyNotFoundException);
+  EXPECT_EQ(pool->Get(slash, &screen->Owner()), view);
+}
+
+TEST_F(Deck, LeavesNothingBehindWhenItGoesInMidAnimation) {
+  const auto visit = [&] {
+    DealFour();
+    Battle().MergeCard({MakeCard("Dorvik", 0, 2), {hand[0], hand[2]}});
+    Battle().RemoveCard({hand[1], CardLostReason::CardPlayed});
+    game.Wait(0.9);
+    Ui().Remove(screen);
+    game.Wait(1);
+    Battle().AddCard({hand[0]});
+    return SystemOf<World>().ObjectCount();
+  };
+  const std::size_t objects = visit();
+  screen = Ui().CreateAndShow<CombatHybridScreen>(UiId::CombatHybrid);
+  deck = screen->Owner().GetComponentInChildren<DeckView>();
+  EXPECT_EQ(visit(), objects);
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Game::Core::Combats
