@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "foundation/core/sound_events.h"
 #include "foundation/installers.h"
 #include "foundation/messaging/messenger_service.h"
+#include "foundation/ui/ui_repository.h"
 #include "foundation/ui/ui_service.h"
+#include "platform/assets/assets.h"
 #include "platform/container/container.h"
 #include "tests/support/driver/driver.h"
 #include "tests/support/engine_test.h"
@@ -38,6 +41,7 @@ class FoundationTest : public EngineTest {
     container.Install<UiInstaller>();
     container.Single<Outside>([this](auto&) { return outside; }).As<ILinkOpener>();
     Install(container);
+    HideUnlinkedViews();
     ServiceLocator<InjectionContainer>::SetService(&container);
     ServiceLocator<ISoundEventPlayer>::SetService(outside.get());
     container.Start();
@@ -48,6 +52,22 @@ class FoundationTest : public EngineTest {
 
   std::shared_ptr<Outside> outside = std::make_shared<Outside>();
   Driver game;
+
+ private:
+  /// The blueprints of higher layers name state factories that this program does not have.
+  static void HideUnlinkedViews() {
+    Assets& assets = SystemOf<Assets>();
+    if (assets.ReadFile("UI/UISettings.json")->find("Folder") == std::string::npos) return;
+    std::vector<std::string> linked;
+    for (const std::string& path : assets.List("UI/Blueprints")) {
+      try {
+        if (assets.Load<UiBlueprint>(path)) linked.push_back(path);
+      } catch (const ContentException&) {
+        continue;
+      }
+    }
+    assets.AddBuiltIn({{"UI/UISettings.json", nlohmann::json{{"Type", "UiRepository"}, {"Uis", linked}}.dump()}});
+  }
 };
 
 }  // namespace Zendra::Vantorra::Game
