@@ -93,6 +93,7 @@ void Play(Options options) {
     launch.ServerAddress = localServer->Address();
   }
 
+  SystemOf<SoundEngine>().UseDevice();
   Shell::Launch(launch);
   engine.Run();
 }
