@@ -17,7 +17,7 @@ void LandingAbilityOverlay::Initialize() {
       {Red, _redColor}, {Blue, _blueColor}, {Green, _greenColor}, {Purple, _purpleColor}, {Yellow, _yellowColor}};
   _animationMessages = Messenger().Subscribe<TriggerAnimationMessage>([this](const auto& message) {
     if (message.TriggerName != _eventCompleted) return;
-    ServiceLocator<IUiService>::Service().Close(this);
+    ServiceLocator<IUiService>::Service().Remove(this);
     _animationMessages.Dispose();
   });
 }

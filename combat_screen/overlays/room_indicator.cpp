@@ -11,7 +11,7 @@ REGISTER_TYPE(RoomIndicator);
 
 void RoomIndicator::OnWake() {
   _animationMessages = Messenger().Subscribe<TriggerAnimationMessage>([this](const auto& message) {
-    if (message.TriggerName == _eventCompleted) ServiceLocator<IUiService>::Service().Close(this);
+    if (message.TriggerName == _eventCompleted) ServiceLocator<IUiService>::Service().Remove(this);
   });
 }
 

@@ -5,6 +5,7 @@
 #include "combat_screen/results/banner_reward_item.h"
 #include "combat_screen/results/banner_star.h"
 #include "combat_screen/results/end_screen.h"
+#include "platform/tasks/cancellation.h"
 #include "platform/tasks/task.h"
 
 namespace Zendra::Vantorra::Game {
@@ -35,6 +36,8 @@ class VictoryScreen : public EndScreenBase {
   /// The first is copied when there are too few.
   std::vector<Ref<BannerRewardItem>> _rewards;
   Ref<PhotoStudioCharacterViewPresenter> _photoStudioCharacterViewPresenter;
+
+  CancellationSource _terminated;
 
   BOOST_DESCRIBE_CLASS(VictoryScreen, (EndScreenBase), (), (),
                        (_stars, _rewardsText, _rewards, _photoStudioCharacterViewPresenter))
