@@ -8,8 +8,8 @@ namespace Zendra::Vantorra::Game {
 
 namespace {
 
-void PublishIfPossible(const std::string& eventName) {
-  if (auto* bus = ServiceLocator<IMessengerService>::Find()) bus->Publish(TriggerAnimationMessage(eventName));
+void PublishIfPossible(const IBusMessage& message) {
+  if (auto* bus = ServiceLocator<IMessengerService>::Find()) bus->Publish(message);
 }
 
 }  // namespace
@@ -20,11 +20,11 @@ REGISTER_TYPE(CharacterAnimationEventReceiver);
 REGISTER_TYPE(AnimationTriggerMessageReceiver);
 REGISTER_TYPE(AnimatorTriggerMessageReceiver);
 
-void TriggerEventOnEnterState::OnEnter(AnimationController&) { PublishIfPossible(_eventName); }
+void TriggerEventOnEnterState::OnEnter(AnimationController&) { PublishIfPossible(TriggerAnimationMessage(_eventName)); }
 
-void TriggerEventOnExitState::OnExit(AnimationController&) { PublishIfPossible(_eventName); }
+void TriggerEventOnExitState::OnExit(AnimationController&) { PublishIfPossible(TriggerAnimationMessage(_eventName)); }
 
-void CharacterAnimationEventReceiver::LevelUpComplete() { Messenger().Publish(LevelUpCompleteMessage()); }
+void CharacterAnimationEventReceiver::LevelUpComplete() { PublishIfPossible(LevelUpCompleteMessage()); }
 
 void CharacterAnimationEventReceiver::OnClipEvent(const std::string& name) {
   if (name == "LevelUpComplete") LevelUpComplete();

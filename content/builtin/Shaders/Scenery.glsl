@@ -1,5 +1,6 @@
 uniform vec4 _EnvGlobalTint = vec4(1);
 uniform float _EnvLightStrength = 1;
+#include "Include/Dim"
 
 vec3 Tint() { return _EnvGlobalTint.rgb; }
 vec2 Strengths() { return vec2(_EnvLightStrength, 0.7); }
@@ -9,6 +10,6 @@ vec2 Strengths() { return vec2(_EnvLightStrength, 0.7); }
 #ifndef VERTEX
 void main() {
   vec4 color = Shaded();
-  result = vec4(color.rgb * color.a, color.a);
+  result = vec4(Dimmed(color.rgb) * color.a, color.a);
 }
 #endif

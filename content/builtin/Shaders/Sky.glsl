@@ -3,6 +3,7 @@ uniform mat4 _ScreenToRay;
 uniform vec2 _Heights;
 uniform vec4 _Sky;
 uniform vec4 FogColor;
+#include "Include/Dim"
 
 #ifdef VERTEX
 layout(location = 0) in vec2 corner;
@@ -18,6 +19,6 @@ out vec4 result;
 
 void main() {
   float height = ray.y * inversesqrt(dot(ray.xz, ray.xz) + 0.0001);
-  result = vec4(mix(FogColor.rgb, _Sky.rgb, smoothstep(_Heights.x, _Heights.y, height)), 1);
+  result = vec4(Dimmed(mix(FogColor.rgb, _Sky.rgb, smoothstep(_Heights.x, _Heights.y, height))), 1);
 }
 #endif
