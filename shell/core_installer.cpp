@@ -1,5 +1,7 @@
 #include "shell/core_installer.h"
 
+#include "combat_scene/clock/clock_adapters.h"
+#include "combat_scene/scenes/combat_installer.h"
 #include "combat_screen/cards/card_installer.h"
 #include "foundation/assets/assets_downloader.h"
 #include "foundation/core/adapters.h"
@@ -40,7 +42,9 @@ void CoreInstaller::InstallBindings(InjectionContainer& container) {
   container.Install<CommonsInstaller>();
   container.Install<PhotoStudioInstaller>();
   container.Install<UiInstaller>();
+  container.Install<Core::Combats::ClockKeeperInstaller>();
   container.Install<Core::Combats::CardInstaller>();
+  container.Install<Core::Combats::CombatInstaller>();
 
   container.Install<IslandInstaller>();
 

@@ -1,6 +1,7 @@
 #include "combat_scene/classic/classic_input_controller.h"
 
 #include <utility>
+#include "commons/guards.h"
 
 #include "combat_engine/state/combat_state.h"
 #include "foundation/core/service_locator.h"

@@ -1,6 +1,7 @@
 #include "combat_scene/classic/classic_input_handlers.h"
 
 #include <algorithm>
+#include "commons/guards.h"
 
 #include "combat_engine/state/combat_state.h"
 #include "combat_screen/classic/ability_button.h"
