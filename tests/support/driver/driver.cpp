@@ -153,6 +153,10 @@ Driver& Driver::Screenshot(const std::string& name, glm::ivec2 size) {
   return Resize(size).Screenshot(name).Resize(before);
 }
 
+Driver& Driver::ScreenshotAtEveryShape(const std::string& name) {
+  return Screenshot(name, {1280, 720}).Screenshot(name + "_narrow", {960, 720}).Screenshot(name + "_wide", {1680, 720});
+}
+
 Driver& Driver::AllowErrors(std::string containing) {
   _allowedErrors.push_back(std::move(containing));
   return *this;

@@ -42,6 +42,8 @@ class Driver {
   /// Taps where it is, even if it is disabled or covered.
   Driver& TapOver(const Sought& sought);
   Driver& TapAt(Vec2 screenPoint);
+  /// The second half of a double click.
+  Driver& TapAgain() { return TapAt(_pointer); }
   Driver& Hold(const Sought& sought, double seconds = 0.8);
   /// The two halves of a hold, for looking at the screen in between.
   Driver& Press(const Sought& sought);
@@ -66,6 +68,8 @@ class Driver {
   Driver& Screenshot(const std::string& name);
   /// At that window size, for this picture only.
   Driver& Screenshot(const std::string& name, glm::ivec2 size);
+  /// At 16:9, and as "<name>_narrow" at 4:3 and "<name>_wide" at 21:9.
+  Driver& ScreenshotAtEveryShape(const std::string& name);
 
   /// From now on, errors that contain the text fail nothing.
   Driver& AllowErrors(std::string containing);
