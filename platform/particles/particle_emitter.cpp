@@ -183,6 +183,8 @@ float ParticleEmitter::WorldScale() const { return glm::length(Vec3(Owner().Worl
 
 Mat4 ParticleEmitter::ToWorld() const { return _leavesBehind ? Mat4(1) : Owner().WorldMatrix(); }
 
+Vec3 ParticleEmitter::ToParticleSpace(Vec3 point) const { return _leavesBehind ? point : Owner().WorldToLocal(point); }
+
 Bounds ParticleEmitter::WorldBounds() {
   if (_particles.empty()) return {};
   Bounds bounds;

@@ -69,6 +69,8 @@ class ParticleEmitter final : public Renderer {
   int MaxParticles() const { return _maxParticles; }
   /// The live ones, to read and to change.
   std::vector<Particle>& Particles() { return _particles; }
+  /// A point of the world, in the space of the particles' positions.
+  Vec3 ToParticleSpace(Vec3 point) const;
 
   Bounds WorldBounds() override;
   void Draw(DrawContext& context, std::size_t section) override;

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+
+#include "commons/system/files.h"
+#include "platform/assets/assets.h"
+#include "platform/sound/mixer.h"
+#include "platform/sound/sound_engine.h"
+#include "tests/support/engine_test.h"
+
+namespace Zendra::Vantorra::Platform {
+namespace {
+
+using testing::ElementsAre;
+using Frames = std::vector<SoundFrame>;
+
+/// 500 Hz on the left and 250 Hz on the right, both at their crests where the sound begins and ends.
+Frames Tone(float seconds, float height = 0.5f) {
+  Frames frames(std::lround(seconds * SoundRate));
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i % 128) / 128;
+    frames[i] = {height * std::cos(2 * angle), height * std::cos(angle)};
+  }
+  return frames;
+}
+
+std::shared_ptr<SoundClip> ClipOf(const Frames& frames, SoundPlayback playback = {}) {
+  return std::make_shared<SoundClip>(SoundClip::Encode(frames, playback));
+}
+
+Frames Render(Mixer& mixer, float seconds) {
+  Frames frames(std::lround(seconds * SoundRate));
+  mixer.Render(frames);
+  return frames;
+}
+
+float Peak(const Frames& frames, int channel = 0) {
+  float peak = 0;
+  for (const auto& frame : frames) peak = std::max(peak, std::abs(frame[channel]));
+  return peak;
+}
+
+TEST(SoundClips, ComeBackAsTheyWentInAlsoAcrossTheLoopsSeam) {
+  const auto frames = Tone(0.1f);
+  SoundClipReader reader(ClipOf(frames));
+  for (std::size_t i = 0; i < 2 * frames.size(); ++i) {
+    const auto frame = reader.Next();
+    for (const int channel : {0, 1}) ASSERT_NEAR(frame[channel], frames[i % frames.size()][channel], 0.002f) << i;
+  }
+}
+
+TEST(SoundClips, RefuseDamagedFiles) {
+  const auto whole = SoundClip::Encode(Tone(0.1f), {});
+  for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() - 1), whole + 'x', "x" + whole,
+                                   std::string("{\"Frames\":4294967295}\nabc")}) {
+    EXPECT_THROW(SoundClip{bytes}, Commons::System::Exception);
+  }
+}
+
+TEST(Mixing, PausesResumesAndStopsWithoutAClick) {
+  Mixer mixer;
+  mixer.Start(1, ClipOf(Tone(0.1f), {.Loops = true}), 1, {1, 0.5f});
+  Frames all;
+  const auto play = [&](float seconds) {
+    const auto frames = Render(mixer, seconds);
+    all.insert(all.end(), frames.begin(), frames.end());
+    return Frames(frames.end() - 200, frames.end());
+  };
+  const auto steady = play(0.5f);
+  EXPECT_NEAR(Peak(steady, 0), 0.5f, 0.01f);
+  EXPECT_NEAR(Peak(steady, 1), 0.25f, 0.01f);
+  mixer.Pause(1, 0.2f);
+  EXPECT_NEAR(Peak(play(0.1f)), 0.5f * std::sin(std::numbers::pi / 4), 0.02f);
+  EXPECT_EQ(Peak(play(0.2f)), 0);
+  mixer.Resume(1, 0);
+  EXPECT_NEAR(Peak(play(0.1f)), 0.5f, 0.01f);
+  mixer.Stop(1, 0);
+  mixer.Resume(1, 0);
+  EXPECT_EQ(Peak(play(0.1f)), 0);
+  for (std::size_t i = 1; i < all.size(); ++i) ASSERT_NEAR(all[i][0], all[i - 1][0], 0.06f) << i;
+}
+
+TEST(Mixing, EndsFasterAndBrokenSoundsInTimeAndNeverClips) {
+  Mixer mixer;
+  for (Mixer::VoiceId id = 1; id <= 8; ++id) mixer.Start(id, ClipOf(Tone(0.2f, 0.9f)), 2, {1, 1});
+  const float peak = Peak(Render(mixer, 0.101f));
+  EXPECT_TRUE(peak > 0.9f && peak < 1) << peak;
+  EXPECT_EQ(Peak(Render(mixer, 0.1f)), 0);
+
+  mixer.Start(9, ClipOf(Tone(0.2f), {.Loops = true}), 1, {1, 1});
+  Render(mixer, 0.5f);
+  mixer.Break(9);
+  EXPECT_GT(Peak(Render(mixer, 0.101f)), 0.4f);
+  EXPECT_EQ(Peak(Render(mixer, 0.1f)), 0);
+}
+
+class Sounds : public EngineTest {
+ protected:
+  Sounds() {
+    SystemOf<Assets>().AddBuiltIn({{"Test.sounds/Step.clip", SoundClip::Encode(Tone(0.25f), {})},
+                                   {"Test.sounds/Step-Sand.clip", SoundClip::Encode(Tone(1), {})},
+                                   {"Test.sounds/Hum.clip", SoundClip::Encode(Tone(0.5f), {.Loops = true})},
+                                   {"Test.sounds/Broken.clip", "rubbish"}});
+    sound.Banks().Load("Test.sounds");
+    sound.Register(first);
+    sound.Register(second);
+  }
+
+  SoundEngine& sound = SystemOf<SoundEngine>();
+  Ref<SceneObject> first = SceneObject::Create("First");
+  Ref<SceneObject> second = SceneObject::Create("Second");
+};
+
+TEST_F(Sounds, NeedAKnownEventAndARegisteredObject) {
+  EXPECT_NE(sound.Post("Step", first), InvalidPlayingId);
+  EXPECT_EQ(sound.Post("Step", SceneObject::Create("Stranger")), InvalidPlayingId);
+  EXPECT_EQ(sound.Post("Unknown", first), InvalidPlayingId);
+  EXPECT_EQ(sound.Post("Broken", first), InvalidPlayingId);
+  EXPECT_TRUE(sound.Banks().Unload("Test"));
+  EXPECT_EQ(sound.Post("Step", first), InvalidPlayingId);
+}
+
+TEST_F(Sounds, TellTheNoticesThatWereAskedForAndWaitWhilePaused) {
+  std::vector<SoundNotice> notices;
+  const auto note = [&](SoundNotice notice, PlayingId) { notices.push_back(notice); };
+  sound.Post("Step", first, 9, note);
+  sound.Post("Step", second, 2, note);
+  sound.Apply(SoundAction::Pause, "Step");
+  Step(10);
+  EXPECT_THAT(notices, ElementsAre(SoundNotice::Began));
+  sound.Apply(SoundAction::Resume, "Step");
+  Step(4);
+  EXPECT_THAT(notices, ElementsAre(SoundNotice::Began, SoundNotice::Ended));
+}
+
+TEST_F(Sounds, LoopUntilStoppedOnTheirObjectOrUntilThatIsGone) {
+  sound.Post("Hum", first);
+  sound.Apply(SoundAction::Stop, "Hum", second);
+  sound.StopAll(second);
+  Step(20);
+  EXPECT_TRUE(sound.IsPlaying("Hum"));
+  sound.Apply(SoundAction::Break, "Hum");
+  Step(6);
+  EXPECT_FALSE(sound.IsPlaying("Hum"));
+
+  sound.Post("Hum", second);
+  second->Destroy();
+  Step(2);
+  EXPECT_FALSE(sound.IsPlaying("Hum"));
+}
+
+TEST_F(Sounds, FollowTheirObjectsSwitchesAndTheGlobalStates) {
+  const auto isLong = [&](Ref<SceneObject> object) {
+    sound.Post("Step", object);
+    Step(5);
+    const bool isPlaying = sound.IsPlaying("Step");
+    Step(10);
+    return isPlaying;
+  };
+  sound.SetSwitch("Ground", "Sand", first);
+  EXPECT_TRUE(isLong(first));
+  EXPECT_FALSE(isLong(second));
+  sound.SetState("Island", "Sand");
+  EXPECT_TRUE(isLong(second));
+}
+
+TEST_F(Sounds, RefuseBanksThatAreMissingDamagedOrOutsideTheSearchFolders) {
+  const Commons::System::TemporaryFolder folder;
+  std::ofstream(folder.Path() / "Bad.sounds") << "no archive";
+  sound.Banks().AddSearchFolder(folder.Path());
+  sound.Banks().AddSearchFolder(Engine::DefaultContentFolder() / "server");
+  for (const auto* name : {"Missing.sounds", "Bad.sounds", "assets/DLCSoundBank.sounds"}) {
+    EXPECT_FALSE(sound.Banks().Load(name)) << name;
+  }
+}
+
+TEST_F(Sounds, PlayOnADevice) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  sound.UseDevice();
+  sound.Post("Hum", first);
+  Step();
+  EXPECT_TRUE(sound.HasDevice());
+}
+
+TEST_F(Sounds, GoOnWithOneWarningWithoutADevice) {
+  setenv("SDL_AUDIODRIVER", "none", 1);
+  std::vector<std::string> log;
+  const auto listening = ListenToLog([&](const LogEntry& entry) { log.push_back(entry.Text); });
+  sound.UseDevice();
+  sound.Post("Hum", first);
+  sound.Post("Step", first);
+  Step();
+  EXPECT_TRUE(sound.IsPlaying("Hum"));
+  EXPECT_THAT(log, ElementsAre(testing::HasSubstr("The game runs without sound.")));
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Platform
