@@ -13,7 +13,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/layout/layout_groups.h"
 #include "platform/ui/widgets/button.h"
-#include "screens/heroes/hero_tokens.h"
+#include "screens/heroes/hero_presentation.h"
 #include "services/characters/character_service.h"
 
 namespace Zendra::Vantorra::Game::Screens {

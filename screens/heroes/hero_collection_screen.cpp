@@ -7,7 +7,7 @@
 #include "platform/assets/register_type.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widgets/button.h"
-#include "screens/heroes/hero_tokens.h"
+#include "screens/heroes/hero_presentation.h"
 #include "services/state/global_state_service.h"
 
 namespace Zendra::Vantorra::Game::Screens {

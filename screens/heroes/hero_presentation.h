@@ -9,6 +9,11 @@
 
 namespace Zendra::Vantorra::Game::Screens {
 
+/// The element of the player's own copy of a hero, or else the one that it would come with.
+inline CharacterColor ColorOf(const CharacterModel& hero) {
+  return hero.IsUnlocked() ? hero.Owned().Color : hero.Blueprint().BaseColor;
+}
+
 /// The player's balance of a hero's tokens.
 inline std::shared_ptr<ResourceModel> TokensOf(const CharacterModel& hero, IResourceService& resources) {
   return resources.CreateOrGet(hero.Blueprint().Hero().TokenResourceId);
