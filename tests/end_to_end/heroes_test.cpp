@@ -3,6 +3,7 @@
 #include "combat_scene/characters/character_view.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/animation/animation_controller.h"
+#include "platform/input/pointer_target.h"
 #include "platform/scene/world.h"
 #include "screens/heroes/hero_collection_list.h"
 #include "screens/heroes/hero_screen_tags.h"
@@ -90,7 +91,7 @@ TEST_F(Heroes, AFailedUnlockCanBeRetriedAndLeavingMidwayFinishesIt) {
   OpenCollection().AllowErrors("").Tap("Brakka").Wait(1.5);
   EXPECT_FALSE(server.Hero("Brakka"));
 
-  game->Tap("Unlock!").Back().Tap("Heroes").WaitFor("SortButton").Wait(2);
+  game->Tap("Unlock!").Back().WaitUntilGone("HeroList").Wait(0.3).Tap("Heroes").WaitFor("SortButton").Wait(2);
   EXPECT_TRUE(server.Hero("Brakka"));
   EXPECT_EQ(network.Count("characters/*/unlock"), 2);
   EXPECT_EQ(game->TextOf("Owned"), "5/12");

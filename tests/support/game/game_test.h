@@ -21,6 +21,7 @@ class RunningGame : private Engine, public Driver {
   RunningGame(const Shell::LaunchOptions& options, DateTime start);
   ~RunningGame() { Quit(); }
 
+  using Driver::Find;
   using Driver::Step;
   bool IsOpen(UiId view) const;
   /// Until the scene is loaded and no loading overlay covers it.
