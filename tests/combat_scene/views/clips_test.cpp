@@ -1,4 +1,5 @@
 #include "combat_scene/effects/instantiatable_effect.h"
+#include "platform/animation/animation_controller.h"
 #include "platform/graphics/lighting.h"
 #include "platform/graphics/renderers/line_renderer.h"
 #include "platform/ui/ui_rect.h"
@@ -20,7 +21,9 @@ class CharacterClips : public ViewsTest {
     Aim(3);
   }
 
-  void Aim(int count) { actor->SetAbilityResult(std::make_shared<FixedResult>(Targets(targets.begin(), targets.begin() + count))); }
+  void Aim(int count) {
+    actor->SetAbilityResult(std::make_shared<FixedResult>(Targets(targets.begin(), targets.begin() + count)));
+  }
   void Play(const std::string& clips, double seconds) { PlayTo(actor->Owner(), Clips(clips), seconds); }
   void Stop() { actor->Components().TimelineChooser->Director().Stop(); }
   SceneObject& Model() { return actor->Animator()->Owner(); }
@@ -45,19 +48,26 @@ TEST_F(CharacterClips, ASeriesSendsEachOfItsHitsOnceEvenInOneLongFrame) {
 }
 
 TEST_F(CharacterClips, RunsAndLandingsPutTheModelWhereTheirValuesSay) {
-  Play(R"({"Type": "MoveToOtherCharacterAsset", "Length": 1, "DistanceToTarget": 2, "Value": 0.5, "UseRotation": true, "Rotate": 1})", 0.1);
+  Play(
+      R"({"Type": "MoveToOtherCharacterAsset", "Length": 1, "DistanceToTarget": 2, "Value": 0.5, "UseRotation": true, "Rotate": 1})",
+      0.1);
   EXPECT_THAT(Model().Position(), IsAt(0, 0, 4));
   EXPECT_THAT(Model().Forward(), IsAt(0, 0, -1));
 
   actor->SetTarget(actor);
   actor->SetTarget(nullptr);
-  Play(R"({"Type": "MoveToOtherCharacterAsset", "Length": 1, "DistanceToTarget": 2, "Value": 1, "UseRotation": true, "Rotate": 1})", 0.1);
+  Play(
+      R"({"Type": "MoveToOtherCharacterAsset", "Length": 1, "DistanceToTarget": 2, "Value": 1, "UseRotation": true, "Rotate": 1})",
+      0.1);
   EXPECT_THAT(Model().Position(), IsAt(0, 0, 0));
   EXPECT_THAT(Model().Forward(), IsAt(0, 0, 1));
 
   actor->SetLandingSkillPositions({8, 8, 0}, {4, 0, 0});
-  for (const auto& [movement, x, y] : {std::tuple(0.25, 6, 5), std::tuple(0.5, 4, 1), std::tuple(0.75, 2, 1), std::tuple(2.0, 0, 1)}) {
-    Play(fmt::format(R"({{"Type": "LandingSkillAsset", "Length": 1, "Movement": {}, "AdditionalMovement": [0, 1, 0]}})", movement), 0.1);
+  for (const auto& [movement, x, y] :
+       {std::tuple(0.25, 6, 5), std::tuple(0.5, 4, 1), std::tuple(0.75, 2, 1), std::tuple(2.0, 0, 1)}) {
+    Play(fmt::format(R"({{"Type": "LandingSkillAsset", "Length": 1, "Movement": {}, "AdditionalMovement": [0, 1, 0]}})",
+                     movement),
+         0.1);
     EXPECT_THAT(Model().Position(), IsAt(x, y, 0));
   }
 }
@@ -74,7 +84,11 @@ TEST_F(CharacterClips, ASweepHitsEachTargetThatItReachesOnce) {
     SCOPED_TRACE(progress);
     hits.clear();
     Aim(count);
-    Play(fmt::format(R"({{"Type": "SweepByMultipleCharactersAsset", "Length": 1, "ApproachTargets": 1, "DealingDamage": true, "MoveOverTargets": {}}})", progress), 2);
+    Play(
+        fmt::format(
+            R"({{"Type": "SweepByMultipleCharactersAsset", "Length": 1, "ApproachTargets": 1, "DealingDamage": true, "MoveOverTargets": {}}})",
+            progress),
+        2);
     EXPECT_THAT(hits, ElementsAreArray(expected));
     EXPECT_THAT(Model().Position(), IsAt(0, 0, z));
   }
@@ -86,7 +100,11 @@ TEST_F(CharacterClips, ProjectilesHitWithTheirTargetsIndex) {
   for (const auto& [count, affected, expected] : cases) {
     hits.clear();
     Aim(count);
-    Play(fmt::format(R"({{"Type": "InstantiateProjectileAsset", "Template": "@Fx/Shots/Flare", "SpawnPosition": "Muzzle", "AffectTarget": {}, "Length": 0.7}})", affected), 0.25);
+    Play(
+        fmt::format(
+            R"({{"Type": "InstantiateProjectileAsset", "Template": "@Fx/Shots/Flare", "SpawnPosition": "Muzzle", "AffectTarget": {}, "Length": 0.7}})",
+            affected),
+        0.25);
     EXPECT_THAT(hits, testing::IsEmpty());
     Step(10);
     EXPECT_THAT(hits, ElementsAreArray(expected)) << count << ' ' << affected;
@@ -94,7 +112,9 @@ TEST_F(CharacterClips, ProjectilesHitWithTheirTargetsIndex) {
 }
 
 TEST_F(CharacterClips, ABeamReachesFromItsSourceToTheFirstTargetsHead) {
-  Play(R"({"Type": "BeamControlAsset", "Beam": "Ray", "BeamSource": "Effects", "BeamEndObject": "RayEnd", "Length": 1, "LerpFront": 3, "LerpBack": 0.5})", 0.1);
+  Play(
+      R"({"Type": "BeamControlAsset", "Beam": "Ray", "BeamSource": "Effects", "BeamEndObject": "RayEnd", "Length": 1, "LerpFront": 3, "LerpBack": 0.5})",
+      0.1);
   const Vec3 head = targets[0]->ParticleHitPosition()->Position();
   const auto ray = actor->Owner().Find("Ray")->GetComponent<LineRenderer>();
   EXPECT_THAT(ray->From() * 2.0f - head, IsAt(0, 0, 0));
@@ -105,7 +125,11 @@ TEST_F(CharacterClips, ABeamReachesFromItsSourceToTheFirstTargetsHead) {
 TEST_F(CharacterClips, EffectsGoToOneSideAndBackToTheirPool) {
   targets[1]->Owner().SetLocalScale({-1, 1, 1});
   const auto place = [&](const std::string& name, const char* fields) {
-    Play(fmt::format(R"({{"Type": "InstantiateEffectAsset", "Template": "@Fx/Hits/{}", "UseTargetAnchor": true, "Start": 0.5, "Length": 1{}}})", name, fields), 0.1);
+    Play(
+        fmt::format(
+            R"({{"Type": "InstantiateEffectAsset", "Template": "@Fx/Hits/{}", "UseTargetAnchor": true, "Start": 0.5, "Length": 1{}}})",
+            name, fields),
+        0.1);
     std::vector<Ref<SceneObject>> placed;
     for (const auto& target : targets) placed.push_back(target->EffectParent()->Find(name));
     return placed;
@@ -140,7 +164,8 @@ class PlainClips : public ViewsTest {
 
   void Play(const std::string& clips, double seconds) { PlayTo(*root, Clips(clips), seconds); }
   void PlayTrack(const std::string& type, const std::string& target, const std::string& clips, double seconds) {
-    PlayTo(*root, Timeline(fmt::format(R"({{"Type": "{}", "Target": "{}", "Clips": [{}]}})", type, target, clips)), seconds);
+    PlayTo(*root, Timeline(fmt::format(R"({{"Type": "{}", "Target": "{}", "Clips": [{}]}})", type, target, clips)),
+           seconds);
   }
   TimelineDirector& Director() { return *root->GetComponent<TimelineDirector>(); }
   void JumpTo(double time) {
@@ -154,7 +179,8 @@ class PlainClips : public ViewsTest {
 TEST_F(PlainClips, TweensFollowTheTimelineBothWays) {
   Play(R"({"Type": "TweenStartAsset", "LocalPosition": [4, 0, 0]},
           {"Type": "TweenLocalPositionAsset", "Target": [8, 0, 0], "Length": 2, "EasingFunction": "InQuad", "CustomEasingFunction": 1},
-          {"Type": "TweenScaleAsset", "Original": 3, "Target": 5, "Length": 2, "CustomEasingFunction": {"Linear": [[0, 1], [1, 0]]}})", 1.5);
+          {"Type": "TweenScaleAsset", "Original": 3, "Target": 5, "Length": 2, "CustomEasingFunction": {"Linear": [[0, 1], [1, 0]]}})",
+       1.5);
   EXPECT_THAT(root->LocalScale(), IsAt(3.5, 3.5, 3.5));
   JumpTo(1);
   EXPECT_THAT(root->LocalPosition(), IsAt(5, 0, 0));
@@ -166,16 +192,21 @@ TEST_F(PlainClips, TweensFollowTheTimelineBothWays) {
 TEST_F(PlainClips, BlendsNeedAllTheirObjects) {
   Play(R"({"Type": "LookAtPositionAsset", "AffectedObject": "Thing", "Target": "A", "Length": 1, "Value": 1},
           {"Type": "TweenPositionAsset", "AffectedObject": "Thing", "TargetPosition": "B", "Length": 1},
-          {"Type": "MaterialPropertiesAsset", "Length": 1})", 0.1);
+          {"Type": "MaterialPropertiesAsset", "Length": 1})",
+       0.1);
   EXPECT_THAT(thing->Forward(), IsAt(0, 0, 1));
   EXPECT_THAT(thing->Position(), IsAt(1, 1, 1));
 
-  Play(R"({"Type": "TweenTransformAsset", "AffectedObject": "Thing", "OriginalPosition": "A", "TargetPosition": "B", "Length": 1, "Value": 0.5})", 0.1);
+  Play(
+      R"({"Type": "TweenTransformAsset", "AffectedObject": "Thing", "OriginalPosition": "A", "TargetPosition": "B", "Length": 1, "Value": 0.5})",
+      0.1);
   EXPECT_THAT(thing->Position(), IsAt(2, 0, 4));
   EXPECT_THAT(thing->Euler(), IsAt(0, 45, 0));
   EXPECT_THAT(thing->LocalScale(), IsAt(2, 2, 2));
 
-  Play(R"({"Type": "ParentConstraintAsset", "AffectedObject": "Thing", "OriginalParent": "A", "TargetParent": "B", "Length": 1, "Active": [[0, 1], [0.5, 0, "Step"]]})", 0.1);
+  Play(
+      R"({"Type": "ParentConstraintAsset", "AffectedObject": "Thing", "OriginalParent": "A", "TargetParent": "B", "Length": 1, "Active": [[0, 1], [0.5, 0, "Step"]]})",
+      0.1);
   EXPECT_EQ(thing->Parent(), root->Find("B"));
   Director().Advance(1);
   EXPECT_EQ(thing->Parent(), root->Find("A"));
@@ -198,33 +229,41 @@ TEST_F(PlainClips, AnEventFiresOnCrossingItsStartAndWhenTimeRunsBackBeforeIt) {
 }
 
 TEST_F(PlainClips, MixersSumByWeight) {
-  PlayTrack("PointLightControlTrack", "Thing", R"({"Length": 2, "EaseOut": 2, "Color": [1, 0, 0, 0], "Intensity": 4}, {"Start": 3, "Length": 1})", 1);
+  PlayTrack("PointLightControlTrack", "Thing",
+            R"({"Length": 2, "EaseOut": 2, "Color": [1, 0, 0, 0], "Intensity": 4}, {"Start": 3, "Length": 1})", 1);
   const auto light = thing->GetComponent<PointLight>();
   EXPECT_THAT(Vec3(light->GetColor().R, light->GetColor().A, light->Intensity()), IsAt(0.5, 1, 2));
   Director().Advance(1.5);
   EXPECT_FALSE(light->IsEnabled());
 
-  PlayTrack("MaterialControlTrack", "Thing", R"({"Type": "FloatMaterialControlAsset", "PropertyName": "_Fade", "Float": 2, "Length": 2},
-    {"Type": "FloatMaterialControlAsset", "PropertyName": "_Shift", "Float": 3, "Length": 2})", 1);
+  PlayTrack("MaterialControlTrack", "Thing",
+            R"({"Type": "FloatMaterialControlAsset", "PropertyName": "_Fade", "Float": 2, "Length": 2},
+    {"Type": "FloatMaterialControlAsset", "PropertyName": "_Shift", "Float": 3, "Length": 2})",
+            1);
   const auto material = thing->GetComponent<Renderer>()->SharedMaterial();
   EXPECT_EQ(std::pair(material->GetFloat("_Fade"), material->GetFloat("_Shift")), std::pair(0.0f, 5.0f));
   EXPECT_EQ(LoadAsset<Material>("Materials/Effect")->GetFloat("_Shift"), 0);
 
-  PlayTrack("PositionControlTrack", "Thing", R"({"From": "A", "To": "B", "Progress": 0.5, "Length": 2, "EaseOut": 2})", 1);
+  PlayTrack("PositionControlTrack", "Thing", R"({"From": "A", "To": "B", "Progress": 0.5, "Length": 2, "EaseOut": 2})",
+            1);
   EXPECT_THAT(thing->Position(), IsAt(1, 0, 2));
 
-  PlayTrack("PlayerShaderGlobalTrack", "", R"({"Config": {"ShaderParamName": "_Steps", "ValueType": "Int"}, "Value": 5.4, "Length": 2, "EaseOut": 2})", 1);
+  PlayTrack("PlayerShaderGlobalTrack", "",
+            R"({"Config": {"ShaderParamName": "_Steps", "ValueType": "Int"}, "Value": 5.4, "Length": 2, "EaseOut": 2})",
+            1);
   EXPECT_EQ(ShaderValues::Global().GetFloat("_Steps"), 2);
 
   const auto panel = root->Find("Panel")->GetComponent<UiRect>();
-  PlayTrack("UiControlTrack", "Panel", R"({"PercentagePosition": [10, 50], "OffsetPosition": [8, 0], "Length": 2, "EaseIn": 1})", 0.9);
+  PlayTrack("UiControlTrack", "Panel",
+            R"({"PercentagePosition": [10, 50], "OffsetPosition": [8, 0], "Length": 2, "EaseIn": 1})", 0.9);
   EXPECT_EQ(panel->AnchoredPosition(), Vec2(0));
   Director().Advance(0.5);
   EXPECT_EQ(panel->AnchoredPosition(), Vec2(200, 540));
 }
 
 TEST_F(PlainClips, APropExistsOnlyInsideItsClip) {
-  const auto* clips = R"({"PropOption": "Banner", "Scale": 4, "Start": 1, "Length": 2, "EaseIn": 2}, {"PropOption": "Nothing", "Length": 9})";
+  const auto* clips =
+      R"({"PropOption": "Banner", "Scale": 4, "Start": 1, "Length": 2, "EaseIn": 2}, {"PropOption": "Nothing", "Length": 9})";
   PlayTrack("SpawnPropTrack", "A", clips, 1);
   EXPECT_FALSE(root->Find("Banner"));
   Director().Advance(1);
