@@ -88,7 +88,7 @@ TEST_F(Heroes, AFullTokenBarUnlocksOnceHoweverOftenItIsTapped) {
 TEST_F(Heroes, AFailedUnlockCanBeRetriedAndLeavingMidwayFinishesIt) {
   server.SetBalance("token_brakka", 30);
   network.Inject("characters/*/unlock", Fault::Status(500));
-  OpenCollection().AllowErrors("").Tap("Brakka").Wait(1.5);
+  OpenCollection().AllowErrors("Internal Server Error").Tap("Brakka").Wait(1.5);
   EXPECT_FALSE(server.Hero("Brakka"));
 
   game->Tap("Unlock!").Back().WaitUntilGone("HeroList").Wait(0.3).Tap("Heroes").WaitFor("SortButton").Wait(2);
@@ -120,7 +120,7 @@ TEST_F(Heroes, ALevelUpIsPaidAndShownAndTheTileFollows) {
 TEST_F(Heroes, ALevelUpThatFailsOrCannotBePaidChangesNothing) {
   server.SetBalance("currency_soft", 40);
   network.Inject("player/combatants/*/levelup", Fault::Status(500));
-  OpenHero("Quilby").AllowErrors("").Tap("Level up");
+  OpenHero("Quilby").AllowErrors("Internal Server Error").Tap("Level up");
   EXPECT_EQ(game->TextOf("HeroLevel"), "1");
   EXPECT_EQ(server.Balance("currency_soft"), 40);
 
