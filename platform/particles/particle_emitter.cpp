@@ -204,7 +204,9 @@ void ParticleEmitter::Draw(DrawContext& context, std::size_t section) {
   const Quat plane =
       _facing == ParticleFacing::Ground ? Owner().Rotation() * AngleAxis(90, AxisRight) : context.View().Rotation;
   const float scale = WorldScale();
-  const float handedness = _flipX ? -1 : 1;
+  // Those on the ground lie in the emitter's own space, so they are mirrored with it.
+  const bool isMirrored = _facing == ParticleFacing::Ground && Owner().WorldScale().x < 0;
+  const float handedness = _flipX != isMirrored ? -1 : 1;
   const auto glow = static_cast<std::uint8_t>(Clamp01(_glow) * 255);
 
   MeshData& quads = _quads.Edit();
