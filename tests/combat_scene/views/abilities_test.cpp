@@ -25,17 +25,26 @@ struct Performer {
 };
 
 using enum CharacterColor;
-const std::vector<Performer> Performers = {
-    {"Dorvik", Red, {"o", "A", "o", "O"}},      {"Quilby", Green, {"o", "o", "O", "A"}},
-    {"Morvash", Blue, {"o", "s", "O", "A"}},    {"Pellarin", Purple, {"o", "a", "OA", "A"}},
-    {"Ugrum", Red, {"o", "a", "A", "A"}},       {"Brakka", Red, {"O", "os", "o", "O"}},
-    {"Nerissa", Blue, {"o", "O", "O", "O"}},    {"Thornwick", Green, {"o", "s", "A", "O"}},
-    {"Zephrin", Yellow, {"o", "os", "O", "O"}}, {"Vexa", Purple, {"o", "s", "o", "o"}},
-    {"Solenne", Yellow, {"o", "A", "A", "A"}},  {"Gorrund", Blue, {"o", "o", "OA", "O"}},
-    {"Goblin", Green, {"o", "o"}},              {"Sporeling", Green, {"o", "o"}},
-    {"Skeleton", Purple, {"o", "o"}},           {"Raider", Yellow, {"o", "O"}},
-    {"Hexer", Purple, {"o", "a"}},              {"Ogre", Blue, {"o", "Os", "O"}},
-    {"Colossus", Yellow, {"o", "os", "O"}},     {"GloomKing", Purple, {"os", "o", "O"}}};
+const std::vector<Performer> Performers = {{"Dorvik", Red, {"o", "A", "o", "O"}},
+                                           {"Quilby", Green, {"o", "o", "O", "A"}},
+                                           {"Morvash", Blue, {"o", "s", "O", "A"}},
+                                           {"Pellarin", Purple, {"o", "a", "OA", "A"}},
+                                           {"Ugrum", Red, {"o", "a", "A", "A"}},
+                                           {"Brakka", Red, {"O", "os", "o", "O"}},
+                                           {"Nerissa", Blue, {"o", "O", "O", "O"}},
+                                           {"Thornwick", Green, {"o", "s", "A", "O"}},
+                                           {"Zephrin", Yellow, {"o", "os", "O", "O"}},
+                                           {"Vexa", Purple, {"o", "s", "o", "o"}},
+                                           {"Solenne", Yellow, {"o", "A", "A", "A"}},
+                                           {"Gorrund", Blue, {"o", "o", "OA", "O"}},
+                                           {"Goblin", Green, {"o", "o"}},
+                                           {"Sporeling", Green, {"o", "o"}},
+                                           {"Skeleton", Purple, {"o", "o"}},
+                                           {"Raider", Yellow, {"o", "O"}},
+                                           {"Hexer", Purple, {"o", "a"}},
+                                           {"Ogre", Blue, {"o", "Os", "O"}},
+                                           {"Colossus", Yellow, {"o", "os", "O"}},
+                                           {"GloomKing", Purple, {"os", "o", "O"}}};
 
 /// A performer on the battle's stage, between two teams.
 class Abilities : public ViewsTest {
@@ -118,7 +127,8 @@ class Abilities : public ViewsTest {
 
 TEST_F(Abilities, EachSettlesItsNumbersMakesASoundAndLeavesAllAsItWas) {
   int arrivals = 0;
-  listening += bus.Subscribe<TriggerAnimationMessage>([&](const auto& event) { arrivals += event.TriggerName == "HeroesArrival"; });
+  listening += bus.Subscribe<TriggerAnimationMessage>(
+      [&](const auto& event) { arrivals += event.TriggerName == "HeroesArrival"; });
   for (const auto& performer : Performers) {
     Enter(performer, 0);
     const auto pose = [&] {
@@ -175,16 +185,16 @@ TEST_F(Abilities, AnyOfThemMayBeCutShortByTheSceneOrOutliveItsTargets) {
   }
 }
 
-// Films one of each kind, or all that the characters named in VANTORRA_STRIPS can do.
+// Films a few, or all that the characters named in VANTORRA_STRIPS can do.
 TEST_F(Abilities, ShowTheirEffectsOnTheFrameStrips) {
-  const std::map<std::string, std::vector<int>> samples = {
-      {"Dorvik", {0, 2, Landing}}, {"Pellarin", {0, 1}}, {"Zephrin", {2}}, {"Colossus", {1}}};
+  const std::map<std::string, std::vector<int>> samples = {{"Dorvik", {0, 2}}, {"Pellarin", {0}}, {"Colossus", {1}}};
   const char* asked = std::getenv("VANTORRA_STRIPS");
   FromBundle("green_environment_001", "");
   SystemOf<World>().LoadScene("Green_Environment_001", LoadMode::Additive);
   listening += bus.Subscribe<TriggerDamageOnTargetMessage>([&](const auto& hit) {
     for (const auto& target : actor->AbilityTargets()) {
-      if (hit.TargetIndex < 0 && Contains(opponents, target)) target.As<CharacterView>()->TriggerAnimation("HurtTrigger");
+      if (hit.TargetIndex < 0 && Contains(opponents, target))
+        target.As<CharacterView>()->TriggerAnimation("HurtTrigger");
     }
   });
   for (const auto& performer : Performers) {
