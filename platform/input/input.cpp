@@ -35,7 +35,7 @@ Ref<SceneObject> Input::Hit(Vec2 screenPoint) {
 void Input::Run(Phase phase) {
   if (phase != Phase::Input) return;
   PollWindow();
-  _wasPressed = _wasReleased = _wasBackPressed = false;
+  _wasPressed = _wasReleased = _wasBackPressed = _wasBackspacePressed = false;
   if (_isDown) _router->Hold();
   // A frame takes one click or one back key at most, so that the next meets the screen that this one leads to.
   while (!_actions.empty() && !_wasReleased && !_wasBackPressed) {
@@ -63,9 +63,9 @@ void Input::PollWindow() {
         break;
       case SDL_MOUSEWHEEL: Post({Wheel, {event.wheel.preciseX, event.wheel.preciseY}}); break;
       case SDL_KEYDOWN:
-        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-          Post({Back});
-        }
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Post({Back});
+        if (event.key.keysym.sym == SDLK_BACKSPACE) Post({Backspace});
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Post({Cancel});
@@ -98,6 +98,7 @@ void Input::Perform(const Action& action) {
       break;
     case Wheel: PointerRouter::TurnWheel(_position, action.Value); break;
     case Back: _wasBackPressed = true; break;
+    case Backspace: _wasBackspacePressed = true; break;
   }
 }
 

@@ -27,6 +27,7 @@ class Input final : public System {
   bool WasPointerPressed() const { return _wasPressed; }
   bool WasPointerReleased() const { return _wasReleased; }
   bool WasBackPressed() const { return _wasBackPressed; }
+  bool WasBackspacePressed() const { return _wasBackspacePressed; }
 
   /// The topmost object of any canvas that catches the pointer there.
   static Ref<SceneObject> HitUi(Vec2 screenPoint);
@@ -36,7 +37,7 @@ class Input final : public System {
   /// What the player did. The window posts these, and so may a test; they take effect in the next frame.
   struct Action {
     /// `Cancel` ends a press without a click.
-    enum class Kind { Move, Press, Release, Cancel, Wheel, Back };
+    enum class Kind { Move, Press, Release, Cancel, Wheel, Back, Backspace };
 
     Kind What;
     /// A screen point; for the wheel, its notches.
@@ -61,6 +62,7 @@ class Input final : public System {
   bool _wasPressed = false;
   bool _wasReleased = false;
   bool _wasBackPressed = false;
+  bool _wasBackspacePressed = false;
 };
 
 }  // namespace Zendra::Vantorra::Platform

@@ -27,9 +27,10 @@ void DownloadProgress::Advance(float seconds) {
   _downloadEnded = _total > 0 && _total <= _shown;
 }
 
-std::string DownloadProgress::Text() const {
+std::string DownloadProgress::Text(int decimals) const {
   if (_total <= 0 || IsComplete()) return {};
-  return fmt::format("({}mb / {}mb)", std::nearbyint(BytesToMegaBytes(_shown) * 10) / 10,
+  const double scale = std::pow(10, decimals);
+  return fmt::format("({}mb / {}mb)", std::nearbyint(BytesToMegaBytes(_shown) * scale) / scale,
                      std::trunc(BytesToMegaBytes(_total)));
 }
 

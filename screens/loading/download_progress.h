@@ -19,7 +19,7 @@ class DownloadProgress {
   /// 0 while the total is.
   float Fraction() const { return _total > 0 ? static_cast<float>(_shown / _total) : 0; }
   /// "(12.3mb / 45mb)"; empty without a total, and once complete.
-  std::string Text() const;
+  std::string Text(int decimals = 1) const;
 
  private:
   Kalman _kalmanFilter{0.25, 302, 10023, 0};

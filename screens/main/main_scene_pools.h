@@ -4,7 +4,9 @@
 
 #include "foundation/namespaces.h"
 #include "foundation/ui/controls/text_message.h"
+#include "screens/gacha/gacha_result_loot_presenter.h"
 #include "screens/heroes/hero_collection_list.h"
+#include "screens/shop/shop_item_view.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 
@@ -20,9 +22,12 @@ class MainSceneListItemPoolInitializer {
  private:
   std::shared_ptr<HeroCollectionListItemAssets> _itemAssets;
   Ref<HeroCollectionListItem> _heroTile;
+  Ref<ShopItemView> _shopItem;
   Ref<TextMessage> _textMessage;
+  Ref<GachaResultLootPresenter> _gachaResult;
 
-  BOOST_DESCRIBE_CLASS(MainSceneListItemPoolInitializer, (), (), (), (_itemAssets, _heroTile, _textMessage))
+  BOOST_DESCRIBE_CLASS(MainSceneListItemPoolInitializer, (), (), (),
+                       (_itemAssets, _heroTile, _shopItem, _textMessage, _gachaResult))
 };
 
 }  // namespace Zendra::Vantorra::Game::Screens

@@ -6,6 +6,7 @@
 #include "foundation/core/application.h"
 #include "foundation/scenes/scene_names.h"
 #include "foundation/ui/ui_service.h"
+#include "platform/assets/assets.h"
 #include "platform/container/container.h"
 #include "platform/scene/world.h"
 #include "services/cloud/sdk/local_cloud.h"
@@ -35,15 +36,20 @@ void SkipTutorial() {
 
 }  // namespace
 
-RunningGame::RunningGame(const Shell::LaunchOptions& options, DateTime start) : Driver(start) { Shell::Launch(options); }
+RunningGame::RunningGame(const Shell::LaunchOptions& options, DateTime start) : Driver(start) {
+  Shell::Launch(options);
+}
 
 bool RunningGame::IsOpen(UiId view) const {
   return static_cast<bool>(ServiceLocator<IUiService>::Service().GetById(EnumName(view)));
 }
 
 RunningGame& RunningGame::WaitForScene(const std::string& sceneName) {
-  WaitUntil([&] { return SystemOf<World>().FindScene(sceneName) && !IsOpen(UiId::LoadingOverlay) && !Sees("*LoadingOverlay"); },
-            "the scene " + sceneName);
+  WaitUntil(
+      [&] {
+        return SystemOf<World>().FindScene(sceneName) && !IsOpen(UiId::LoadingOverlay) && !Sees("*LoadingOverlay");
+      },
+      "the scene " + sceneName);
   return *this;
 }
 
@@ -57,9 +63,11 @@ RunningGame& GameTest::Launch(const GameSetup& setup) {
   game.reset();
   const auto rebind = [&](InjectionContainer& container) {
     container.Single<ILinkOpener>([this](InjectionContainer&) { return std::make_shared<LinkRecorder>(openedLinks); });
+    if (!setup.BuiltInFiles.empty()) SystemOf<Assets>().AddBuiltIn(setup.BuiltInFiles);
     if (!setup.WithTutorial) SkipTutorial();
   };
-  return game.emplace(Shell::LaunchOptions{dataFolder.Path(), server.Address(), setup.ApplicationId, setup.FirstScene, rebind}, now);
+  return game.emplace(
+      Shell::LaunchOptions{dataFolder.Path(), server.Address(), setup.ApplicationId, setup.FirstScene, rebind}, now);
 }
 
 RunningGame& GameTest::Start(const GameSetup& setup) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct GameSetup {
   std::string ApplicationId;
   /// "CombatClassic" and the like, as the option --scene takes it.
   std::string FirstScene;
+  /// Laid over the built-in content, by path.
+  std::map<std::string, std::string> BuiltInFiles;
 };
 
 /// The whole game against the real server, over HTTP, with empty data folders. Arrange the player on `server`, then

@@ -1,0 +1,70 @@
+#include "foundation/assets/assets_downloader.h"
+#include "foundation/messaging/messages.h"
+#include "foundation/messaging/messenger_service.h"
+#include "foundation/ui/ui_service.h"
+#include "platform/container/container.h"
+#include "services/ftue/ftue_service.h"
+#include "tests/support/game/game_test.h"
+
+namespace Zendra::Vantorra::Game::Screens {
+namespace {
+
+/// Its condition never holds, so nothing but the story advances it.
+constexpr const char* WaitingTutorial = R"({"Type": "FtueSteps", "Steps": [{
+  "Id": "Waiting",
+  "ConditionList": [{"Condition": "MinLevel", "Value": "99"}],
+  "BehaviourList": [{"Type": "Dummy"}, {"Type": "Dummy"}]}]})";
+
+struct EndlessDownload final : IAssetsDownloader {
+  const std::map<std::string, std::string>& DownloadedAssets() const override { return Nothing; }
+  Routine SyncRemoteAssetsAsync() override { co_return; }
+  Routine CleanupCacheAsync() override { co_return; }
+  Routine DownloadAssetsAsync() override { co_return; }
+  bool IsSyncing() const override { return true; }
+  std::optional<std::string> Failure() const override { return {}; }
+
+  std::map<std::string, std::string> Nothing;
+};
+
+using Intro = GameTest;
+
+TEST_F(Intro, ItsPagesTurnAndTheLastAdvancesTheTutorialInBothEditions) {
+  for (const char* edition : {TarnwickId, ""}) {
+    Start(
+        {.ApplicationId = edition,
+         .BuiltInFiles = {{"Ftue/FtueSteps.json", WaitingTutorial}, {"Ftue/FtueStepsSolmara.json", WaitingTutorial}}});
+    Service<FtueService>().ResetFtue();
+    const auto behaviour = [] { return FtueService::GetStepBehaviourIndex(Service<FtueService>().GetModel()); };
+    Service<IUiService>().CreateAndShow(UiId::IntroStory);
+
+    game->Back().WaitFor("Isles/Words").Wait(0.5).ScreenshotAtEveryShape("intro/Isles");
+    game->Tap("IntroForwardButton").Tap("IntroBackButton").WaitFor("Isles/Words");
+    EXPECT_FALSE(game->Sees("IntroBackButton"));
+    for (const std::string page : {"Gloom", "Raid", "Heroes"}) {
+      game->Tap("IntroForwardButton").WaitFor(page + "/Words").Wait(2).Screenshot("intro/" + page);
+    }
+    EXPECT_FALSE(game->Sees("Download/Status"));
+    EXPECT_EQ(behaviour(), 0);
+    game->Tap("IntroForwardButton");
+    EXPECT_EQ(behaviour(), 1);
+  }
+}
+
+TEST_F(Intro, ItShowsADownloadUntilThatEnds) {
+  Start();
+  SystemOf<InjectionContainer>().Single<EndlessDownload>().As<IAssetsDownloader>();
+  auto& downloader = SystemOf<InjectionContainer>().Resolve<EndlessDownload>();
+  Service<IUiService>().CreateAndShow(UiId::IntroStory);
+  EXPECT_FALSE(game->Step().Sees("Download/Status"));
+
+  constexpr double MegaByte = 1024 * 1024;
+  downloader.OnDownloading(1.232 * MegaByte, 5.9 * MegaByte);
+  Service<IMessengerService>().Publish(LoadingEventMessage("Downloading Content..."));
+  game->WaitFor("Downloading Content...").WaitFor("(1.23mb / 5mb)").Screenshot("intro/download");
+
+  downloader.OnDownloading(1, 1);
+  EXPECT_FALSE(game->Sees("Download/Status"));
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Game::Screens
