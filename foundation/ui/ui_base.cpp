@@ -5,7 +5,7 @@
 #include "platform/assets/register_type.h"
 #include "platform/core/log.h"
 #include "platform/tasks/waits.h"
-#include "platform/ui/ui_rect.h"
+#include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
 
 namespace Zendra::Vantorra::Game {
@@ -52,10 +52,12 @@ void UiBase::OnCloseButtonClicked() {
 
 Task<> UiBase::Dismiss() {
   Guarded([&] { OnRemoved(); });
-  // A second tap on a view that is leaving would act twice.
-  auto group = Owner().GetComponent<UiGroup>();
-  if (!group) group = Owner().AddComponent<UiGroup>();
-  group->SetCatchesPointer(false);
+  // The second half of a double click must reach neither the view that is leaving nor the one below it.
+  if (Owner().GetComponentInChildren<Button>()) {
+    const auto shield = SceneObject::Create("ClickShield", &Owner());
+    UiRect::Of(*shield).StretchToParent();
+    shield->AddComponent<Image>()->SetSprite(nullptr);
+  }
 
   Task<> hideEnded;
   Guarded([&] {

@@ -40,7 +40,11 @@ void ShowTextMessage(UiBase& view, std::string message, std::optional<Vec3> posi
   if (!text) return;
   text->SetText(std::move(message));
   text->Show();
-  if (position) text->Owner().SetPosition(*position);
+  if (!position) return;
+  text->Owner().SetPosition(*position);
+  UiRect& area = UiRect::Of(text->Owner());
+  area.LayOutNow();
+  area.KeepInsideParent();
 }
 
 void ShowNotEnoughResources(UiBase& view) { ShowTextMessage(view, NotEnoughResources); }
