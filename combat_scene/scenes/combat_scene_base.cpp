@@ -19,6 +19,7 @@
 #include "foundation/ui/android_button_listener.h"
 #include "foundation/ui/dialogs/generic_dialog_handlers.h"
 #include "platform/assets/register_type.h"
+#include "platform/core/log.h"
 #include "platform/tasks/workers.h"
 #include "services/analytics/analytics_loggers.h"
 #include "services/device/quality_settings_service.h"
@@ -72,16 +73,16 @@ Routine CombatSceneBase::InitializeInternal(std::shared_ptr<CombatSceneContext>)
     _presentationContext->Environment.Initialize(_dungeonSettings);
     co_await Await(_presentationContext->Environment.LoadAsync(GetEnvironmentIds()));
     _signedContext = co_await Await(signing);
+    _targets = std::make_shared<CombatTargets>(*_autoCombatModel, *_gate);
+    _markersSubDirector =
+        std::make_unique<MarkersSubDirector>(*_autoCombatModel, *_targets, _presentationContext->Markers);
+    AnnounceStart();
   } catch (const OperationCanceledException&) {
     throw;
   } catch (const std::exception& error) {
     Fail(error, StartFailedText);
     throw OperationCanceledException();
   }
-  _targets = std::make_shared<CombatTargets>(*_autoCombatModel, *_gate);
-  _markersSubDirector =
-      std::make_unique<MarkersSubDirector>(*_autoCombatModel, *_targets, _presentationContext->Markers);
-  AnnounceStart();
 }
 
 Task<CombatContext> CombatSceneBase::SignBattle() {
@@ -166,8 +167,8 @@ void CombatSceneBase::GoToMainListener(const std::string& buttonId) {
   } else if (buttonId == CancelExitButton) {
     _uiService->Close(_exitDialog);
   } else if (buttonId == ConfirmExitButton) {
+    Guarded([this] { _levelAnalytics->LogLevelFinished(false, LevelStateEventOutCome::Forfeit, std::nullopt); });
     Leave();
-    _levelAnalytics->LogLevelFinished(false, LevelStateEventOutCome::Forfeit, std::nullopt);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "combat_screen/deck/deck_view.h"
 #include "commons/collections/lists.h"
 #include "foundation/core/log.h"
+#include "foundation/ui/dialogs/generic_dialog.h"
 #include "platform/core/log.h"
 #include "platform/graphics/cameras/camera.h"
 #include "platform/scene/world.h"
@@ -79,11 +80,12 @@ void BattlePlayer::ActAtRandom(std::mt19937& random) {
     case 3: _game.Drag(anyCard(), {static_cast<float>(below(1200) - 600), 0}); return;
     case 4: _game.Hold(anyCard(), 0.4); return;
     case 5: _game.Tap("Speed"); return;
-    case 6: return OpenAndDismissExitDialog(below(2) == 0);
+    case 6:
     case 7:
-      _game.Hold(ObjectOf(*living[below(living.size())]), 1.2);
-      if (_game.IsOpen(UiId::DetailsDialog)) _game.Tap("DetailsDialog/CloseButton").WaitUntilGone("DetailsDialog");
-      return;
+      // Half of the time the battle goes on behind the dialog.
+      if (below(2) == 0) PlayBestCard();
+      return below(2) == 0 ? ThinkOfLeaving(below(7), below(2) == 0)
+                           : ReadDetails(*living[below(living.size())], below(7));
     case 8:
     case 9: {
       // Impatiently: the later taps come while the first card is still being played.
@@ -100,10 +102,27 @@ void BattlePlayer::ActAtRandom(std::mt19937& random) {
   }
 }
 
-void BattlePlayer::OpenAndDismissExitDialog(bool byBackKey) {
-  _game.Back().WaitFor("Yes");
-  byBackKey ? _game.Back() : _game.Tap("No");
-  _game.WaitUntilGone("GenericDialog");
+void BattlePlayer::ThinkOfLeaving(double seconds, bool dismissByBackKey) {
+  _game.Back().Wait(seconds);
+  if (!AwaitTappable(UiId::GenericDialog, "No")) return;
+  const bool isOnTop = ServiceLocator<IUiService>::Service().Views().back().As<GenericDialog>() != nullptr;
+  dismissByBackKey&& isOnTop ? _game.Back() : _game.TapOver("No");
+  _game.Wait(0.5);
+}
+
+void BattlePlayer::ReadDetails(const CombatantState& combatant, double seconds) {
+  if (!ObjectOf(combatant) || IsOver()) return;
+  const auto figure = ScreenReader().Find(ObjectOf(combatant));
+  if (figure.Is < ScreenReader::State::Tappable) return;
+  _game.Hold(ObjectOf(combatant), 1.2).Wait(seconds);
+  if (AwaitTappable(UiId::DetailsDialog, "DetailsDialog/CloseButton"))
+    _game.TapOver("DetailsDialog/CloseButton").Wait(0.5);
+}
+
+bool BattlePlayer::AwaitTappable(UiId dialog, const Sought& button) {
+  const auto isGone = [&] { return IsOver() || !_game.IsOpen(dialog); };
+  _game.Wait(0.5).WaitUntil([&] { return isGone() || _game.CanTap(button); }, button.Words);
+  return !isGone();
 }
 
 CombatSceneBase& BattlePlayer::Scene() const { return *SystemOf<World>().FindFirst<CombatSceneBase>(); }
@@ -122,9 +141,7 @@ bool BattlePlayer::MayMove() const {
   return ServiceLocator<CombatService>::Service().CanHaveUserInteraction() && Deck() && Deck()->TakesInput();
 }
 
-bool BattlePlayer::IsInterrupted() const {
-  return _game.IsOpen(UiId::VictoryScreen) || _game.IsOpen(UiId::DefeatScreen) || _game.IsOpen(UiId::GenericDialog);
-}
+bool BattlePlayer::IsOver() const { return _game.IsOpen(UiId::VictoryScreen) || _game.IsOpen(UiId::DefeatScreen); }
 
 void BattlePlayer::ExpectStageToMatchEngine() {
   const auto shown =
@@ -138,6 +155,10 @@ void BattlePlayer::ExpectStageToMatchEngine() {
     if (IsDead(*combatant)) continue;
     EXPECT_TRUE(presentation.IsVisible());
     EXPECT_TRUE(presentation.HealthBar()->IsLive());
+    if (IsNpc(*combatant)) continue;
+    const auto abilities = combatant->ActiveAbilities();
+    EXPECT_EQ(Contains(Deck()->ListAbilitiesDisabled(), abilities.front().Ability().Id),
+              IsExhausted(*combatant) || std::ranges::any_of(abilities, &AbilityState::IsMuted));
   }
 }
 

@@ -44,9 +44,13 @@ class BattlePlayer {
 
  private:
   bool MayMove() const;
-  bool IsInterrupted() const;
+  bool IsOver() const;
+  bool IsInterrupted() const { return IsOver() || _game.IsOpen(UiId::GenericDialog); }
   void ExpectStageToMatchEngine();
-  void OpenAndDismissExitDialog(bool byBackKey);
+  void ThinkOfLeaving(double seconds, bool dismissByBackKey);
+  void ReadDetails(const Combat::CombatantState& combatant, double seconds);
+  /// False when the dialog has gone, or the battle has ended behind it.
+  bool AwaitTappable(UiId dialog, const Sought& button);
   static Ref<Core::Combats::DeckView> Deck();
 
   RunningGame& _game;
