@@ -17,7 +17,7 @@
 namespace Zendra::Vantorra::Platform {
 namespace {
 
-constexpr std::chrono::milliseconds SlowFrame{42};
+constexpr std::chrono::milliseconds SlowFrame{33};
 constexpr int MostSlowFrames = 20;
 
 void Fit(std::shared_ptr<RenderTarget>& target, glm::ivec2 size) {

@@ -1,6 +1,8 @@
 #include "combat_scene/clock/clock_adapters.h"
 #include "combat_screen/controls/combat_speed.h"
+#include "combat_screen/counters/ultimate_counter_view.h"
 #include "platform/ui/label.h"
+#include "platform/ui/widgets/toggle.h"
 #include "tests/combat_screen/hybrid_screen_test.h"
 
 namespace Zendra::Vantorra::Game::Core::Combats {
@@ -94,6 +96,25 @@ TEST_F(Controls, TheDebugPanelListsTheHandAndCanPass) {
   game.Tap("Pass");
   ASSERT_EQ(actions.size(), 1u);
   EXPECT_TRUE(actions[0].CardId.IsEmpty());
+}
+
+TEST_F(Controls, UltimateDotsLightInTurnAndGoOutAtOnce) {
+  SystemOf<Assets>().AddBuiltIn({{"Dots.json", R"({
+    "UltimateCounterView": { "Points": ["A", "B", "C"], "DelayBetweenDots": 0.2 },
+    "Children": { "A": { "Toggle": {} }, "B": { "Toggle": {} }, "C": { "Toggle": {} } } })"}});
+  const auto counter = Instantiate(LoadTemplate<UltimateCounterView>("Dots"), &screen->Owner());
+  const auto dots = counter->Owner().GetComponentsInChildren<Toggle>();
+  const auto lit = [&] { return std::ranges::count_if(dots, [](const auto& dot) { return dot->IsOn(); }); };
+  counter->SetUltimate(3);
+  game.Wait(0.3);
+  EXPECT_EQ(lit(), 2);
+
+  // The second is in mid-pulse, and the third still waits for its turn.
+  counter->SetUltimate(1);
+  EXPECT_EQ(lit(), 1);
+  game.Wait(1.5);
+  EXPECT_EQ(lit(), 1);
+  for (const auto& dot : dots) EXPECT_EQ(dot->Owner().LocalScale(), Vec3(1));
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "combat_engine/hybrid/card_state.h"
+#include "combat_engine/hybrid/combat_action.h"
+#include "combat_screen/deck/deck_view.h"
+#include "platform/input/input.h"
+#include "platform/scene/world.h"
+#include "tests/support/game/battle_player.h"
+
+namespace Zendra::Vantorra::Game {
+namespace {
+
+using Core::Combats::DeckView;
+using Kind = Input::Action::Kind;
+
+/// `BattlePlayer::AwaitMove` is what compares the hand on the screen with the engine's.
+class CardHand : public GameTest {
+ protected:
+  BattlePlayer& StartFourAgainstFour() {
+    server.FinishCampaignUpTo("greenhollow_18");
+    server.SetTeamLevel(14);
+    player.emplace(EnterBattle("greenhollow_18")).AwaitMove();
+    return *player;
+  }
+
+  // Unlike the driver's gestures, these wait for nothing.
+  static void PostTap(Vec2 point) { PostDrag(point, point); }
+  static void PostDrag(Vec2 from, Vec2 to) {
+    for (const Input::Action action : {Input::Action{Kind::Press, from}, {Kind::Move, to}, {Kind::Release, to}})
+      SystemOf<Input>().Post(action);
+  }
+  static Vec2 PointOf(const Sought& sought) { return ScreenReader().Find(sought).Point; }
+
+  std::optional<BattlePlayer> player;
+};
+
+TEST_F(CardHand, StaysTheEnginesHoweverFranticThePlayerIs) {
+  BattlePlayer& battle = StartFourAgainstFour();
+  const float row = PointOf("Card0").y, left = PointOf("Card6").x, width = PointOf("Card0").x - left;
+  std::mt19937 random(7);
+  const auto anywhere = [&] { return Vec2(left + width * (random() % 101) / 100, row); };
+  for (int burst = 0; burst < 25 && battle.AwaitMove(); ++burst) {
+    for (int frame = 0; frame < 90; ++frame) {
+      const Vec2 point = anywhere();
+      if (const auto what = random() % 8; what < 2) {
+        what == 0 ? PostTap(point) : PostDrag(point, anywhere());
+      } else if (what < 5) {
+        SystemOf<Input>().Post({what == 2 ? Kind::Press : what == 3 ? Kind::Move : Kind::Release, point});
+      }
+      game->Step();
+    }
+    SystemOf<Input>().Post({Kind::Release, anywhere()});
+    game->Step();
+  }
+  const auto& actions = Combat::Hybrid::GetCombatActions(battle.State());
+  EXPECT_GT(std::ranges::count_if(actions, [](const auto& action) { return action.Position.has_value(); }), 5);
+}
+
+TEST_F(CardHand, AFullBattleFitsEveryWindow) {
+  BattlePlayer& battle = StartFourAgainstFour();
+  for (int move = 0; move < 4; ++move) {
+    battle.PlayBestCard();
+    ASSERT_TRUE(battle.AwaitMove());
+  }
+  for (const int width : {960, 1680, 1280}) {
+    game->Resize({width, 720}).Wait(1).Screenshot(fmt::format("battle/full_{}", width));
+    for (const auto& card : SystemOf<World>().FindFirst<DeckView>()->Cards())
+      EXPECT_TRUE(game->Sees(Ref(&card->Owner())));
+    for (const char* button : {"Skip", "Speed", "Back"}) EXPECT_TRUE(game->CanTap(button)) << button;
+  }
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Game
