@@ -31,6 +31,8 @@ ClassicTurnStartedDirector::ClassicTurnStartedDirector(const ClassicTurnStartedD
 
 Task<> ClassicTurnStartedDirector::ExecuteAsync() {
   _context.MarkersSubDirector->SetActiveCharacterMarker(_currentCombatant);
+  // Also for a turn that ends at once: the commands of the next one start from these.
+  _combatScreen->TurnOrder().Refresh(_turnOrderMovementCommands);
   return TurnStartedDirectorBase::ExecuteAsync();
 }
 
@@ -39,7 +41,6 @@ bool ClassicTurnStartedDirector::ShouldStartTurn() const {
 }
 
 void ClassicTurnStartedDirector::StartTurn() {
-  _combatScreen->TurnOrder().Refresh(_turnOrderMovementCommands);
   IsPlayer(_currentCombatant) ? _combatScreen->SetCombatantInfo(_currentCombatant) : _combatScreen->HideCombatantInfo();
   TurnStartedDirectorBase::StartTurn();
 }

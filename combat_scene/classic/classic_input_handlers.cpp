@@ -51,29 +51,28 @@ Task<Classic::CombatAction> AiClassicInputHandler::GetInputAsync(std::shared_ptr
 
 Classic::CombatAction PlayerClassicAutoInputHandler::Choose(const CombatState& state) {
   auto action = AiClassicInputHandler::Choose(state);
-  TryOverrideTargets(CurrentCombatant(state), action);
+  TryOverrideTargets(state, action);
   return action;
 }
 
-void PlayerClassicAutoInputHandler::TryOverrideTargets(const CombatantState& combatant,
-                                                       Classic::CombatAction& action) const {
+void PlayerClassicAutoInputHandler::TryOverrideTargets(const CombatState& state, Classic::CombatAction& action) const {
   _targets->Validate();
-  if (!action.SelectedCombatantIds) return;
+  const CombatantState& combatant = CurrentCombatant(state);
   const bool aimsAtEnemy = ShouldAbilityTargetEnemy(combatant, action.AbilityId);
-  for (Guid& id : *action.SelectedCombatantIds) id = OverrideTarget(combatant, aimsAtEnemy, id);
+  const CombatantState* selected = aimsAtEnemy == IsPlayer(combatant) ? _targets->Npc() : _targets->Player();
+  // A selection outlasts another enemy's taunt, and the engine would then have no target at all.
+  if (!selected || !_targets->CanTargetCombatant(*selected) || !action.SelectedCombatantIds) return;
+  for (Guid& id : *action.SelectedCombatantIds) {
+    // The target on the other side stays, since a buff can make an ally strike.
+    const CombatantState* chosen = GetCombatant(state.CurrentTurnOrder(), id);
+    if (chosen && chosen->Type() == selected->Type()) id = selected->Combatant().Id;
+  }
 }
 
 bool PlayerClassicAutoInputHandler::ShouldAbilityTargetEnemy(const CombatantState& combatant, const Guid& abilityId) {
   return std::ranges::any_of(combatant.ActiveAbilities(), [&](const AbilityState& ability) {
     return ability.Ability().Id == abilityId && IsDebuff(ability);
   });
-}
-
-Guid PlayerClassicAutoInputHandler::OverrideTarget(const CombatantState& combatant, bool aimsAtEnemy,
-                                                   const Guid& id) const {
-  const CombatantState* selected = aimsAtEnemy == IsPlayer(combatant) ? _targets->Npc() : _targets->Player();
-  // A selection outlasts another enemy's taunt, and the engine would then have no target at all.
-  return selected && _targets->CanTargetCombatant(*selected) ? selected->Combatant().Id : id;
 }
 
 }  // namespace Zendra::Vantorra::Game::Core::Combats

@@ -69,9 +69,8 @@ class PlayerClassicAutoInputHandler final : public AiClassicInputHandler {
 
  private:
   Classic::CombatAction Choose(const CombatState& state) override;
-  void TryOverrideTargets(const CombatantState& combatant, Classic::CombatAction& action) const;
+  void TryOverrideTargets(const CombatState& state, Classic::CombatAction& action) const;
   static bool ShouldAbilityTargetEnemy(const CombatantState& combatant, const Guid& abilityId);
-  Guid OverrideTarget(const CombatantState& combatant, bool aimsAtEnemy, const Guid& id) const;
 
   std::shared_ptr<CombatTargets> _targets;
 };

@@ -23,6 +23,7 @@ class ICharacterPresentation {
   virtual void SetParent(Ref<SceneObject> parent) = 0;
   virtual void SetRotation(bool active, bool isPlayerTeam) = 0;
   virtual void HideHealthBar() = 0;
+  virtual void DisableStealth() = 0;
   virtual void PlayVictoryAnimation() = 0;
 };
 

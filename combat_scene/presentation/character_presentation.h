@@ -67,7 +67,7 @@ class CharacterPresentation final : public ICharacterPresentation {
   void PlayExhaustionAnimation();
   void ExitExhaustionAnimation();
   void EnableStealth();
-  void DisableStealth();
+  void DisableStealth() override;
 
   void ShowHealthBar();
   void HideHealthBar() override;

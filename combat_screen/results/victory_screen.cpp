@@ -89,6 +89,10 @@ Task<> VictoryScreen::PlayVictoryPosesAsync() {
   for (const auto& combatant : ServiceLocator<GlobalStateService>::Service().PlayerCombatants) {
     const auto hero = FindPresentation(*combatant);
     if (!hero || !hero->Transform()) continue;
+    // Those who fell in an earlier room, or ended the battle unseen, are in the picture too.
+    hero->Show(true, false);
+    hero->DisableStealth();
+    hero->SetRotation(false, true);
     heroes.push_back(hero);
     views.emplace_back(hero->GetAbilityTargetData());
   }

@@ -15,7 +15,9 @@ void AndroidButtonListener::Initialize() {
 
 void AndroidButtonListener::Tick() {
   if (!SystemOf<Input>().WasBackPressed()) return;
-  const bool isInBattle = _uiService.GetById("CombatHybrid") || _uiService.GetById("CombatClassic");
+  // The battle's screen stays below an end screen, where there is nothing left to give up.
+  const bool hasEnded = _uiService.GetById("VictoryScreen") || _uiService.GetById("DefeatScreen");
+  const bool isInBattle = !hasEnded && (_uiService.GetById("CombatHybrid") || _uiService.GetById("CombatClassic"));
   if (isInBattle && !_isCombatClosePopupOpen) {
     _messengerService.Publish(ButtonEventMessage(OpenCloseCombatDialogMessage));
   } else {
