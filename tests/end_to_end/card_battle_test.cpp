@@ -1,0 +1,390 @@
+#include <gmock/gmock.h>
+#include <malloc.h>
+
+#include "combat_engine/hybrid/card_state.h"
+#include "combat_engine/hybrid/combat_action.h"
+#include "combat_engine/rating_evaluator.h"
+#include "combat_scene/directors/ability_execution_director.h"
+#include "combat_scene/directors/card_sub_director.h"
+#include "combat_scene/environment/environment_loader.h"
+#include "combat_scene/model/combat_messages.h"
+#include "combat_scene/model/combat_service.h"
+#include "combat_scene/model/combat_targets.h"
+#include "combat_scene/presentation/character_presentation.h"
+#include "combat_scene/scenes/combat_scene_base.h"
+#include "commons/collections/lists.h"
+#include "foundation/messaging/messages.h"
+#include "platform/scene/world.h"
+#include "services/dungeons/dungeon_service.h"
+#include "services/gateway/api_gateway_client.h"
+#include "services/resources/resource_service.h"
+#include "services/state/combat_settings.h"
+#include "services/state/global_state_service.h"
+#include "tests/support/game/battle_player.h"
+
+namespace Zendra::Vantorra::Game {
+namespace {
+
+using namespace Core::Combats;
+using Server::Fault;
+
+class CardBattle : public GameTest {
+ protected:
+  static constexpr const char* FirstDungeon = "greenhollow_01";
+  static constexpr const char* ThreeWaves = "greenhollow_10";
+  static constexpr const char* Gold = "currency_soft";
+  static constexpr int FirstDungeonGold = 210;
+
+  BattlePlayer& Enter(const std::string& dungeonId) { return battle.emplace(EnterBattle(dungeonId)); }
+
+  void ReachThreeWaves() {
+    server.FinishCampaignUpTo("greenhollow_09");
+    server.SetTeamLevel(12);
+  }
+
+  static std::int64_t ShownGold() { return Service<IResourceService>().CreateOrGet(Gold)->Amount(); }
+
+  void Continue() { game->Tap("Continue"); }
+
+  /// As if "Yes" had been tapped in this very frame.
+  static void Leave() { Service<IMessengerService>().Publish(ButtonEventMessage("GoToLevelSelectScreen")); }
+
+  void ExpectToBeBackHome() {
+    game->WaitForScene("Main").Wait(4);
+    EXPECT_THAT(Select(SystemOf<World>().Scenes(), [](const auto& scene) { return scene->Name(); }),
+                testing::Not(testing::Contains(testing::HasSubstr("Environment"))));
+    EXPECT_FALSE(game->IsOpen(UiId::CombatHybrid));
+    EXPECT_FALSE(game->IsOpen(UiId::GenericDialog));
+  }
+
+  std::optional<BattlePlayer> battle;
+};
+
+TEST_F(CardBattle, ThreeWavesAreWonByTapsAndPaidOnce) {
+  ReachThreeWaves();
+  const auto goldBefore = server.Balance(Gold);
+  Enter(ThreeWaves).AwaitMove();
+  game->Wait(0.3)
+      .Screenshot("battle/first_turn")
+      .Screenshot("battle/first_turn_wide", {1680, 720})
+      .Screenshot("battle/first_turn_narrow", {960, 720});
+  battle->PlayToTheEnd().WaitFor("VictoryScreen").Wait(6).Screenshot("battle/victory");
+
+  EXPECT_EQ(network.Count("combat/resolve"), 1);
+  EXPECT_GT(server.Balance(Gold), goldBefore);
+  EXPECT_EQ(ShownGold(), server.Balance(Gold));
+  EXPECT_EQ(server.Rating(ThreeWaves), RatingEvaluator::Evaluate(battle->State()));
+  EXPECT_TRUE(Service<DungeonService>().Get(ThreeWaves)->HasBeenPlayed());
+  Continue();
+  ExpectToBeBackHome();
+}
+
+TEST_F(CardBattle, AHeroThatNoLandingBroughtBackArrivesWithTheTurn) {
+  Enter(FirstDungeon).AwaitMove();
+  CharacterPresentation& hero = PresentationOf(*battle->Heroes().back());
+  hero.Show(false, false);
+  battle->Pass();
+  battle->AwaitMove();
+  EXPECT_TRUE(hero.IsVisible());
+}
+
+TEST_F(CardBattle, ADefeatIsNotSent) {
+  Enter(FirstDungeon);
+  while (battle->AwaitMove()) battle->Pass();
+  game->WaitFor("DefeatScreen").Wait(3).Screenshot("battle/defeat");
+  EXPECT_EQ(network.Count("combat/resolve"), 0);
+  Continue();
+  ExpectToBeBackHome();
+}
+
+TEST_F(CardBattle, ACardGoesAtTheTappedEnemyAlsoAfterAutomaticPlay) {
+  Start();
+  Service<GlobalStateService>().AutoCombatModel = std::make_shared<AutoCombatModel>(PlayerInputMode::Auto);
+  Enter(FirstDungeon).AwaitMove();
+  const auto lastEnemyId = [&] { return Hybrid::GetCombatActions(battle->State()).back().SelectedCombatantIds->at(1); };
+  const CombatantList enemies = battle->Enemies();
+
+  // Nothing is selected in this mode, so the first enemy stands in.
+  ASSERT_EQ(battle->Scene().Targets()->Npc(), nullptr);
+  battle->PlayBestCard();
+  battle->AwaitMove();
+  EXPECT_EQ(lastEnemyId(), enemies[0]->Combatant().Id);
+
+  battle->Select(*enemies[1]);
+  battle->PlayBestCard();
+  battle->AwaitMove();
+  EXPECT_EQ(lastEnemyId(), enemies[1]->Combatant().Id);
+}
+
+TEST_F(CardBattle, HitsShowTheRecordsThatTheirIndexNames) {
+  ReachThreeWaves();
+  Enter(ThreeWaves).AwaitMove();
+  const CombatantList enemies = battle->Enemies();
+  const auto manager = Service<ApiGatewayClient>().CombatClient().CreateCombatManager();
+  CardSubDirector cards(*manager, Service<CombatService>());
+  const auto strike = [&](const CombatantList& victims) {
+    HybridAbilityExecutionDirectorContext context;
+    context.Ability = battle->Heroes()[0]->ActiveAbilities()[0].SharedAbility();
+    context.AbilityResult = std::make_shared<HybridAbilityResult>();
+    context.AbilityResult->SetCombatants(battle->Heroes()[0], victims[0], enemies);
+    for (CombatantState* victim : victims) {
+      PresentationOf(*victim).SetMaxHealth(1000, false);
+      context.AbilityResult->HealthModifications.push_back(
+          std::make_shared<HealthModified>(HealthModified{{FixedPoint(-300), FixedPoint(700), victim, "Damage"}}));
+    }
+    context.CardSubDirector = &cards;
+    context.SignalBus = &Service<SignalBus>();
+    const auto director = std::make_shared<HybridAbilityExecutionDirector>(context);
+    director->ExecuteAsync();
+    return director;
+  };
+  const auto barsAfter = [&](const IBusMessage& hit) {
+    Service<IMessengerService>().Publish(hit);
+    return Select(enemies, [](const auto* enemy) { return PresentationOf(*enemy).HealthBar()->CurrentHealth(); });
+  };
+  using testing::ElementsAre;
+
+  const auto sweep = strike(enemies);
+  EXPECT_THAT(barsAfter(TriggerDamageOnTargetMessage(0)), ElementsAre(700, 1000, 1000));
+  EXPECT_THAT(barsAfter(TriggerDamageOnTargetMessage(1)), ElementsAre(700, 700, 1000));
+  EXPECT_THAT(barsAfter(TriggerDamageOnTargetMessage(7)), ElementsAre(700, 700, 1000));
+  EXPECT_THAT(barsAfter(TriggerDamageOnTargetMessage(2)), ElementsAre(700, 700, 700));
+  sweep->Cancel();
+
+  const auto series = strike({enemies[1]});
+  EXPECT_THAT(barsAfter(TriggerMultipleDamageOnTargetMessage(0, 3, 1)), ElementsAre(700, 850, 700));
+  EXPECT_THAT(barsAfter(TriggerMultipleDamageOnTargetMessage(0, 3, 2)), ElementsAre(700, 800, 700));
+  EXPECT_THAT(barsAfter(TriggerMultipleDamageOnTargetMessage(0, 3, 3)), ElementsAre(700, 700, 700));
+  series->Cancel();
+}
+
+TEST_F(CardBattle, ReconnectingRetriesTheFailedStepAndPaysOnce) {
+  const auto goldBefore = server.Balance(Gold);
+  Enter(FirstDungeon).AwaitMove();
+  network.DropAnswerOnce("combat/resolve");
+  network.Inject("dungeons/finished", Fault::Status(500));
+  game->AllowErrors("");
+
+  battle->PlayToTheEnd().WaitFor("Connection to server lost").Screenshot("battle/reconnect");
+  EXPECT_EQ(ShownGold(), goldBefore);
+  game->Tap("Reconnect").Wait(2).Tap("Reconnect").WaitFor("VictoryScreen");
+
+  EXPECT_EQ(network.Count("combat/resolve"), 2);
+  EXPECT_EQ(server.Balance(Gold), goldBefore + FirstDungeonGold);
+  EXPECT_EQ(ShownGold(), goldBefore + FirstDungeonGold);
+  EXPECT_TRUE(Service<DungeonService>().Get(FirstDungeon)->HasBeenPlayed());
+}
+
+TEST_F(CardBattle, AValidationThatIsGivenUpStillEndsInVictory) {
+  Enter(FirstDungeon);
+  network.Inject("combat/resolve", Fault::DropRequest());
+  game->AllowErrors("combat/resolve");
+  battle->PlayToTheEnd().WaitFor("Reconnect").Back().WaitFor("VictoryScreen").Wait(5);
+  EXPECT_FALSE(Service<GlobalStateService>().CurrentDungeonRewards);
+  Continue();
+  ExpectToBeBackHome();
+}
+
+TEST_F(CardBattle, LeavingDuringTheLastBlowStillPays) {
+  const auto goldBefore = server.Balance(Gold);
+  Enter(FirstDungeon);
+  while (network.Count("combat/resolve") == 0 && battle->AwaitMove()) {
+    battle->PlayBestCard();
+    game->Step(3);
+  }
+  Leave();
+  ExpectToBeBackHome();
+  EXPECT_EQ(ShownGold(), goldBefore + FirstDungeonGold);
+}
+
+TEST_F(CardBattle, CanBeLeftAtAnyMoment) {
+  server.FinishCampaignUpTo("greenhollow_01");
+  Start();
+  const auto leaveWhen = [&](const std::string& moment, const std::function<void()>& reach) {
+    SCOPED_TRACE(moment);
+    Enter("greenhollow_02");
+    reach();
+    Leave();
+    ExpectToBeBackHome();
+  };
+  const auto playUntilOpen = [&](UiId view) {
+    while (!IsCurrentWaveCompleted(battle->State()) || battle->State().Dungeon().CurrentWaveIndex() < 0) {
+      battle->AwaitMove();
+      battle->PlayBestCard();
+      game->Step(3);
+    }
+    game->WaitUntil([&] { return game->IsOpen(view); });
+  };
+  for (int frames = 0; frames < 8; frames += 2) {
+    leaveWhen(fmt::format("frame {} of loading", frames),
+              [&] { game->WaitUntil([&] { return game->IsOpen(UiId::CombatHybrid); }).Step(frames); });
+  }
+  leaveWhen("the landing", [&] { game->WaitUntil([&] { return game->IsOpen(UiId::LandingSkillOverlay); }); });
+  leaveWhen("the player's move", [&] { battle->AwaitMove(); });
+  leaveWhen("an action in flight", [&] {
+    battle->AwaitMove();
+    Service<IMessengerService>().Publish(AbilityCardUseMessage(Guid()));
+    game->Step();
+  });
+  leaveWhen("the enemies' turn", [&] {
+    battle->AwaitMove();
+    battle->Pass();
+    game->Wait(0.6);
+  });
+  leaveWhen("the change of room", [&] {
+    battle->AwaitMove();
+    playUntilOpen(UiId::WaveTransitionOverlay);
+  });
+  EXPECT_EQ(network.Count("combat/resolve"), 0);
+
+  // The back key still works after all that, and a dialog opened while loading leaves no overlay behind.
+  Enter("greenhollow_02");
+  game->WaitUntil([&] { return game->IsOpen(UiId::CombatHybrid); }).Back().Wait(1).Screenshot("battle/exit").Tap("No");
+  game->WaitUntilGone("GenericDialog");
+  EXPECT_TRUE(battle->AwaitMove());
+  game->Tap("Back").Tap("Yes");
+  ExpectToBeBackHome();
+}
+
+TEST_F(CardBattle, AFailedStartLeadsBackHome) {
+  Start().AllowErrors("");
+  for (const char* request : {"combat/start", "player/teams/*/combatants"}) {
+    SCOPED_TRACE(request);
+    network.Inject(request, Fault::Status(500));
+    EnterBattle(FirstDungeon).WaitFor("The battle could not be started*").Tap("Leave");
+    ExpectToBeBackHome();
+  }
+}
+
+TEST_F(CardBattle, AnErrorInTheEngineIsToldAndNothingIsSent) {
+  Enter(FirstDungeon).AwaitMove();
+  game->AllowErrors("");
+  Service<IMessengerService>().Publish(AbilityCardUseMessage(AsGuid("no such card")));
+  game->WaitFor("Something went wrong*").Tap("Leave");
+  ExpectToBeBackHome();
+  EXPECT_EQ(network.Count("combat/resolve"), 0);
+}
+
+TEST_F(CardBattle, TheStageMovesBetweenEnvironments) {
+  Start();
+  const auto stage = Instantiate(LoadTemplate<DungeonSettings>("Combat/Stage"));
+  EnvironmentPresentation environment;
+  environment.Initialize(stage);
+  const Task<> loading = environment.LoadAsync({"Blue_Environment_001", "Purple_Environment_001"});
+  game->WaitUntil([&] { return loading.IsCompleted(); });
+  EXPECT_EQ(stage->Owner().OwningScene()->Name(), "Blue_Environment_001");
+
+  environment.SetRoom("Purple_Environment_001");
+  EXPECT_TRUE(stage->IsLive());
+  EXPECT_EQ(FindActiveEnvironment()->Owner().OwningScene(), stage->Owner().OwningScene());
+  environment.Hide();
+  EXPECT_FALSE(stage->IsLive());
+  environment.Terminate();
+}
+
+TEST_F(CardBattle, TwentyBattlesLeaveNoMoreThanTwo) {
+  struct Footprint {
+    std::size_t Objects;
+    std::size_t Bytes;
+  };
+  const auto fight = [&](int battles) {
+    for (int i = 0; i < battles; ++i) {
+      // The same battle each time, so that the pools need not grow.
+      server.SetNextSeed(1);
+      Enter(FirstDungeon).AwaitMove();
+      const std::weak_ptr state = battle->Scene().State();
+      battle->PlayToTheEnd();
+      Continue();
+      ExpectToBeBackHome();
+      if (game->IsOpen(UiId::PlayerLevelUp)) game->Back().Wait(1);
+      EXPECT_TRUE(state.expired());
+    }
+    // The server shares this process, and its store caches what it writes.
+    server.Restart();
+    return Footprint{SystemOf<World>().ObjectCount(), mallinfo2().uordblks};
+  };
+  server.SetPlayerLevel(20);
+  server.SetTeamLevel(20);
+  const Footprint afterTwo = fight(2);
+  const Footprint afterTwenty = fight(18);
+
+  EXPECT_LE(afterTwenty.Objects, afterTwo.Objects);
+  // The test's network keeps the requests that it has seen.
+  EXPECT_LT(afterTwenty.Bytes, afterTwo.Bytes + 600'000);
+  const CombatModel& model = Service<CombatService>().CombatModel();
+  EXPECT_FALSE(model.OnCardAdd.HasHandlers() || model.OnTurnStarted.HasHandlers() ||
+               model.OnMaxMovesChanged.HasHandlers());
+  EXPECT_FALSE(Service<GlobalStateService>().AutoCombatModel->InputModeChanged.HasHandlers());
+  EXPECT_FALSE(Service<GlobalStateService>().CombatSpeedModel->CombatSpeedChanged.HasHandlers());
+}
+
+struct Region {
+  const char* Id;
+  int Dungeons;
+  /// What the heroes have at its first dungeon; one more with each of the next.
+  int HeroLevel;
+  /// An event names its heroes.
+  std::vector<std::string> Team;
+};
+
+/// VANTORRA_RANDOM_BATTLES=300 plays that many instead of a handful.
+class RandomBattle : public CardBattle, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr const char* OnlyForHumans = "greenhollow_08";
+
+  /// Three seeds in a row field all heroes, and fifty visit all dungeons.
+  std::string Arrange(int seed) {
+    const std::vector<std::string> heroes{"Dorvik",  "Quilby",    "Morvash", "Pellarin", "Ugrum",   "Brakka",
+                                          "Nerissa", "Thornwick", "Zephrin", "Vexa",     "Solenne", "Gorrund"};
+    const std::vector<Region> regions{{"greenhollow", 20, 4},
+                                      {"sunscar", 10, 22},
+                                      {"gloomspire", 10, 30},
+                                      {"warden_trials", 5, 20, {"Dorvik", "Quilby", "Morvash", "Pellarin"}},
+                                      {"frostfall", 5, 20, {"Morvash", "Pellarin", "Quilby"}}};
+    int index = seed * 17 % 50;
+    auto region = regions.begin();
+    for (; index >= region->Dungeons; ++region) index -= region->Dungeons;
+
+    const auto dungeonId = [&](int number) { return fmt::format("{}_{:02}", region->Id, number); };
+    std::vector<std::string> team = region->Team;
+    if (dungeonId(index + 1) == OnlyForHumans) team = {"Zephrin", "Solenne", "Morvash", "Pellarin"};
+    const int stride = seed / 3 % 2 == 0 ? 1 : 5;
+    for (int i = 0; region->Team.empty() && team.size() < 4; ++i)
+      team.push_back(heroes[(seed * 4 + seed / 3 + i * stride) % 12]);
+    const int level = region->HeroLevel + index;
+    for (const auto& hero : team) server.GrantHero(hero, level, region->Team.empty() ? 2 + level / 10 : 6);
+    server.SetTeam(team);
+    server.SetPlayerLevel(30);
+    server.FinishCampaignUpTo("gloomspire_10", 1);
+    for (int number = 1; number <= index; ++number) server.FinishDungeon(dungeonId(number), 1);
+    return dungeonId(index + 1);
+  }
+};
+
+TEST_P(RandomBattle, ReachesAnEndAndAWinIsAccepted) {
+  const int seed = GetParam();
+  std::mt19937 random(seed);
+  const std::string dungeon = Arrange(seed);
+  server.SetNextSeed(seed);
+  SCOPED_TRACE(dungeon);
+
+  Enter(dungeon);
+  while (!HasFailure() && battle->AwaitMove()) battle->ActAtRandom(random);
+
+  const bool isWon = GetOutcome(battle->State()) == BattleOutcome::Won;
+  RecordProperty("won", isWon);
+  ASSERT_TRUE(game->IsOpen(isWon ? UiId::VictoryScreen : UiId::DefeatScreen)) << game->Describe();
+  EXPECT_EQ(Service<GlobalStateService>().CurrentDungeonRewards.has_value(), isWon);
+  Continue();
+  ExpectToBeBackHome();
+}
+
+int RandomBattleCount() {
+  const char* count = std::getenv("VANTORRA_RANDOM_BATTLES");
+  return count ? std::stoi(count) : 4;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomBattle, testing::Range(0, RandomBattleCount()));
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Game
