@@ -58,7 +58,6 @@ void BattlePreparationScreen::InitializeInternal(BattlePreparationScreenState& s
   const TeamCharactersValidator validator(*_characterService, {*_dungeonService, *_playerProfileService});
   // The server call comes first, so that nothing has been taken from a pool when it fails.
   SetSelectedTeam(state.SelectedTeam, validator);
-  ValidateRequirements();
 
   _dungeonPresenter->Set(_dungeon->Blueprint());
   _entryRequirementsPresenter->Initialize(requirements);
@@ -93,13 +92,14 @@ void BattlePreparationScreen::SetSelectedTeam(const std::optional<Guid>& teamId,
   auto team = teamId ? _teamService->Get(*teamId) : _teamService->GetPlayerTeam();
   if (!team) throw InvalidOperationException("The player has no team.");
   const auto heroes = validator.Validate(team->Characters(), *_dungeon->Requirements());
-  // The server takes no empty team.
-  if (heroes.empty()) return;
+  // The server takes no empty team. The old one stays, and shows by the requirements what it lacks.
+  if (heroes.empty()) return ValidateRequirements(team->Characters());
 
   _teamService->SetCharactersInTeam(*team, heroes);
   _selectedTeam = std::move(team);
-  _teamChanges = _selectedTeam->CharactersChanged.Subscribe([this](const auto&, const auto&) {
-    ValidateRequirements();
+  ValidateRequirements(heroes);
+  _teamChanges = _selectedTeam->CharactersChanged.Subscribe([this](const auto&, const CharacterModels& current) {
+    ValidateRequirements(current);
     UpdateLandingAbility();
   });
 }
@@ -120,8 +120,8 @@ void BattlePreparationScreen::InitializeTeamSlots() {
   _selectedTeam ? _teamPresenter->SetTeam(_selectedTeam) : _readyButton->Lock(EmptyTeamLockKey);
 }
 
-void BattlePreparationScreen::ValidateRequirements() {
-  _dungeonService->EntryRequirementsValidator().ValidateRequirements(*_dungeon, Heroes());
+void BattlePreparationScreen::ValidateRequirements(const CharacterModels& heroes) {
+  _dungeonService->EntryRequirementsValidator().ValidateRequirements(*_dungeon, heroes);
 }
 
 void BattlePreparationScreen::UpdateLandingAbility() {

@@ -83,7 +83,7 @@ class BattlePreparationScreen final : public UiBaseOf<BattlePreparationScreenSta
   void SetSelectedTeam(const std::optional<Guid>& teamId, const TeamCharactersValidator& validator);
   CharacterModels GetValidCharacters(const TeamCharactersValidator& validator) const;
   void InitializeTeamSlots();
-  void ValidateRequirements();
+  void ValidateRequirements(const CharacterModels& heroes);
   void UpdateLandingAbility();
 
   CharacterModels Heroes() const;

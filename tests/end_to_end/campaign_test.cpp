@@ -213,6 +213,7 @@ TEST_F(Campaign, WithoutAFittingHeroTheTeamStaysAsItIsAndReadyIsOff) {
   Prepare(8).Screenshot("preparation_nobody").Tap(Slot(0)).Wait(0.5);
   EXPECT_TRUE(game->Sees("Not enough heroes"));
   EXPECT_FALSE(game->CanTap("Ready") || game->Sees("Leader Skill"));
+  EXPECT_TRUE(game->Find("Hero Lv 10")->Parent()->Find("Unmet")->IsActiveSelf());
   EXPECT_THAT(server.Team().CombatantIds, SizeIs(4));
   game->Tap("Back").WaitFor("18. Icicle Hall");
 }
