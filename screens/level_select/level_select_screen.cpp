@@ -144,6 +144,10 @@ void LevelSelectScreen::SetScrollPosition(const Dungeons& dungeons) {
   const bool isAtEnd = firstOpen + 1 >= std::ssize(dungeons);
   _scrollView->StopMoving();
   _scrollView->SetNormalizedPosition(isAtEnd ? 1 : std::clamp(x / _scrollView->Content()->Width(), 0.0f, 1.0f));
+  if (isAtEnd) return;
+  // The stars of the last win, and the level that they opened, are to be seen whole.
+  if (firstOpen > 0) _scrollView->Reveal(UiRect::Of(_levels.at(firstOpen - 1)->Owner()));
+  _scrollView->Reveal(UiRect::Of(_levels.at(firstOpen)->Owner()));
 }
 
 // A level whose predecessor has not been on this screen counts as open; the battle preparation has the last word.

@@ -2,6 +2,7 @@
 
 #include "combat_scene/characters/character_view.h"
 #include "foundation/scenes/scene_names.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "rules/world/island.h"
 #include "screens/level_select/chapters.h"
@@ -56,6 +57,11 @@ TEST_F(Campaign, ANewPlayerWinsLevelsRisesAndFindsItAllAgainAfterARestart) {
   const auto energy = server.Balance(Energy);
   OpenLevels().ScreenshotAtEveryShape("levels_new");
   EXPECT_TRUE(IsLocked("Level2"));
+  // Opening one card must not dissolve the covers of the others.
+  const auto cover = [&](const char* card) {
+    return game->Find(card)->Find("Cover")->GetComponent<Image>()->GetMaterial();
+  };
+  EXPECT_NE(cover("Level1"), cover("Level2"));
 
   game->Tap("Level1Button").WaitFor("Ready").Wait(0.5).ScreenshotAtEveryShape("preparation");
   game->Tap(Slot(2)).WaitFor("Bench/Ugrum").ScreenshotAtEveryShape("preparation_bench").Tap("Bench/Ugrum");

@@ -6,6 +6,7 @@
 #include "foundation/widgets/feature_gated_button.h"
 #include "platform/ui/ui_rect.h"
 #include "services/feature_gates/feature_gate_service.h"
+#include "services/profile/player_profile_service.h"
 #include "services/resources/resource_service.h"
 #include "services/state/global_state_service.h"
 #include "tests/support/game/game_test.h"
@@ -112,6 +113,11 @@ TEST_F(MainScreenTest, ThePlayerRisesOneLevelForEachLoadAndAFailedCallOnlyPutsTh
   game->Tap("Continue").WaitFor("Lv. 2");
   EXPECT_EQ(server.Profile().Level, 2);
   EXPECT_EQ(game->TextOf("Gems"), "15");
+
+  Service<IPlayerProfileService>().PlayerProfileModel().SetLevelUpRewards(std::nullopt);
+  Service<IUiService>().CreateAndShow(UiId::PlayerLevelUp);
+  EXPECT_FALSE(game->WaitFor("Max + 1").Sees("Rewards"));
+  game->Tap("Continue").WaitUntilGone("PlayerLevelUp");
 }
 
 TEST_F(MainScreenTest, TheExperienceBarIsFullOneLevelBelowTheTop) {
