@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include "combat_engine/ai/ai_strategy.h"
 #include "combat_engine/hybrid/card_state.h"
 #include "combat_engine/hybrid/combat_action.h"
 #include "combat_engine/rating_evaluator.h"
@@ -64,7 +65,7 @@ TEST_F(CardBattle, ThreeWavesAreWonByTapsAndPaidOnce) {
   ReachThreeWaves();
   const auto goldBefore = server.Balance(Gold);
   Enter(ThreeWaves).AwaitMove();
-  game->Wait(0.3)
+  game->Wait(1.5)
       .Screenshot("battle/first_turn")
       .Screenshot("battle/first_turn_wide", {1680, 720})
       .Screenshot("battle/first_turn_narrow", {960, 720});
@@ -156,6 +157,33 @@ TEST_F(CardBattle, HitsShowTheRecordsThatTheirIndexNames) {
   EXPECT_THAT(barsAfter(TriggerMultipleDamageOnTargetMessage(0, 3, 2)), ElementsAre(700, 800, 700));
   EXPECT_THAT(barsAfter(TriggerMultipleDamageOnTargetMessage(0, 3, 3)), ElementsAre(700, 700, 700));
   series->Cancel();
+}
+
+// The driver lets workers finish before each frame. Here frames overlap the actions, for the thread sanitizer to watch.
+TEST_F(CardBattle, TouchesDuringActionsDisturbNothing) {
+  ReachThreeWaves();
+  server.SetTeamLevel(20);
+  Enter(ThreeWaves).AwaitMove();
+  AutoCombatModel& mode = *Service<GlobalStateService>().AutoCombatModel;
+  const CombatantList heroes = battle->Heroes();
+  CombatantList enemies;
+  int framesOfTouches = 0;
+  for (int frame = 0; frame < 100'000 && !game->IsOpen(UiId::VictoryScreen); ++frame) {
+    if (Service<CombatService>().CanHaveUserInteraction()) {
+      enemies = battle->Enemies();
+      framesOfTouches = 3;
+      Service<IMessengerService>().Publish(
+          AbilityCardUseMessage(Hybrid::AiInputStrategy().Execute(battle->State()).CardId));
+    }
+    Engine::Current().Step(Driver::FrameSeconds);
+    if (framesOfTouches-- <= 0) continue;
+    for (const auto* touched : {heroes[frame % heroes.size()], enemies[frame % enemies.size()]}) {
+      PresentationOf(*touched).Selected(PresentationOf(*touched));
+    }
+    mode.SetInputMode(frame % 2 == 0 ? PlayerInputMode::Auto : PlayerInputMode::Manual);
+  }
+  game->WaitFor("VictoryScreen");
+  EXPECT_TRUE(Service<GlobalStateService>().CurrentDungeonRewards);
 }
 
 TEST_F(CardBattle, ReconnectingRetriesTheFailedStepAndPaysOnce) {

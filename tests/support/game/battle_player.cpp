@@ -115,8 +115,10 @@ void BattlePlayer::ReadDetails(const CombatantState& combatant, double seconds) 
   const auto figure = ScreenReader().Find(ObjectOf(combatant));
   if (figure.Is < ScreenReader::State::Tappable) return;
   _game.Hold(ObjectOf(combatant), 1.2).Wait(seconds);
-  if (AwaitTappable(UiId::DetailsDialog, "DetailsDialog/CloseButton"))
+  // An overlay of the battle may come between the look and the tap.
+  while (AwaitTappable(UiId::DetailsDialog, "DetailsDialog/CloseButton")) {
     _game.TapOver("DetailsDialog/CloseButton").Wait(0.5);
+  }
 }
 
 bool BattlePlayer::AwaitTappable(UiId dialog, const Sought& button) {
