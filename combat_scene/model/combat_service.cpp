@@ -50,6 +50,7 @@ void CombatService::SetMovesCounter(int maxMoves) {
 void CombatService::Terminate() {
   _model.Deck.clear();
   _cardRule = nullptr;
+  _moveRule = nullptr;
 }
 
 bool IsPlayerTurn(const TurnOrderState& turnOrder) {

@@ -37,6 +37,7 @@ struct CombatModel {
 class CombatService {
  public:
   using CardRule = std::function<bool(const Guid& cardId)>;
+  using MoveRule = std::function<bool(const Guid& cardId, int position)>;
 
   Combats::CombatModel& CombatModel() { return _model; }
 
@@ -47,10 +48,13 @@ class CombatService {
   void SetCurrentCombatants(CharacterModels combatants) { _model.CurrentCombatants = std::move(combatants); }
   const CharacterModels& GetCurrentCombatants() const { return _model.CurrentCombatants; }
 
-  /// Whether the engine would accept the card; ask only while `CanHaveUserInteraction`. A scripted battle sets no
-  /// rule, and allows every card.
+  /// Whether the engine would accept the card; ask only while `CanHaveUserInteraction`. Without a rule every card is
+  /// allowed.
   bool IsCardPlayable(const Guid& cardId) const { return !_cardRule || _cardRule(cardId); }
   void SetCardRule(CardRule rule) { _cardRule = std::move(rule); }
+  /// Only a scripted battle forbids moves.
+  bool IsCardMovable(const Guid& cardId, int position) const { return !_moveRule || _moveRule(cardId, position); }
+  void SetMoveRule(MoveRule rule) { _moveRule = std::move(rule); }
 
   void AddCard(const Hybrid::CardEventArgs& args);
   void RemoveCard(const Hybrid::CardLostEventArgs& args);
@@ -60,12 +64,13 @@ class CombatService {
   void SetMovesCounter(const CombatState& state);
   void SetMovesCounter(int maxMoves);
 
-  /// Empties the hand and drops the card rule.
+  /// Empties the hand and drops the rules.
   void Terminate();
 
  private:
   Combats::CombatModel _model;
   CardRule _cardRule;
+  MoveRule _moveRule;
 };
 
 /// False from a wave's start until its first turn, when no team is current.

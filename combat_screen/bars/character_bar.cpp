@@ -122,6 +122,7 @@ void CharacterBar::OnReturnedToPool() {
   for (const auto& [id, view] : std::exchange(_buffsViews, {})) _pools->ReturnObject(view, BuffView::PoolName);
   if (_specialBuffView) _pools->ReturnObject(std::exchange(_specialBuffView, nullptr), BuffView::PoolName);
   SetUltimate(0);
+  _ultimateCounterView->Owner().SetTag({});
   HideBuffFooter();
   _colorBadge->SetSprite(nullptr);
 }

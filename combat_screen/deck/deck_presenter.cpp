@@ -106,19 +106,23 @@ void DeckPresenter::PlayCard(const Guid& cardId) {
   _messengerService.Publish(AbilityCardUseMessage(cardId));
 }
 
-bool DeckPresenter::CanMoveCards() const {
+bool DeckPresenter::CanMoveCards(const CardPosition& cardPosition) const {
+  return IsOpenForMoves() && _combatService.IsCardMovable(cardPosition.Id, cardPosition.Position);
+}
+
+bool DeckPresenter::IsOpenForMoves() const {
   return !_combatService.AreEnemiesDefeated() && _combatService.CanHaveUserInteraction();
 }
 
 void DeckPresenter::MoveCards(const CardPosition& cardPosition) {
-  if (!PassesGuards()) return;
+  if (!PassesGuards() || !CanMoveCards(cardPosition)) return;
   UnselectAllCards();
   _messengerService.Publish(AbilityCardMoveMessage(cardPosition.Id, cardPosition.Position));
 }
 
 bool DeckPresenter::PassesGuards() {
   if (_combatService.AreEnemiesDefeated()) _deckView->MoveDeckDown(false);
-  return CanMoveCards();
+  return IsOpenForMoves();
 }
 
 void DeckPresenter::UnselectAllCards() {

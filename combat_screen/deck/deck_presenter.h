@@ -62,7 +62,7 @@ class IDeckPresenter {
   virtual void Initialize(IDeckView& deckView) = 0;
   virtual void OnDestroy() = 0;
   /// Whether `MoveCards` would pass a move on to the battle. Only then may the view take the new order.
-  virtual bool CanMoveCards() const = 0;
+  virtual bool CanMoveCards(const CardPosition& cardPosition) const = 0;
   virtual void MoveCards(const CardPosition& cardPosition) = 0;
   virtual void UnselectAllCards() = 0;
   virtual void StartDragging(CardView& cardView) = 0;
@@ -76,7 +76,7 @@ class DeckPresenter final : public IDeckPresenter {
 
   void Initialize(IDeckView& deckView) override;
   void OnDestroy() override { _subscriptions.Clear(); }
-  bool CanMoveCards() const override;
+  bool CanMoveCards(const CardPosition& cardPosition) const override;
   void MoveCards(const CardPosition& cardPosition) override;
   void UnselectAllCards() override;
   void StartDragging(CardView& cardView) override;
@@ -102,6 +102,7 @@ class DeckPresenter final : public IDeckPresenter {
   void OnLongTapCard(const Guid& cardId);
 
   void PlayCard(const Guid& cardId);
+  bool IsOpenForMoves() const;
   /// Lowers the deck when no enemy is left.
   bool PassesGuards();
   /// Null, with a warning, for an unknown card.

@@ -110,13 +110,14 @@ void DeckView::OnDraggingCard(CardView& card, const PointerEvent& data) {
 
 void DeckView::OnEndDraggingCard(CardView& card) {
   const bool isMoved = _draggingCards != _cards;
-  if (isMoved && _presenter->CanMoveCards()) {
+  const CardPosition drop{card.CardId(), static_cast<int>(IndexOf(_draggingCards, &card))};
+  if (isMoved && _presenter->CanMoveCards(drop)) {
     _cards = _draggingCards;
     AdjustTagsOnCards();
   }
   PutDown(card);
   SetInput(false);
-  if (isMoved) _presenter->MoveCards({card.CardId(), static_cast<int>(IndexOf(_draggingCards, &card))});
+  if (isMoved) _presenter->MoveCards(drop);
 }
 
 void DeckView::PutDown(CardView& card) {

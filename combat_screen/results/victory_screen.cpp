@@ -105,7 +105,7 @@ Task<> VictoryScreen::PlayVictoryPosesAsync() {
 }
 
 void VictoryScreen::ShowRewards(int count) {
-  TweenAlpha(_rewardsText, 1, 0.15f);
+  if (count > 0) TweenAlpha(_rewardsText, 1, 0.15f);
   for (int i = 0; i < count; ++i) _rewards[i]->PlayAppearance(static_cast<float>(i) * SecondsPerReward);
   OfferContinue(static_cast<float>(count) * SecondsPerReward);
 }

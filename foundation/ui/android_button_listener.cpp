@@ -4,8 +4,12 @@
 #include "foundation/messaging/messenger_service.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/input/input.h"
+#include "platform/assets/register_type.h"
+#include "platform/scene/world.h"
 
 namespace Zendra::Vantorra::Game {
+
+REGISTER_TYPE(BackKeyBlocker);
 
 void AndroidButtonListener::Initialize() {
   _buttonEvents = _messengerService.Subscribe<ButtonEventMessage>(
@@ -14,7 +18,7 @@ void AndroidButtonListener::Initialize() {
 }
 
 void AndroidButtonListener::Tick() {
-  if (!SystemOf<Input>().WasBackPressed()) return;
+  if (!SystemOf<Input>().WasBackPressed() || SystemOf<World>().FindFirst<BackKeyBlocker>()) return;
   // The battle's screen stays below an end screen, where there is nothing left to give up.
   const bool hasEnded = _uiService.GetById("VictoryScreen") || _uiService.GetById("DefeatScreen");
   const bool isInBattle = !hasEnded && (_uiService.GetById("CombatHybrid") || _uiService.GetById("CombatClassic"));

@@ -3,11 +3,17 @@
 #include "commons/event.h"
 #include "foundation/namespaces.h"
 #include "platform/container/service_roles.h"
+#include "platform/scene/component.h"
 
 namespace Zendra::Vantorra::Game {
 
 class IMessengerService;
 class IUiService;
+
+/// The back key does nothing while one of these is live.
+class BackKeyBlocker final : public Component {
+  BOOST_DESCRIBE_CLASS(BackKeyBlocker, (Component), (), (), ())
+};
 
 /// The back key. It closes the top view; in a battle it first asks for the exit dialog.
 class AndroidButtonListener final : public IInitializable, public ITickable {

@@ -41,6 +41,7 @@ void HeroCollectionListItem::Initialize(std::shared_ptr<HeroCollectionListItemAs
 void HeroCollectionListItem::UpdateItem() {
   HeroIconView::UpdateItem();
   _textName->SetText(CharacterModel()->Blueprint().Name);
+  Owner().SetTag(TagPrefix + CharacterModel()->Blueprint().AssetId);
   UpdateStars();
   UpdatePower();
   UpdateProgressBar();
@@ -55,6 +56,7 @@ void HeroCollectionListItem::UpdateUnlockableState(bool isUnlockable, bool isLoc
 
 void HeroCollectionListItem::OnReturnedToPool() {
   Clicked = nullptr;
+  Owner().SetTag({});
   KillTweens(_textUnlock);
   KillTweens(_tintMaterialProperties);
   KillTweens(_burnMaterialProperties);

@@ -27,6 +27,9 @@ using HeroHandler = std::function<void(const std::shared_ptr<CharacterModel>&)>;
 /// A hero's tile. A click on one whose token bar is full unlocks the hero, instead of being passed on.
 class HeroCollectionListItem final : public HeroIconView {
  public:
+  /// With the hero's asset id, for the tutorial.
+  static constexpr const char* TagPrefix = "HeroTile_";
+
   void Initialize(std::shared_ptr<HeroCollectionListItemAssets> assets) override;
   void UpdateItem() override;
   void UpdateUnlockableState(bool isUnlockable, bool isLocked) override;

@@ -8,6 +8,20 @@ namespace Zendra::Vantorra::Game {
 
 REGISTER_TYPE(FtueSteps);
 
+void Read(const Data& data, NamedId& id) {
+  const auto text = data.As<std::string>();
+  if (!text.empty() && text.find(':') == text.npos && !Guid::TryParse(text)) data.Fail("neither a GUID nor a name");
+  id = NamedId(text);
+}
+
+void Read(const Data& data, std::vector<FtueStepBehaviour>& behaviours) {
+  behaviours.clear();
+  data.ForEachItem([&](const Data& item) {
+    if (!item.Has("Behaviours")) return behaviours.push_back(item.As<FtueStepBehaviour>());
+    std::ranges::move(item["Behaviours"].As<std::vector<FtueStepBehaviour>>(), std::back_inserter(behaviours));
+  });
+}
+
 bool FtueStep::HasCondition(FtueCondition kind) const {
   return std::ranges::count(ConditionList, kind, &FtueStepCondition::Condition) > 0;
 }

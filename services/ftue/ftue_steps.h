@@ -9,6 +9,7 @@
 #include "foundation/assets/resource_loader.h"
 #include "foundation/characters/character_animation_type.h"
 #include "foundation/ui/ui_id.h"
+#include "platform/assets/data.h"
 #include "platform/ui/sprite.h"
 
 // The first-time tutorial as data.
@@ -22,6 +23,15 @@ BOOST_DEFINE_ENUM_CLASS(FtueStepBehaviourType, TextDialog, ForceCloseTextDialog,
 
 /// The names are the texts that analytics receive.
 BOOST_DEFINE_ENUM_CLASS(FtueStepBehaviourAnalyticsDescription, None, FunnelInitialized, Level0Started, TapToDismissInstructions0, TapToDismissInstructions1, UseSkill0, TapToDismissInstructions2, UseSkill1, UseSkill2, TapToDismissInstructions3, FinishTurn1, TapToDismissInstructions4, TapToDismissInstructions5, UseSkill3, UseSkill4, TapToDismissInstructions6, FinishTurn2, TapToDismissInstructions7, UseSkill5, UseSkill6, TapToDismissInstructions8, UseSkill7, TapToDismissInstructions9, TapToDismissInstructions10, UnlockDorvik, TapToDismissInstructions11, Level1Started, Level1Finished, CardInteraction0, CardInteraction1, CardInteraction2, CardInteraction3, CardInteraction4, SwapCards0, TargetEnemy0, TargetEnemy1, CardInteraction5, TargetEnemy2, CardInteraction6, TargetEnemy3, CardInteraction7, TapToDismissInstructions12, CardInteraction8, TapToDismissInstructions13, TapToDismissInstructions14, TapToDismissInstructions15, OpenHumanCampaign, GoToBattlePreparation)
+
+/// An id in the tutorial's data: a GUID, the empty text, or a name such as "character:Dorvik" or "card:slash".
+struct NamedId : Guid {
+  NamedId() = default;
+  explicit NamedId(std::string name) : Guid(AsGuid(name)), Name(std::move(name)) {}
+
+  std::string Name;
+};
+void Read(const Data& data, NamedId& id);
 
 /// The base of what describes one event of a scripted battle.
 struct FtueCombatDirectorBlueprint : Asset {
@@ -45,19 +55,19 @@ struct FtueStepBehaviour {
   std::string CampaignId;
   std::string DungeonId;
   /// Character ids; empty ones are left out.
-  Guid Combatant1Id, Combatant2Id, Combatant3Id, Combatant4Id;
+  NamedId Combatant1Id, Combatant2Id, Combatant3Id, Combatant4Id;
   bool UseDefaultCombatants = false;
   int LevelReached = 0;
   float WaitAmount = 0;
 
   // Abilities and cards
-  Guid AbilityGuid;
+  NamedId AbilityGuid;
   std::string HideShowAbilityTag;
   int AbilityButtonCooldown = 0;
-  Guid CardGuid;
+  NamedId CardGuid;
   int CardPosition = 0;
   int CardLevel = 0;
-  Guid CardIdToRemove0, CardIdToRemove1;
+  NamedId CardIdToRemove0, CardIdToRemove1;
   Combat::Hybrid::CardLostReason CardLostReason{};
 
   // Highlights and arrows
@@ -70,7 +80,7 @@ struct FtueStepBehaviour {
 
   // Scripted battles
   std::shared_ptr<FtueCombatDirectorBlueprint> CombatDirectorBlueprint;
-  Guid Combatant;
+  NamedId Combatant;
   int HealthAmount = 0;
   bool ShowHealthBar = false;
   CharacterAnimationType Animation{};
@@ -81,6 +91,9 @@ struct FtueStepBehaviour {
   bool ExecuteNextBehaviour = false;
 };
 BOOST_DESCRIBE_STRUCT(FtueStepBehaviour, (), (Type, FtueStepBehaviourAnalyticsIndex, FtueStepBehaviourAnalyticsDescription, FaceSprite, Text, FtueCharacterSide, ShowBackground, AllowClick, CampaignId, DungeonId, Combatant1Id, Combatant2Id, Combatant3Id, Combatant4Id, UseDefaultCombatants, LevelReached, WaitAmount, AbilityGuid, HideShowAbilityTag, AbilityButtonCooldown, CardGuid, CardPosition, CardLevel, CardIdToRemove0, CardIdToRemove1, CardLostReason, ObjectTag, ObjectToMoveTag, AllowClickOnSelectedArea, HighlightPositionOffset, HighlightSizeOffset, ForceParentingTarget, CombatDirectorBlueprint, Combatant, HealthAmount, ShowHealthBar, Animation, UiType, ScreenSiblingIndex, ExecuteNextBehaviour))
+
+/// An item {"Behaviours": [...]} stands for all that it lists, so that steps can be put together from shared pieces.
+void Read(const Data& data, std::vector<FtueStepBehaviour>& behaviours);
 
 struct FtueStepCondition {
   FtueCondition Condition = FtueCondition::Location;

@@ -59,6 +59,11 @@ void Cleanup() {
   LogTime("gc time", start);
 }
 
+bool ForcesBattle(const FtueStepBehaviour& behaviour) {
+  using enum FtueStepBehaviourType;
+  return behaviour.Type == ForceGoToCombat || behaviour.Type == ForceGoToFtueCombat;
+}
+
 Task<bool> ShowTermsOfServices() { return Locate<ITelvaneService>().HandleRequiredConsents("en-US"); }
 
 }  // namespace
@@ -73,7 +78,7 @@ Task<> Bootstrapper::Run() {
     SystemOf<StartUpFlag>().IsStarted = true;
     co_await InitializeTermsOfService();
     _bootstrapperOverlay->Hide();
-    if (_firstScene.empty()) _ftueService->TryExecuteBehaviour();
+    if (_firstScene.empty()) ShowIntroStory();
     co_await HandleAssetsSyncing();
     co_await LoadFirstScene();
   } catch (...) {
@@ -114,6 +119,17 @@ Task<> Bootstrapper::InitializeTermsOfService() {
   while (!co_await ShowTermsOfServices()) co_await RealDelay(1500ms);
 }
 
+void Bootstrapper::ShowIntroStory() const {
+  // The player may have done what the open step teaches, and quit before it ended.
+  if (_ftueService->CheckStepMeetSkipConditions(_ftueService->GetCurrentStep())) {
+    _ftueService->GoToNextStep();
+    _ftueService->GoToNextStepBehaviour();
+  }
+  // A battle needs the downloads, so it waits for the first scene.
+  const auto* behaviour = _ftueService->GetCurrentStepBehaviour();
+  if (behaviour && !ForcesBattle(*behaviour)) _ftueService->TryExecuteBehaviour();
+}
+
 Task<> Bootstrapper::HandleAssetsSyncing() {
   co_await TaskHelper::WaitWhile([] { return Locate<IAssetsDownloader>().IsSyncing(); }, {}, PollMilliseconds);
   while (_firstScene.empty() && IsInFirstTimeStep()) {
@@ -139,9 +155,8 @@ bool Bootstrapper::ShouldStartOnCombatScene() const {
     const auto location = TryParseEnum<Locations>(condition.Value);
     return condition.Condition == FtueCondition::Location && location && *location != Locations::Main;
   };
-  const auto type = _ftueService->GetCurrentStepBehaviour()->Type;
   return std::ranges::any_of(_ftueService->GetCurrentStep()->ConditionList, isBattleLocation) &&
-         (type == FtueStepBehaviourType::ForceGoToCombat || type == FtueStepBehaviourType::ForceGoToFtueCombat);
+         ForcesBattle(*_ftueService->GetCurrentStepBehaviour());
 }
 
 void Bootstrapper::TryLoadCombatScene() const {

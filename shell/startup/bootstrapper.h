@@ -30,6 +30,7 @@ class Bootstrapper final : public IInitializable {
   Task<> Run();
   Task<> StartUsingLegacyMode();
   Task<> InitializeTermsOfService();
+  void ShowIntroStory() const;
   Task<> HandleAssetsSyncing();
   Task<> LoadFirstScene();
   bool IsInFirstTimeStep() const;

@@ -1,0 +1,106 @@
+#include <cstdlib>
+#include <random>
+#include <set>
+
+#include "combat_scene/model/combat_service.h"
+#include "combat_screen/deck/deck_view.h"
+#include "foundation/ui/ui_service.h"
+#include "platform/graphics/window.h"
+#include "platform/input/input.h"
+#include "platform/scene/world.h"
+#include "services/characters/character_service.h"
+#include "services/cloud/sdk/local_cloud.h"
+#include "services/ftue/ftue_service.h"
+#include "tests/support/game/tutorial_player.h"
+
+namespace Zendra::Vantorra::Game {
+namespace {
+
+using testing::HasSubstr;
+
+class TheTutorial : public GameTest, public testing::WithParamInterface<bool> {
+ protected:
+  bool IsTarnwick() const { return GetParam(); }
+  TutorialPlayer Begin() { return TutorialPlayer(Launch({.WithTutorial = true, .ApplicationId = IsTarnwick() ? TarnwickId : ""})); }
+  static const FtueModel& Progress() { return Service<FtueService>().GetModel(); }
+
+  void ExpectEverythingDoneOnce() {
+    EXPECT_EQ(Progress().StepsCompleted.StepsCompleted.size(), Progress().Steps->size());
+    EXPECT_EQ(network.Count("combat/resolve"), 1);
+    EXPECT_EQ(Service<ICharacterService>().Get(AsGuid("character:Dorvik"))->Owned().Level, 2);
+    EXPECT_EQ(server.Balance("currency_soft"), 500 + 210 - 40 - 500);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, TheTutorial, testing::Bool(), [](const auto& info) { return info.param ? "Tarnwick" : "Vantorra"; });
+
+// VANTORRA_FILM=1 keeps a picture of every request.
+TEST_P(TheTutorial, IsFinishedByDoingWhatItPointsAt) {
+  TutorialPlayer player = Begin();
+  int requests = 0;
+  player.BeforeActing = [&] {
+    const auto name = fmt::format("tutorial/{}_{:02}", IsTarnwick() ? "tarnwick" : "vantorra", ++requests);
+    if (std::getenv("VANTORRA_FILM")) game->Wait(0.3).Screenshot(name);
+  };
+  player.Play();
+
+  ExpectEverythingDoneOnce();
+  EXPECT_LT(Time().Game, 5 * 60) << "a reader needs as long again";
+  game->Tap("Collect").Tap("GachasHomeButton").Tap("HeroesButton").WaitFor("HeroList").Back().WaitFor("GachaButton");
+  game.reset();
+  const auto events = ReadFile(dataFolder.Path() / LocalCloud::AnalyticsFile);
+  for (const char* label : {"Level0Started", "TapToDismissInstructions0", "OpenHumanCampaign", "Level1Finished"}) EXPECT_THAT(events, HasSubstr(label));
+}
+
+// The window has another shape for each edition, so this also shows that the hand finds its targets in those.
+TEST_P(TheTutorial, IsNotDerailedByWrongTapsDragsOrTheBackKey) {
+  TutorialPlayer player = Begin();
+  game->Resize(IsTarnwick() ? glm::ivec2(960, 720) : glm::ivec2(1680, 720));
+  std::mt19937 random(7);
+  const auto anywhere = [&] { return Vec2(Window::ScreenSize()) * Vec2(random() % 100, random() % 100) * 0.01f; };
+  const auto isGuided = [] { return SystemOf<World>().FindScene("Ftue") && Service<FtueService>().GetCurrentStep(); };
+  const auto misbehave = [&] {
+    for (int i = 0; i < 6 && isGuided(); ++i) game->TapAt(anywhere()).Back().Step(random() % 4);
+  };
+  player.BeforeActing = [&] {
+    const auto* waiting = Progress().CurrentStepBehaviour;
+    if (waiting->Type == FtueStepBehaviourType::WaitForCardUse) {
+      const auto cards = SystemOf<World>().FindFirst<Core::Combats::DeckView>()->Cards();
+      for (const auto& card : cards) {
+        const Ref<SceneObject> object = &card->Owner();
+        if (game->CanTap(object)) game->Drag(object, {card == cards.front() ? -400 : 400, 0}).Wait(0.4);
+      }
+    } else if (waiting->Type == FtueStepBehaviourType::WaitForAnyCardMove) {
+      game->Tap("Card2").TapOver("Card1").TapOver("Skip");
+    }
+    EXPECT_EQ(Progress().CurrentStepBehaviour, waiting);
+    misbehave();
+  };
+  while (player.AwaitRequest()) {
+    int requests = 0;
+    player.Play([&] { return requests++ > 0; });
+    misbehave();
+  }
+  ExpectEverythingDoneOnce();
+}
+
+TEST_P(TheTutorial, ResumesAfterAQuitInEveryStepAndNeverAsksTwiceForAPurchase) {
+  // Each moment is used once: a step's start, its second request, and the first level's victory screen.
+  std::set<std::string> moments;
+  for (bool isOver = false; !isOver;) {
+    TutorialPlayer player = Begin();
+    const FtueStep* step = nullptr;
+    int requests = 0;
+    player.Play([&] {
+      if (std::exchange(step, Progress().CurrentStep) != Progress().CurrentStep) requests = 0;
+      if (game->IsOpen(UiId::VictoryScreen)) return moments.insert(step->Id + " won").second;
+      return ++requests <= 2 && moments.insert(fmt::format("{} {}", step->Id, requests)).second;
+    });
+    isOver = !Progress().CurrentStep;
+  }
+  EXPECT_THAT(moments, testing::IsSupersetOf({"FirstLevel won", "Chest 1", "Farewell 1", "Farewell 2"}));
+  ExpectEverythingDoneOnce();
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Game
