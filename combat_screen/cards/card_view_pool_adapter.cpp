@@ -86,10 +86,10 @@ CardViewPoolAdapter::PosePools CardViewPoolAdapterFactory::MapCardPosePools(cons
   CardViewPoolAdapter::PosePools pools;
   for (const auto& hero : characters) {
     for (int cardNumber = 0; const Guid& abilityId : hero->Blueprint().ActiveAbilityIds) {
-      if (pools.contains(abilityId)) {
-        throw ArgumentException(fmt::format("Two heroes have the ability {}.", abilityId), "characters");
-      }
-      const auto pose = _characterCardLoader.Load<CardCharacterPose>(hero->Blueprint().AssetId, ++cardNumber);
+      ++cardNumber;
+      // An ability that two heroes share shows the first of them.
+      if (pools.contains(abilityId)) continue;
+      const auto pose = _characterCardLoader.Load<CardCharacterPose>(hero->Blueprint().AssetId, cardNumber);
       if (!pose) continue;
       pools[abilityId] = _characterPosePoolFactory.Create(pose);
       pools[abilityId]->ReturnItem(pose);

@@ -48,15 +48,15 @@ T& Locate() {
   return ServiceLocator<T>::Service();
 }
 
-void LogTime(std::string_view what, Stopwatch::time_point start) {
-  Log::Instance().Info(LogChannel::Bootstrapper, fmt::format("{} {}ms", what, (Stopwatch::now() - start) / 1ms));
+void LogTime(fmt::format_string<std::int64_t> text, Stopwatch::time_point start) {
+  Log::Instance().Info(LogChannel::Bootstrapper, fmt::format(text, (Stopwatch::now() - start) / 1ms));
 }
 
 /// Hands back to the system the memory that parsing the server's answers left free.
 void Cleanup() {
   const auto start = Stopwatch::now();
   malloc_trim(0);
-  LogTime("gc time", start);
+  LogTime("gc time {0}ms", start);
 }
 
 bool ForcesBattle(const FtueStepBehaviour& behaviour) {
@@ -110,7 +110,7 @@ Task<> Bootstrapper::StartUsingLegacyMode() {
 
   SetLoadingMessage("Downloading Content...");
   RoutineHelper::StartRoutine(Locate<IAssetsDownloader>().SyncRemoteAssetsAsync(), ERoutineGroup::FILE_LOADING);
-  LogTime("start time", start);
+  LogTime("start time {0}ms", start);
 }
 
 Task<> Bootstrapper::InitializeTermsOfService() {

@@ -17,8 +17,12 @@ constexpr float Slot = 184;
 class Deck : public HybridScreenTest {
  protected:
   float HandHeight() const { return deck->Owner().Find("Hand")->LocalPosition().y; }
-  bool Shows(int slot, const std::string& part) const { return deck->Cards().at(slot)->Owner().Find(part)->IsActiveInHierarchy(); }
-  int SortingOrderOf(int slot) const { return deck->Cards().at(slot)->Owner().GetComponentInChildren<Renderer>()->SortingOrder(); }
+  bool Shows(int slot, const std::string& part) const {
+    return deck->Cards().at(slot)->Owner().Find(part)->IsActiveInHierarchy();
+  }
+  int SortingOrderOf(int slot) const {
+    return deck->Cards().at(slot)->Owner().GetComponentInChildren<Renderer>()->SortingOrder();
+  }
 };
 
 TEST(GridLayout, SlotsRunFromRightToLeftAndCardsSwapBeyondHalfWay) {
@@ -67,7 +71,8 @@ TEST_F(Deck, ATapPlaysACardAndItsNeighboursMerge) {
   Battle().RemoveCard({hand[3], CardLostReason::CharacterDied});
   Settle();
   EXPECT_THAT(Shown(), ElementsAre(5, 6, 7, 8));
-  for (const auto& card : deck->Cards()) EXPECT_EQ(card->Owner().Find("Face")->WorldMatrix(), card->Owner().WorldMatrix());
+  for (const auto& card : deck->Cards())
+    EXPECT_EQ(card->Owner().Find("Face")->WorldMatrix(), card->Owner().WorldMatrix());
   EXPECT_TRUE(Shows(3, "Ultimate") && !Shows(3, "Bronze"));
 }
 
@@ -203,7 +208,8 @@ TEST_F(Deck, ShowsTheHeroOnlyInsideTheCard) {
   const Rect frame = Canvas::Of(card.Owner())->ScreenRectOf(card.RootTransform());
   int inside = 0, beyond = 0;
   for (int i = 0; i < std::ssize(with.Pixels); ++i) {
-    if (with.Pixels[i] != without.Pixels[i]) ++(frame.Contains({i % with.Width, with.Height - i / with.Width}) ? inside : beyond);
+    if (with.Pixels[i] != without.Pixels[i])
+      ++(frame.Contains({i % with.Width, with.Height - i / with.Width}) ? inside : beyond);
   }
   EXPECT_GT(inside, frame.Size.x * frame.Size.y / 4);
   EXPECT_EQ(beyond, 0);
@@ -230,9 +236,9 @@ TEST_F(Deck, ThePoolChecksWhatItHandsOutAndTakesBack) {
   const auto& factory = Service<CardViewPoolAdapterFactory>();
   const auto dorvik = Battle().GetCurrentCombatants().at(0);
   EXPECT_THROW(factory.Create(original, {}), ArgumentException);
-  EXPECT_THROW(factory.Create(original, {dorvik, dorvik}), ArgumentException);
 
-  const auto pool = factory.Create(original, {dorvik});
+  // Heroes may share abilities.
+  const auto pool = factory.Create(original, {dorvik, dorvik});
   EXPECT_THROW(pool->Get(MakeCard("Quilby", 0), &screen->Owner()), NullReferenceException);
   const auto view = pool->Get(slash, &screen->Owner());
   pool->Return(view);

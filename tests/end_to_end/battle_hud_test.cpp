@@ -1,10 +1,14 @@
 #include "combat_engine/abilities/effects.h"
 #include "combat_scene/model/combat_messages.h"
+#include "combat_scene/presentation/character_presentation.h"
 #include "combat_screen/details/details_dialog.h"
 #include "combat_screen/results/defeat_screen.h"
+#include "combat_screen/results/victory_render_environment.h"
 #include "combat_screen/results/victory_screen.h"
 #include "foundation/messaging/messenger_service.h"
 #include "foundation/ui/ui_service.h"
+#include "platform/assets/assets.h"
+#include "platform/graphics/renderers/mesh_renderer.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/battle_player.h"
 
@@ -115,6 +119,28 @@ TEST_F(BattleHud, VictoryLightsTheEarnedStarsAndShowsEveryRewardBeforeItCanBeLef
   game->Tap("Continue");
   game->WaitForScene("Main");
   EXPECT_FALSE(screen);
+}
+
+TEST_F(BattleHud, TheVictoryCanBePreviewedAndTheTeamPosedElsewhere) {
+  Enter();
+  SystemOf<Assets>().AddBuiltIn({{"Podium.json", R"({"Extends": "Studios/PlayerTeam", "VictoryRenderEnvironment": {
+    "Camera": "Camera", "Positions": ["Anchor", "Anchor2"],
+    "ShaderToReplace": "Shaders/Vantorra/Character Matcap", "ShaderToReplaceWith": "Shaders/Vantorra/Character Matcap HDR"}})"}});
+  const auto podium = Instantiate(LoadTemplate<VictoryRenderEnvironment>("Podium"));
+  const auto second = FindPresentation(*battle->Heroes()[1]);
+  EXPECT_TRUE(podium->GetTexture(64, 32));
+  podium->SetCharacters({FindPresentation(*battle->Heroes()[0]), second});
+  EXPECT_EQ(second->Transform()->Parent()->LocalScale(), Vec3(0));
+  game->Wait(0.6);
+  EXPECT_EQ(second->Transform()->Parent(), podium->Owner().Find("Anchor2"));
+  EXPECT_EQ(second->Transform()->Parent()->LocalScale(), Vec3(1));
+  const auto skin = second->Transform()->GetComponentInChildren<SkinnedMeshRenderer>();
+  EXPECT_EQ(skin->SharedMaterial()->GetShader()->ShaderName(), "Vantorra/Character Matcap HDR");
+
+  Service<IUiService>().CreateAndShow<VictoryScreen>(UiId::VictoryScreen)->PlayAnimationWith3Stars();
+  game->Wait(5);
+  EXPECT_EQ(LitStars(), 3);
+  EXPECT_TRUE(game->Sees("+250") && game->CanTap("Continue"));
 }
 
 TEST_F(BattleHud, DefeatCanBeLeftAfterTwoSeconds) {

@@ -21,7 +21,9 @@ class StartUp : public GameTest {
  protected:
   static bool HasFirstScene() { return SystemOf<World>().Scenes().at(0)->Name() != "Untitled"; }
   void WaitForFirstScene() { game->WaitUntil(HasFirstScene, "the first scene"); }
-  static std::string PathOf(const std::string& asset) { return Service<IAssetsDownloader>().DownloadedAssets().at(asset); }
+  static std::string PathOf(const std::string& asset) {
+    return Service<IAssetsDownloader>().DownloadedAssets().at(asset);
+  }
 };
 
 TEST_F(StartUp, ANewPlayerMustAcceptTheTermsAndIsNotAskedAgain) {
@@ -34,7 +36,9 @@ TEST_F(StartUp, ANewPlayerMustAcceptTheTermsAndIsNotAskedAgain) {
   game->Tap("Accept");
   WaitForFirstScene();
 
-  Launch({.WithTutorial = true, .ApplicationId = TarnwickId}).WaitFor("TARNWICK").Screenshot("startup/loading_tarnwick");
+  Launch({.WithTutorial = true, .ApplicationId = TarnwickId})
+      .WaitFor("TARNWICK")
+      .Screenshot("startup/loading_tarnwick");
   WaitForFirstScene();
 }
 
@@ -110,6 +114,15 @@ TEST_F(StartUp, AFailingStepIsToldToThePlayerAndReported) {
   Service<LocalCloud>().ForcedRestoreError = Ostra::Session::ErrorCode::ErrorBanned;
   game->WaitFor(Shell::Bootstrapper::FailureText);
   EXPECT_FALSE(Service<ITelvaneService>().TelvaneAssets());
+}
+
+TEST_F(StartUp, TheSessionOffersItsErasureDialog) {
+  Launch();
+  WaitForFirstScene();
+  const auto erasure = Service<ITelvaneService>().HandleEraser("en-US");
+  EXPECT_FALSE(erasure.IsCompleted());
+  game->Step(2);
+  EXPECT_TRUE(erasure.Result());
 }
 
 TEST_F(StartUp, MayBeQuitAtAnyMoment) {

@@ -57,6 +57,11 @@ TEST_F(Characters, AFailedStepChangesNothing) {
   characters.LevelingUp().LevelUp(*hero);
   EXPECT_THAT(TakeErrors(), ElementsAre("Level up failed on server."));
   EXPECT_THROW(characters.Promotion().Promote(*hero), Exception);
+  for (const char* member : {"Combatant", "AffectedResources"}) {
+    http->Forge = [member](Json& answer) { answer.erase(member); };
+    EXPECT_THROW(characters.LevelingUp().LevelUp(*hero), ArgumentNullException) << member;
+    EXPECT_THROW(characters.Promotion().Promote(*hero), ArgumentNullException) << member;
+  }
 
   EXPECT_EQ(hero->Owned().Level, 1);
   EXPECT_EQ(hero->Owned().Stars, 1);

@@ -26,7 +26,8 @@ TEST_F(Gateway, TheBlueprintCacheKeepsItsOrderAndMovesChangedRecordsToTheEnd) {
   EXPECT_EQ(Open().Blueprints().ResourceRepository().GetAll().at(0)->Name, "Cached");
 
   WriteFileAtomically(file, fmt::format(R"([{{"Id": "{}", "Name": "Stale", "CreatedAt": "2001-01-01T00:00:00Z"}},
-                                            {{"Id": "deleted", "CreatedAt": "2001-01-01T00:00:00Z"}}])", all[0]->Id));
+                                            {{"Id": "deleted", "CreatedAt": "2001-01-01T00:00:00Z"}}])",
+                                        all[0]->Id));
   const auto merged = Open().Blueprints().ResourceRepository().GetAll();
 
   EXPECT_EQ(merged.size(), all.size() + 1);
@@ -35,7 +36,8 @@ TEST_F(Gateway, TheBlueprintCacheKeepsItsOrderAndMovesChangedRecordsToTheEnd) {
 }
 
 TEST_F(Gateway, AFailedFetchCachesNothingAndTheNextReadTriesAgain) {
-  const auto client = std::make_unique<ApiGatewayClient>(nullptr, *http, JsonSerializerAdapter::Default(), folder.Path());
+  const auto client =
+      std::make_unique<ApiGatewayClient>(nullptr, *http, JsonSerializerAdapter::Default(), folder.Path());
   auto& requirements = client->Blueprints().EntryRequirementsRepository();
   server.Network().Inject("islands/requirements", Fault::Status(204));
   EXPECT_EQ(requirements.Get(""), nullptr);
@@ -65,10 +67,13 @@ TEST_F(Gateway, ReachesTheEndpointsThatNoServiceCalls) {
   gold.Amount = 77;
 
   EXPECT_EQ(gateway.PlayerProfileClient().SelectName("Astrid").Name, "Astrid");
-  EXPECT_EQ(gateway.PlayerTeamClient().SetLeader(team.Id, team.CombatantIds.back()).CombatantIds.front(), team.CombatantIds.back());
+  EXPECT_EQ(gateway.PlayerTeamClient().SetLeader(team.Id, team.CombatantIds.back()).CombatantIds.front(),
+            team.CombatantIds.back());
   EXPECT_TRUE(gateway.ClassicCombatClient().Start({"greenhollow_01", team.Id}).Signature);
   debug.PlayDungeons({"greenhollow_01"});
   EXPECT_EQ(server.Rating("greenhollow_01"), 3);
+  EXPECT_EQ(gateway.Blueprints().CharacterRepository().GetAllHeroes().size(), 12u);
+  EXPECT_FALSE(gateway.Blueprints().CharacterRepository().GetAllNpcs().at(0)->HeroAttributes);
   debug.UpdateResource(gold);
   EXPECT_EQ(server.Balance("currency_soft"), 77);
 }
@@ -101,7 +106,8 @@ TEST(Cloud, RecordsTravelWithTheirDefaults) {
   using namespace Telvane::Cloud;
   EXPECT_EQ(DumpJson(ToJson(GetAssetRequest{.Id = 5})), R"({"Id":5,"Tag":"default_assets_tag"})");
   EXPECT_EQ(ToJson(FilterRequest("hi", ContentType::Chat, "strict"))["ContentType"], "Chat");
-  EXPECT_EQ(FromJsonText<LoginPlayerResponse>(R"({"Player": {"CustomerId": 9007199254740993}})").Player.CustomerId, 9007199254740993);
+  EXPECT_EQ(FromJsonText<LoginPlayerResponse>(R"({"Player": {"CustomerId": 9007199254740993}})").Player.CustomerId,
+            9007199254740993);
 }
 
 }  // namespace

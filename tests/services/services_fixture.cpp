@@ -23,7 +23,7 @@ void RecordedAnalytics::LogResourceChanged(const ResourceModel& resource, Resour
 
 ServicesFixture::ServicesFixture() {
   SystemClock::Replace([this] { return _now.load(); });
-  _http = server.LogIn();
+  http = std::make_unique<ForgingClient>(server.LogIn());
   SystemOf<Assets>().AddBuiltIn(
       {{"Settings/NetworkTimeSettings.json", R"({"Type": "NetworkTimeSettings"})"},
        {"Settings/FeatureGateSettings.json", R"({"Type": "FeatureGateRepository", "FeatureGates": [
@@ -32,7 +32,7 @@ ServicesFixture::ServicesFixture() {
 
   auto& container = SystemOf<InjectionContainer>();
   container.Single<ApiGatewayClient>([this](InjectionContainer&) {
-    return ApiGatewayClientFactory::Create(*_http, _folder.Path(), JsonSerializerAdapter::Default());
+    return ApiGatewayClientFactory::Create(*http, _folder.Path(), JsonSerializerAdapter::Default());
   });
   container.Single<RecordedAnalytics>().As<IHeroAnalytics, ILevelStateAnalytics, IResourceAnalytics>();
   container.Single<PlayerResourceCache>();

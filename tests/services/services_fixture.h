@@ -13,6 +13,7 @@
 #include "services/gateway/api_gateway_client.h"
 #include "services/profile/player_profile_service.h"
 #include "services/resources/resource_service.h"
+#include "tests/services/forging_client.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/server/test_server.h"
 
@@ -75,10 +76,10 @@ class ServicesFixture : public EngineTest {
   const DateTime start{2030, 5, 1, 12};
   Server::TestServer server;
   Server::FaultyNetwork& network = server.Network();
+  std::unique_ptr<ForgingClient> http;
 
  private:
   TemporaryFolder _folder;
-  std::unique_ptr<JsonClient> _http;
   std::atomic<DateTime> _now = start;
 };
 

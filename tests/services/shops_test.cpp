@@ -71,6 +71,20 @@ TEST_F(Shops, APullNamesItsTokensAndItsCurrency) {
   EXPECT_THROW(Get<LootTableService>().GetPossibleLoot("lost"), ItemNotFoundException);
 }
 
+TEST_F(Shops, HalfAnAnswerChangesNoBalance) {
+  Start();
+  SetBalance("currency_soft", 100'000);
+  SetBalance("currency_hard", 1000);
+  const auto merchantId = Get<MerchantService>().GetByResourceId("currency_soft").MerchantId;
+  http->Forge = [](Json& answer) {
+    answer.erase("Rewards");
+    answer.erase("Merchant");
+  };
+  EXPECT_THROW(Get<GachaService>().PurchaseGacha(*Get<GachaService>().GetGachas().at(0)), ArgumentNullException);
+  EXPECT_THROW(Get<MerchantService>().Refresh(merchantId), ArgumentNullException);
+  EXPECT_THAT(TakeAnalytics(), IsEmpty());
+}
+
 TEST_F(Shops, AMerchantIsAskedOnlyForWhatThePlayerCanPay) {
   Start();
   const auto& merchants = Get<MerchantService>();

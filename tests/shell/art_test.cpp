@@ -34,10 +34,41 @@ TEST_F(Art, ObjectsFeedTheShadersAndBoundsWithoutSizeGiveNoInfinity) {
   EXPECT_TRUE(color.R >= 0.5f && color.G == 0 && color.B == 0);
 }
 
+TEST_F(Art, TheShadersFollowSunCoverWindAndMatcap) {
+  const Window window({.IsOffscreen = true});
+  Make(R"({"Tag": "MainCamera", "Position": [0, 0, -10], "Camera": {"Backdrop": "Color"}})");
+  const auto ballWith = [&](const std::string& material, const std::string& script) {
+    ShaderValues::Global().Clear();
+    const auto ball =
+        Make(fmt::format(R"({{"Children": {{"Script": {{"Position": [0, 0, -50], {}}}}}, "MeshRenderer": {{
+      "Mesh": {{"Shape": "Ball", "HalfSize": 2, "Color": "#808080"}}, "Materials": [{{"Type": "Material", {}}}]}}}})",
+                         script, material));
+    Step();
+    const auto pixels = SystemOf<Graphics>().Screenshot().Pixels;
+    ball->DestroyNow();
+    return pixels;
+  };
+  for (
+      const auto& [material, script] :
+      {std::pair(R"("Shader": "Landscape", "_Sunlight": "#ff0000")", R"("SunShader": {})"),
+       {R"("Shader": "Landscape", "_Cover": "#ffffff")", R"("TextureController": {})"},
+       {R"("Shader": "Landscape", "_Sway": 2, "_Offset": 1)", R"("WindController": {})"},
+       {R"("Shader": "Landscape")",
+        R"("SceneLighting": {"Lighting": {"Type": "SceneLightingObject", "EnvironmentLightmapStrength": 0}})"},
+       {R"("Shader": "Vantorra/Character Matcap")",
+        R"("SceneLighting": {"Lighting": {"Type": "SceneLightingObject", "CharacterMatcap": {"Gradient": ["#f00", "#00f"]}}})"}}) {
+    const auto plain = ballWith(material, R"("MoveAfterTimeline": {})");
+    EXPECT_TRUE(ballWith(material, script) != plain) << script;
+    EXPECT_TRUE(ballWith(material, R"("Active": false)") == plain) << script;
+  }
+}
+
 TEST_F(Art, ALightRepeatsItsCurveAndSurvivesARoundOfNoTime) {
   const auto lamp = [&](float seconds) {
     return Make(fmt::format(R"({{"PointLight": {{}}, "FlickeringLight": {{"Curve": {{"Linear": [[0, 0], [1, 1]]}},
-      "SpeedMin": {0}, "SpeedMax": {0}, "MaxIntensity": 4}}}})", seconds))->GetComponent<PointLight>();
+      "SpeedMin": {0}, "SpeedMax": {0}, "MaxIntensity": 4}}}})",
+                            seconds))
+        ->GetComponent<PointLight>();
   };
   const auto steady = lamp(1);
   const auto instant = lamp(0);
@@ -107,7 +138,8 @@ TEST_F(Art, MailDoesNotLogInToAServerWithoutTls) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
   auto* generic = reinterpret_cast<sockaddr*>(&address);
-  ASSERT_TRUE(bind(listener, generic, size) == 0 && listen(listener, 1) == 0 && getsockname(listener, generic, &size) == 0);
+  ASSERT_TRUE(bind(listener, generic, size) == 0 && listen(listener, 1) == 0 &&
+              getsockname(listener, generic, &size) == 0);
   auto heard = std::async(std::launch::async, [&] {
     const int client = accept(listener, nullptr, nullptr);
     std::string text;

@@ -8,6 +8,7 @@
 #include "platform/sound/sound_engine.h"
 #include "shell/audio/audio_loader.h"
 #include "shell/audio/audio_scripts.h"
+#include "shell/audio/sound_engine_audio_wrapper.h"
 #include "shell/audio/theme_audio_trigger.h"
 #include "tests/platform/graphics/graphics_fixture.h"
 
@@ -21,8 +22,7 @@ using testing::IsEmpty;
 class Audio : public GraphicsFixture {
  protected:
   Audio() {
-    SystemOf<Assets>().AddBuiltIn(
-        {{"Sound/Host.json", R"({"AudioScriptHandler": {},
+    SystemOf<Assets>().AddBuiltIn({{"Sound/Host.json", R"({"AudioScriptHandler": {},
            "SoundEngineAudioWrapper": {"AudioScriptHandler": ".", "AudioWrapperDebugging": true}})"}});
     loader.Initialize();
     loader.AddBasePath("DLCSoundBank");
@@ -88,6 +88,28 @@ TEST_F(Audio, WidgetsAndLowerLayersAreHeardUntilTheHostIsDestroyed) {
   }
   EXPECT_THAT(TakeHeard(), ElementsAre("UI_Default_Button", "UI_Upgrade"));
   EXPECT_EQ(AudioWrapper::Instance(), nullptr);
+}
+
+TEST_F(Audio, APausedEventOutlastsItsLengthAndEveryWayOfEndingOneWorks) {
+  auto& wrapper = dynamic_cast<SoundEngineAudioWrapper&>(Wrapper());
+  wrapper.PostEvent("UI_Whoosh");
+  wrapper.PauseEvent("UI_Whoosh");
+  Step(50);
+  EXPECT_FALSE(sound.IsPlaying("UI_Whoosh"));
+  wrapper.ResumeEvent("UI_Whoosh");
+  EXPECT_TRUE(sound.IsPlaying("UI_Whoosh"));
+
+  const std::string loop = "Ambience_Green";
+  const std::function<void()> endings[]{[&] { wrapper.BreakEvent(loop); }, [&] { wrapper.ReleaseEnvelope(loop); },
+                                        [&] { wrapper.StopAllEvents(0); }};
+  for (const auto& end : endings) {
+    wrapper.PostEvent(loop);
+    Step(200);
+    EXPECT_TRUE(sound.IsPlaying(loop));
+    end();
+    Step(200);
+    EXPECT_FALSE(sound.IsPlaying(loop));
+  }
 }
 
 TEST_F(Audio, OneShotsRepeatUntilTheAmbienceStops) {

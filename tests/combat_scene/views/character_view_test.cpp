@@ -4,9 +4,12 @@
 #include "combat_scene/characters/previews.h"
 #include "combat_scene/effects/level_up_effect.h"
 #include "foundation/characters/character_input_event_handler.h"
+#include "foundation/core/application.h"
+#include "platform/animation/animation_controller.h"
+#include "platform/animation/clip_player.h"
 #include "platform/graphics/lighting.h"
-#include "platform/particles/particle_emitter.h"
 #include "platform/graphics/renderers/mesh_renderer.h"
+#include "platform/particles/particle_emitter.h"
 #include "tests/combat_scene/views/views_test.h"
 
 namespace Zendra::Vantorra::Game {
@@ -40,8 +43,10 @@ TEST_F(CharacterViews, TwoOfOneKindKeepTheirOwnColoursAndLooks) {
   EXPECT_EQ(MaterialOf(*red, "Body").GetInt("_Element"), 1);
   EXPECT_EQ(MaterialOf(*blue, "Body").GetInt("_Element"), 2);
   const auto gradients = LoadAsset<GradientMapSelectorData>("Fx/Gradients");
-  EXPECT_EQ(MaterialOf(*red, "Aura/Glow").GetTexture("_Gradient"), gradients->GetGradientTextureByColor(CharacterColor::Red));
-  EXPECT_NE(MaterialOf(*blue, "Aura/Glow").GetTexture("_Gradient"), MaterialOf(*red, "Aura/Glow").GetTexture("_Gradient"));
+  EXPECT_EQ(MaterialOf(*red, "Aura/Glow").GetTexture("_Gradient"),
+            gradients->GetGradientTextureByColor(CharacterColor::Red));
+  EXPECT_NE(MaterialOf(*blue, "Aura/Glow").GetTexture("_Gradient"),
+            MaterialOf(*red, "Aura/Glow").GetTexture("_Gradient"));
   EXPECT_GT(blue->Owner().Find("Aura/Lamp")->GetComponent<PointLight>()->GetColor().B, 0.9f);
 
   EXPECT_EQ(MaterialOf(*red, "Body").GetShader()->ShaderName(), CharacterView::StealthShader);
@@ -52,12 +57,14 @@ TEST_F(CharacterViews, TwoOfOneKindKeepTheirOwnColoursAndLooks) {
 }
 
 TEST_F(CharacterViews, ContentCanOptOutOfRecolouring) {
-  const auto effect = Make(R"({"ParticleEmitter": {}, "RecolorEffectByGradientMap": {"GradientData": "Fx/Gradients"}})");
+  const auto effect =
+      Make(R"({"ParticleEmitter": {}, "RecolorEffectByGradientMap": {"GradientData": "Fx/Gradients"}})");
   RecolorableEffects().GatheredBelow(*effect).SetColor(CharacterColor::Red);
   EXPECT_FALSE(effect->GetComponent<Renderer>()->SharedMaterial()->GetTexture("_Gradient"));
 
   const auto view = Make(R"({"CharacterView": {"Data": {"Recolorable": false}}, "Children": {
-    "Body": {"SkinnedMeshRenderer": {"Materials": ["Materials/Character"]}}}})")->GetComponent<CharacterView>();
+    "Body": {"SkinnedMeshRenderer": {"Materials": ["Materials/Character"]}}}})")
+                        ->GetComponent<CharacterView>();
   view->SetColor(CharacterColor::Red);
   EXPECT_EQ(view->GetColor(), CharacterColor::Red);
   EXPECT_EQ(MaterialOf(*view, "Body").GetInt("_Element"), 0);
@@ -76,7 +83,8 @@ TEST_F(CharacterViews, MirroringFollowsTheRuleOrTheHeadingAndSparesWhatPointsUp)
 }
 
 TEST_F(CharacterViews, AutoSetupCompletesABareModelOnce) {
-  const auto root = Make(R"({"CharacterView": {"Data": {"Radius": 0}}, "Children": {"Model": {"Children": {"Reference": {"Children": {
+  const auto root =
+      Make(R"({"CharacterView": {"Data": {"Radius": 0}}, "Children": {"Model": {"Children": {"Reference": {"Children": {
     "Head": {}, "Body": {"SkinnedMeshRenderer": {"Mesh": {"Shape": "Box", "HalfSize": [1, 2, 0.5], "Outline": 0}}}}}}}}})");
   const auto view = root->GetComponent<CharacterView>();
   view->AutoSetup();
@@ -152,6 +160,53 @@ TEST_F(CharacterViews, AStarsShowLastsUntilTheHerosAnimationEndsIt) {
   Step(3);
   EXPECT_GT(particles(), 0u);
   EXPECT_THAT(sounds, testing::ElementsAre("UI_Upgrade", "Hero_LevelUp"));
+}
+
+TEST_F(CharacterViews, AHornShowsOnlyInTheOtherEdition) {
+  for (const auto& [identifier, isShown] : {std::pair("com.zendra.vantorra", false), {"com.zendra.tarnwick", true}}) {
+    const auto application = LoadAsset<ApplicationSettings>("Settings/Application");
+    application->Identifier = identifier;
+    const auto model = Make(R"({"CharacterHornView": {"HornSceneObject": "Horn"}, "Children": {"Horn": {}}})");
+    EXPECT_EQ(model->Find("Horn")->IsActiveSelf(), isShown);
+  }
+}
+
+TEST_F(CharacterViews, AModelsHelpersFollowItsAnimation) {
+  const auto root =
+      Make(R"({"SetRandomNumberOnAnimator": {"FramesToWait": 2}, "ToggleStaticAtRuntime": {"ShouldBeStatic": true},
+    "AnimationController": {"Graph": {"Type": "StateGraph", "Parameters": {"RandomNumber": -1}}},
+    "MeshTransfer": {"From": "Skin", "To": ["Copy"]}, "Children": {"Arm": {},
+      "Skin": {"SkinnedMeshRenderer": {"Mesh": {"Joint": "Arm", "Shape": "Box"}}},
+      "Copy": {"MeshRenderer": {"Mesh": {"Shape": "Box"}}},
+      "Shown": {"DummyCharacter": {"Mesh": {"Shape": "Ball"}, "ShowInPlayMode": true}},
+      "Unseen": {"DummyCharacter": {"Mesh": {"Shape": "Ball"}}}}})");
+  const auto animator = root->GetComponent<AnimationController>();
+  root->Find("Arm")->SetLocalPosition({0, 7, 0});
+  Step(2);
+  EXPECT_EQ(animator->GetFloat("RandomNumber"), -1);
+  Step();
+  EXPECT_GE(animator->GetFloat("RandomNumber"), 0);
+  EXPECT_THAT(root->Find("Copy")->GetComponent<MeshRenderer>()->SharedMesh()->LocalBounds().Center(), IsAt(0, 7, 0));
+  EXPECT_TRUE(root->IsStatic());
+  EXPECT_TRUE(root->Find("Shown")->GetComponent<MeshRenderer>());
+  EXPECT_FALSE(root->Find("Unseen")->GetComponent<MeshRenderer>());
+}
+
+TEST_F(CharacterViews, LeavingAStateStartsTheClipsThatWaitForIt) {
+  const auto root = Make(
+      R"({"AnimationController": {"Graph": {"Type": "StateGraph", "Triggers": ["Go"], "Layers": [{"Default": "Wait", "States": {
+      "Wait": {"Clip": {"Length": 1}, "Hooks": [{"Type": "TriggerEventOnExitState", "EventName": "Left"}],
+               "Transitions": [{"To": "Gone", "When": ["Go"]}]},
+      "Gone": {"Clip": {"Length": 1}}}}]}}, "Children": {
+    "Door": {"ClipPlayer": {"Clip": {"Length": 9}, "PlayOnEnable": false}, "AnimationTriggerMessageReceiver": {"TriggerNames": ["Left"]}},
+    "Bell": {"ClipPlayer": {"Clip": {"Length": 9}, "PlayOnEnable": false}, "AnimationTriggerMessageReceiver": {"TriggerNames": ["Came"]}}}})");
+  const auto isPlaying = [&](const char* node) { return root->Find(node)->GetComponent<ClipPlayer>()->IsPlaying(); };
+  Step(3);
+  EXPECT_FALSE(isPlaying("Door"));
+  root->GetComponent<AnimationController>()->SetTrigger("Go");
+  Step(10);
+  EXPECT_TRUE(isPlaying("Door"));
+  EXPECT_FALSE(isPlaying("Bell"));
 }
 
 }  // namespace

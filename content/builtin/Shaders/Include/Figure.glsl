@@ -3,6 +3,8 @@
 uniform vec4 _GlobalTint = vec4(1);
 uniform float _LightStrength = 1;
 uniform float _MatcapStrength = 1;
+// The scene's light as a ball shows it: a factor on the colour, by the way that a surface faces on the screen.
+uniform sampler2D _MatLight;
 uniform vec4 _Flash = vec4(0);
 
 vec3 Tint() { return _GlobalTint.rgb; }
@@ -13,6 +15,7 @@ vec2 Strengths() { return vec2(_LightStrength, _MatcapStrength); }
 #ifndef VERTEX
 vec4 Flashed() {
   vec4 color = Shaded();
+  color.rgb *= mix(vec3(1), textureLod(_MatLight, facing.xy * 0.5 + 0.5, 0.0).rgb, facing.w);
   return vec4(mix(color.rgb, _Flash.rgb, _Flash.a), color.a);
 }
 #endif

@@ -1,7 +1,9 @@
 // Two tones, an outline, lamps and fog, for meshes made of solids. The including shader defines, before it,
 //   vec3 Tint()       a factor on every colour
 //   vec2 Strengths()  of the shade and of the highlight
-// and, after it, the fragment stage's main, which starts from Shaded().
+// and, after it, the fragment stage's main, which starts from Shaded(). With WEATHER defined, its vertex stage has
+//   vec3 Blown(vec3 point)                    where the wind has moved a point of the mesh
+//   vec3 Weathered(vec3 paint, vec3 normal)   the colour of a surface in the open
 uniform mat4 ObjectToView;
 uniform mat4 ViewToClip;
 uniform mat4 Lamps;
@@ -51,11 +53,17 @@ void main() {
     away = mat3(joint) * away;
   }
 #endif
+#ifdef WEATHER
+  point.xyz = Blown(point.xyz);
+#endif
   vec4 seen = ObjectToView * point;
   gl_Position = ViewToClip * seen;
 
   float isOutline = step(0.001, traits.y);
   vec3 paint = color.rgb * mix(vec3(1), 2.0 * ElementColor(), traits.z) * _Color.rgb * mix(Tint(), vec3(1), traits.w);
+#ifdef WEATHER
+  paint = mix(Weathered(paint, away), paint, max(traits.w, isOutline));
+#endif
   paint += (0.35 + 0.65 * paint) * (Lamp(seen.xyz, Lamps[0], Lamps[1]) + Lamp(seen.xyz, Lamps[2], Lamps[3]));
   base = vec4(mix(paint, paint * 0.2 + vec3(0.02, 0.01, 0.06), isOutline), color.a * _Color.a * Opacity);
   facing = vec4(normalize(mat3(ObjectToView) * away), (1.0 - traits.w) * (1.0 - isOutline));

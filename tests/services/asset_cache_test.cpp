@@ -1,0 +1,49 @@
+#include "services/cloud/sdk/asset_cache.h"
+
+#include <set>
+
+#include "commons/hashing.h"
+#include "tests/services/services_fixture.h"
+
+namespace Zendra::Vantorra::Game {
+namespace {
+
+namespace fs = std::filesystem;
+
+using AssetDownloads = ServicesFixture;
+
+TEST_F(AssetDownloads, ACatalogueCannotNameAFileOutsideTheCache) {
+  const TemporaryFolder folder;
+  const std::string bytes = http->Download("health", nullptr);
+  const std::string hash = HashStrategy::Sha256().HashToHex(bytes);
+  const auto entry = [&](const std::string& name, const std::string& claimedHash) {
+    return Json{{"Name", name}, {"Hash", claimedHash}, {"CdnUrl", "health"}, {"Size", bytes.size()}};
+  };
+  const auto files = [&] {
+    std::set<fs::path> found;
+    for (const auto& file : fs::recursive_directory_iterator(folder.Path())) {
+      if (file.is_regular_file()) found.insert(file.path().lexically_relative(folder.Path()));
+    }
+    return found;
+  };
+
+  for (const Json& hostile : {entry("../../escaped", hash), entry(folder.Path() / "absolute", hash), entry("..", hash),
+                              entry("in/between", hash), entry("by_its_hash", "..")}) {
+    SCOPED_TRACE(DumpJson(hostile));
+    http->Forge = [&](Json& catalogue) { catalogue = Json::array({hostile, entry("sound", hash)}); };
+    CallbackQueue callbacks;
+    AssetCache cache(*http, folder.Path() / "cache", callbacks);
+    std::string outcome;
+
+    cache.Load({}, [&](auto&) { outcome = "loaded"; }, [&](auto&) { outcome = "refused"; }, [](double, double) {});
+    WaitForWorkers();
+    callbacks.Deliver();
+
+    EXPECT_EQ(outcome, "refused");
+    EXPECT_THAT(cache.GetCachedNames(), ElementsAre("sound"));
+    EXPECT_THAT(files(), ElementsAre(fs::path("cache") / hash / "sound"));
+  }
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Game
