@@ -17,6 +17,8 @@ void TimelineAsset::Load(const Data& data) {
       member.ForEachItem([&](const Data& item) {
         if (!_tracks.emplace_back(item.As<std::shared_ptr<Track>>())) item.Fail("expected a track");
       });
+    } else if (key == "Name") {
+      SetAssetName(member.As<std::string>());
     } else if (key != "Length" && key != "Type") {
       member.Fail("unknown field");
     }
