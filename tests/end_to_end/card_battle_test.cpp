@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include "combat_engine/abilities/effects.h"
 #include "combat_engine/ai/ai_strategy.h"
 #include "combat_engine/hybrid/card_state.h"
 #include "combat_engine/hybrid/combat_action.h"
@@ -96,6 +97,23 @@ TEST_F(CardBattle, ADefeatIsNotSent) {
   EXPECT_EQ(network.Count("combat/resolve"), 0);
   Continue();
   ExpectToBeBackHome();
+}
+
+TEST_F(CardBattle, ATurnStartThatKillsTheLastHeroEndsInOneDefeat) {
+  server.SetTeamLevel(20);
+  Enter(FirstDungeon).AwaitMove();
+  for (CombatantState* hero : battle->Heroes()) {
+    auto& poison = hero->GetOrCreateStatusEffects<DamageOverTimeEffect>();
+    poison.Initialize("DamageOverTime", hero, battle->Enemies()[0], 3, AbilityBehaviour::Debuff);
+    poison.SetAssetsId("Poison");
+    poison.Amount = FixedPoint(100'000);
+  }
+  battle->Pass();
+  game->WaitFor("DefeatScreen").Wait(3);
+  EXPECT_TRUE(IsPlayerTurn(battle->State().CurrentTurnOrder()));
+  EXPECT_EQ(std::ranges::count_if(Service<IUiService>().Views(),
+                                  [](const auto& view) { return view->Owner().Name().starts_with("DefeatScreen"); }),
+            1);
 }
 
 TEST_F(CardBattle, ACardGoesAtTheTappedEnemyAlsoAfterAutomaticPlay) {
@@ -282,6 +300,32 @@ TEST_F(CardBattle, AFailedStartLeadsBackHome) {
     EnterBattle(FirstDungeon).WaitFor("The battle could not be started*").Tap("Leave");
     ExpectToBeBackHome();
   }
+}
+
+TEST_F(CardBattle, AMissingEnvironmentOrTooSmallAStageLeadsBackHome) {
+  server.FinishCampaignUpTo("greenhollow_20");
+  server.SetPlayerLevel(30);
+  for (const char* hero : {"Dorvik", "Quilby", "Morvash", "Pellarin"}) server.GrantHero(hero, 30, 5);
+  network.Inject("assets/yellow_environment_001", Fault::Status(500));
+  Launch().AllowErrors("");
+  game->WaitForScene("Main");
+  EnterBattle("sunscar_01").WaitFor("The battle could not be started*").Tap("Leave");
+  ExpectToBeBackHome();
+
+  EnterBattle(FirstDungeon).WaitUntil([] { return static_cast<bool>(SystemOf<World>().FindFirst<DungeonSettings>()); });
+  SystemOf<World>().FindFirst<DungeonSettings>()->EnemySpawnPoints.SpawnPoints.resize(1);
+  game->WaitFor("Something went wrong*").Tap("Leave");
+  ExpectToBeBackHome();
+}
+
+TEST_F(CardBattle, ABurstOfTextsOnOneFigureRisesOneAfterAnother) {
+  Enter(FirstDungeon).AwaitMove();
+  for (const char* text : {"First", "Second"}) PresentationOf(*battle->Heroes()[0]).ShowAbilityText(text);
+  game->Wait(0.15);
+  EXPECT_TRUE(game->Sees("First"));
+  EXPECT_FALSE(game->Sees("Second"));
+  game->Wait(0.2);
+  EXPECT_TRUE(game->Sees("Second"));
 }
 
 TEST_F(CardBattle, AnErrorInTheEngineIsToldAndNothingIsSent) {
