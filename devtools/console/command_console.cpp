@@ -31,10 +31,12 @@ void CommandConsole::InitializeContexts() {
   for (const auto& [name, context] : _contexts) RebuildIfOpen(name);
 }
 
-void CommandConsole::Add(const std::string& context, const std::string& groupName, std::shared_ptr<IConsoleCommand> command) {
+void CommandConsole::Add(const std::string& context, const std::string& groupName,
+                         std::shared_ptr<IConsoleCommand> command) {
   auto* group = FindGroup(context, groupName);
   if (!group) group = &ContextOf(context).Groups.emplace_back(groupName);
-  if (const auto same = std::ranges::find(group->Commands, command->Name(), &IConsoleCommand::Name); same != group->Commands.end()) {
+  if (const auto same = std::ranges::find(group->Commands, command->Name(), &IConsoleCommand::Name);
+      same != group->Commands.end()) {
     *same = std::move(command);
   } else {
     group->Commands.push_back(std::move(command));
@@ -42,7 +44,8 @@ void CommandConsole::Add(const std::string& context, const std::string& groupNam
   RebuildIfOpen(context);
 }
 
-void CommandConsole::RemoveDebugCommand(const std::string& context, const std::string& groupName, const std::string& commandName) {
+void CommandConsole::RemoveDebugCommand(const std::string& context, const std::string& groupName,
+                                        const std::string& commandName) {
   auto* group = FindGroup(context, groupName);
   if (!group) return;
   std::erase_if(group->Commands, [&](const auto& command) { return command->Name() == commandName; });

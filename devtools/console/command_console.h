@@ -21,7 +21,8 @@ class CommandConsole final : public Component, public IDebugService, private ICo
 
   /// Builds every context's controls anew, with the options that its commands offer now.
   void InitializeContexts() override;
-  void RemoveDebugCommand(const std::string& context, const std::string& groupName, const std::string& commandName) override;
+  void RemoveDebugCommand(const std::string& context, const std::string& groupName,
+                          const std::string& commandName) override;
 
  private:
   void OnWake() override;

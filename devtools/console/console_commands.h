@@ -117,7 +117,8 @@ class ConsoleDropdownCommandOf final : public OptionsCommand<ConsoleDropdownComm
 template <class T>
 class ConsoleDropdownMultipleButtonsCommandOf final : public OptionsCommand<ConsoleDropdownMultipleButtonsCommand, T> {
  public:
-  ConsoleDropdownMultipleButtonsCommandOf(std::string name, ConsoleOptions<T> options, std::vector<ButtonData> buttonDatas)
+  ConsoleDropdownMultipleButtonsCommandOf(std::string name, ConsoleOptions<T> options,
+                                          std::vector<ButtonData> buttonDatas)
       : ConsoleDropdownMultipleButtonsCommandOf::OptionsCommand(std::move(name), std::move(options)),
         _buttonDatas(std::move(buttonDatas)) {}
 

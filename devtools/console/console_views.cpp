@@ -21,10 +21,11 @@ void CommandConsoleTabView::Initialize(std::string text, std::string contextName
 
 void CommandConsoleTabView::SetChosen(bool chosen) { _whenChosen->SetActive(chosen); }
 
-void CommandConsoleViewItemRow::AddButtonCommand(std::string contextName, std::string groupName, std::string commandName,
-                                                 IConsoleCommandButtonListener& listener) {
+void CommandConsoleViewItemRow::AddButtonCommand(std::string contextName, std::string groupName,
+                                                 std::string commandName, IConsoleCommandButtonListener& listener) {
   const auto button = AddButton(commandName);
-  const CommandButtonClickedEventArgs click{button, std::move(contextName), std::move(groupName), std::move(commandName)};
+  const CommandButtonClickedEventArgs click{button, std::move(contextName), std::move(groupName),
+                                            std::move(commandName)};
   _controls += button->OnClick.Subscribe([&listener, click] { listener.ButtonClicked(click); });
 }
 
@@ -32,7 +33,8 @@ void CommandConsoleViewItemRow::AddMultilineOptionsCommand(const Options& option
   _controls += AddDropdown(options)->OnChanged.Subscribe(std::move(callback));
 }
 
-void CommandConsoleViewItemRow::AddDropdownCommand(const std::string& commandName, const Options& options, Choice callback, bool useButton) {
+void CommandConsoleViewItemRow::AddDropdownCommand(const std::string& commandName, const Options& options,
+                                                   Choice callback, bool useButton) {
   const auto dropdown = AddDropdown(options);
   _controls += useButton ? AddButton(commandName)->OnClick.Subscribe([=] { callback(dropdown->Value()); })
                          : dropdown->OnChanged.Subscribe(callback);

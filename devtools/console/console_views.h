@@ -71,7 +71,8 @@ class CommandConsoleViewItemRow final : public Component {
                         IConsoleCommandButtonListener& listener);
   void AddMultilineOptionsCommand(const Options& options, Choice callback);
   void AddDropdownCommand(const std::string& commandName, const Options& options, Choice callback, bool useButton);
-  void AddDropdownMultiButtonsCommand(const Options& options, Choice callback, const std::vector<ButtonData>& buttonDatas);
+  void AddDropdownMultiButtonsCommand(const Options& options, Choice callback,
+                                      const std::vector<ButtonData>& buttonDatas);
 
  private:
   Ref<Button> AddButton(const std::string& label);
@@ -87,7 +88,8 @@ class CommandConsoleViewItemRow final : public Component {
 /// One group: its name, and its commands in rows.
 class CommandConsoleViewItem final : public Component {
  public:
-  void Initialize(const std::string& contextName, const ConsoleCommandGroup& group, IConsoleCommandButtonListener& listener);
+  void Initialize(const std::string& contextName, const ConsoleCommandGroup& group,
+                  IConsoleCommandButtonListener& listener);
 
   const std::string& Name() const { return _nameLabel->Text(); }
   void SetName(std::string name) { _nameLabel->SetText(std::move(name)); }

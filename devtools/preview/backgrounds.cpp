@@ -16,7 +16,8 @@ void BackgroundSettings::OnUpdate() {
   AssignTexture(*FrontImage, Settings->FrontTex);
 }
 
-void BackgroundSettings::AssignTexture(SceneObject& image, const EnvBackgroundObject::EnvBackgroundTexture& layer) const {
+void BackgroundSettings::AssignTexture(SceneObject& image,
+                                       const EnvBackgroundObject::EnvBackgroundTexture& layer) const {
   const auto picture = image.GetComponent<TextureImage>();
   picture->SetTexture(layer.Texture ? layer.Texture : _black);
   picture->SetUv({layer.Offset, layer.Tiling});

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "foundation/namespaces.h"
-#include "platform/scene/component.h"
 #include "platform/assets/asset.h"
 #include "platform/core/math.h"
 #include "platform/graphics/texture.h"
+#include "platform/scene/component.h"
 
 namespace Zendra::Vantorra::Game::DevTools {
 

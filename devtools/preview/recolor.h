@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "foundation/namespaces.h"
-#include "platform/scene/component.h"
 #include "platform/assets/asset.h"
 #include "platform/core/color.h"
 #include "platform/graphics/renderers/renderer.h"
 #include "platform/graphics/texture.h"
+#include "platform/scene/component.h"
 #include "rules/characters/character_color.h"
 
 namespace Zendra::Vantorra::Game::DevTools {

@@ -15,7 +15,8 @@ class TestRoomAutoCombatDirector final : public Component {
   /// A character that takes part. It plays each of its abilities once before it repeats any.
   class CharacterState {
    public:
-    explicit CharacterState(Ref<TestRoomCharacterSlot> slot) : Slot(std::move(slot)), _abilities(Slot->GetAbilityData()) {}
+    explicit CharacterState(Ref<TestRoomCharacterSlot> slot)
+        : Slot(std::move(slot)), _abilities(Slot->GetAbilityData()) {}
     AbilityEntry GetAction();
 
     Ref<TestRoomCharacterSlot> Slot;

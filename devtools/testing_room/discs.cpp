@@ -1,9 +1,9 @@
 #include "devtools/testing_room/discs.h"
 
 #include "platform/assets/register_type.h"
-#include "platform/scene/scene_object.h"
 #include "platform/graphics/cameras/capsule_collider.h"
 #include "platform/graphics/meshes/mesh.h"
+#include "platform/scene/scene_object.h"
 
 namespace Zendra::Vantorra::Game::DevTools {
 

@@ -4,9 +4,9 @@
 
 #include "commons/event.h"
 #include "foundation/namespaces.h"
-#include "platform/scene/component.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderers/mesh_renderer.h"
+#include "platform/scene/component.h"
 
 namespace Zendra::Vantorra::Game::DevTools {
 

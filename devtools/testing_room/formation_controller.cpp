@@ -19,8 +19,9 @@ void Place(const TestRoomTeamController& team, const TestRoomData::Formation& fo
 
 REGISTER_TYPE(TestRoomFormationController);
 
-void TestRoomFormationController::Setup(std::shared_ptr<const TestRoomData> data, Ref<TestRoomTeamController> playerTeam,
-                                        Ref<TestRoomTeamController> enemyTeam, Ref<TestRoomTargeting> targeting) {
+void TestRoomFormationController::Setup(std::shared_ptr<const TestRoomData> data,
+                                        Ref<TestRoomTeamController> playerTeam, Ref<TestRoomTeamController> enemyTeam,
+                                        Ref<TestRoomTargeting> targeting) {
   _data = std::move(data);
   _playerTeamController = std::move(playerTeam);
   _enemyTeamController = std::move(enemyTeam);
@@ -28,8 +29,10 @@ void TestRoomFormationController::Setup(std::shared_ptr<const TestRoomData> data
 }
 
 void TestRoomFormationController::ChangeFormation(bool useCombatFormation) {
-  Place(*_playerTeamController, useCombatFormation ? _data->AlliesCombatFormation() : _data->AlliesTestSceneFormation());
-  Place(*_enemyTeamController, useCombatFormation ? _data->EnemiesCombatFormation() : _data->EnemiesTestSceneFormation());
+  Place(*_playerTeamController,
+        useCombatFormation ? _data->AlliesCombatFormation() : _data->AlliesTestSceneFormation());
+  Place(*_enemyTeamController,
+        useCombatFormation ? _data->EnemiesCombatFormation() : _data->EnemiesTestSceneFormation());
   _testRoomTargeting->SetTargetingToActiveCharacter();
 }
 

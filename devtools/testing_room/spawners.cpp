@@ -20,7 +20,9 @@ constexpr float LoadSeconds = 0.25f;
 REGISTER_TYPE(TestRoomCharacterSpawner);
 REGISTER_TYPE(TestRoomEnvironmentSpawner);
 
-void TestRoomCharacterSpawner::Setup() { _pools->AddPool(_characterBarTemplate, Core::Combats::CharacterBar::PoolName); }
+void TestRoomCharacterSpawner::Setup() {
+  _pools->AddPool(_characterBarTemplate, Core::Combats::CharacterBar::PoolName);
+}
 
 void TestRoomCharacterSpawner::LoadCharacter(Ref<TestRoomCharacterSlot> slot, CharacterEntry entry) {
   StartRoutine(LoadCharacterFlow(std::move(slot), entry));

@@ -35,7 +35,8 @@ Routine TestRoomController::InitializeInternal(std::shared_ptr<SceneContext>) {
 
   _subscriptions += _ui->OnCharacterSelected.Subscribe([this](auto slot, auto entry) { LoadCharacter(slot, entry); });
   _subscriptions += _ui->OnFormationChanged.Subscribe([this](bool use) { _formationController->ChangeFormation(use); });
-  _subscriptions += _autoCombat->OnAction.Subscribe([this](const auto& action) { _targetingDisplay->SetStruckSlot(action.Target); });
+  _subscriptions +=
+      _autoCombat->OnAction.Subscribe([this](const auto& action) { _targetingDisplay->SetStruckSlot(action.Target); });
   _subscriptions += _autoCombat->OnStopped.Subscribe([this] { _targetingDisplay->SetTargetingToActiveCharacter(); });
   _subscriptions += _characterSpawner->OnCharacterSelected.Subscribe([this](auto slot) { CharacterCreated(slot); });
   StartRoutine(CreateCharacters());

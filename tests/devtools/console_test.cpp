@@ -32,7 +32,8 @@ TEST_F(Console, EachKindOfCommandRunsFromItsOwnControls) {
   console->AddDebugMultipleOptionsCommand("Player", "Resources", "Gold", Amounts("gold"));
   console->AddDebugDropdownCommand("Player", "Resources", "Give", Amounts("gems"));
   console->AddDebugSimpleDropdownCommand("Player", "Progress", "Level", Amounts("levels"));
-  console->AddDebugDropdownMultipleButtonsCommand("Player", "Progress", "Stars", Amounts("stars"), {{"Reset", Note("reset")}, {"Nothing", {}}});
+  console->AddDebugDropdownMultipleButtonsCommand("Player", "Progress", "Stars", Amounts("stars"),
+                                                  {{"Reset", Note("reset")}, {"Nothing", {}}});
   console->AddDebugCommand("Battle", "Resources", "Refill", Note("heal"));
   console->Open();
   developer.WaitFor("Refill").Screenshot("devtools/console");

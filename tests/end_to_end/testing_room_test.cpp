@@ -26,7 +26,8 @@ class TestingRoom : public GameTest {
   RunningGame& Enter(std::map<std::string, std::string> files = {}) {
     Start({.FirstScene = "TestingRoom", .BuiltInFiles = std::move(files)}).Wait(2.2);
     _listening += Service<IMessengerService>().Subscribe<TriggerDamageOnTargetMessage>([this](auto&) { ++hits; });
-    _listening += First<TestRoomAutoCombatDirector>()->OnAction.Subscribe([this](auto& action) { actions.push_back(action); });
+    _listening +=
+        First<TestRoomAutoCombatDirector>()->OnAction.Subscribe([this](auto& action) { actions.push_back(action); });
     return *game;
   }
 
@@ -49,9 +50,15 @@ class TestingRoom : public GameTest {
   static Ref<TestRoomCharacterSlot> Player(int index) { return Slot(true, index); }
   static Ref<TestRoomCharacterSlot> Enemy(int index) { return Slot(false, index); }
 
-  static std::string StateOf(const Ref<TestRoomCharacterSlot>& slot) { return slot->CharacterView()->Animator()->StateName(); }
-  static TimelineChooser& ChooserOf(const Ref<TestRoomCharacterSlot>& slot) { return *slot->CharacterView()->Components().TimelineChooser; }
-  static Ref<TargetView> AimOf(const Ref<TestRoomCharacterSlot>& slot) { return slot->CharacterView()->AbilityResult()->SelectedTargetView(); }
+  static std::string StateOf(const Ref<TestRoomCharacterSlot>& slot) {
+    return slot->CharacterView()->Animator()->StateName();
+  }
+  static TimelineChooser& ChooserOf(const Ref<TestRoomCharacterSlot>& slot) {
+    return *slot->CharacterView()->Components().TimelineChooser;
+  }
+  static Ref<TargetView> AimOf(const Ref<TestRoomCharacterSlot>& slot) {
+    return slot->CharacterView()->AbilityResult()->SelectedTargetView();
+  }
 
   static std::vector<std::string> LoadedScenes() {
     std::vector<std::string> names;
@@ -64,7 +71,9 @@ class TestingRoom : public GameTest {
     return game->TapAt(Camera::Main()->WorldToScreen(slot->Owner().Position() + AxisUp * height));
   }
   Driver& Choose(const std::string& name) { return game->Tap("Choose").Tap("CharacterWindow/" + name).Wait(0.4); }
-  Driver& ChooseEnvironment(const std::string& name) { return game->Tap("Controls/Environment").Tap("Options/" + name); }
+  Driver& ChooseEnvironment(const std::string& name) {
+    return game->Tap("Controls/Environment").Tap("Options/" + name);
+  }
   Driver& WaitForHit() {
     return game->WaitUntil([this, before = hits] { return hits > before; }, "a hit").Step(2);
   }
@@ -168,7 +177,8 @@ TEST_F(TestingRoom, OnlyTheLastChosenEnvironmentStaysAndAFailedOneShowsTheBaseRo
 
 TEST_F(TestingRoom, EveryEnvironmentLoadsAndLeavingRestoresTheGame) {
   Enter().Tap("Formation");
-  EXPECT_TRUE(Approximately(Enemy(3)->Owner().Position(), First<Core::Combats::DungeonSettings>()->EnemySpawnPoints.SpawnPoints.at(0)->Position()));
+  EXPECT_TRUE(Approximately(Enemy(3)->Owner().Position(),
+                            First<Core::Combats::DungeonSettings>()->EnemySpawnPoints.SpawnPoints.at(0)->Position()));
   const auto data = LoadAsset<TestRoomData>("DevTools/TestingRoom/Data");
   for (const std::string& name : data->GetUIContext().EnvironmentNames) {
     ChooseEnvironment(name).Wait(0.5);

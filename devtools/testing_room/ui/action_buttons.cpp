@@ -17,7 +17,9 @@ void TestRoomUIButton::OnWake() {
   _clicks = Owner().GetComponent<Button>()->OnClick.Subscribe([this] { ButtonPressed(); });
 }
 
-void TestRoomUIButton::SetInteractable(bool interactable) { Owner().GetComponent<Button>()->SetInteractable(interactable); }
+void TestRoomUIButton::SetInteractable(bool interactable) {
+  Owner().GetComponent<Button>()->SetInteractable(interactable);
+}
 
 void TestRoomAbilityButton::Setup(const AbilityEntry& entry) {
   const auto underscore = entry.Label.rfind('_');
@@ -69,7 +71,8 @@ void TestRoomAnimationButtonController::SetActive(bool active) {
 void TestRoomButtonController::Setup(const TestRoomData::UIContext& context) {
   _combatAnimationsButtons->InitializeButtons(context.CombatAnimations);
   _standAnimationsButtons->InitializeButtons(context.StandAnimations);
-  for (const auto& group : {Ref<TimelineButtonGroup>(_abilityButtons), Ref<TimelineButtonGroup>(_landingSkillButtons)}) {
+  for (const auto& group :
+       {Ref<TimelineButtonGroup>(_abilityButtons), Ref<TimelineButtonGroup>(_landingSkillButtons)}) {
     group->InitializeButtons();
     _subscriptions += group->OnButtonPressed.Subscribe([this](float seconds) { DisableButtonsWhilePlaying(seconds); });
   }
@@ -109,7 +112,8 @@ Routine TestRoomButtonController::DisableButtonsFlow(float seconds) {
 }
 
 void TestRoomButtonController::SetButtonsEnabled(bool enabled) {
-  for (const auto& button : Owner().GetComponentsInChildren<TestRoomUIButton>(Among::All)) button->SetInteractable(enabled);
+  for (const auto& button : Owner().GetComponentsInChildren<TestRoomUIButton>(Among::All))
+    button->SetInteractable(enabled);
 }
 
 }  // namespace Zendra::Vantorra::Game::DevTools

@@ -86,7 +86,9 @@ class TimelineButtonGroup : public Component {
 
 class TestRoomAbilityButtonController final : public TimelineButtonGroup {
   int ButtonCount() const override { return 4; }
-  std::vector<AbilityEntry> EntriesOf(const TestRoomCharacterSlot& slot) const override { return slot.GetAbilityData(); }
+  std::vector<AbilityEntry> EntriesOf(const TestRoomCharacterSlot& slot) const override {
+    return slot.GetAbilityData();
+  }
   void Play(TestRoomCharacterSlot& slot, int index) const override { slot.PlayAbility(index); }
 
   BOOST_DESCRIBE_CLASS(TestRoomAbilityButtonController, (TimelineButtonGroup), (), (), ())
@@ -94,7 +96,9 @@ class TestRoomAbilityButtonController final : public TimelineButtonGroup {
 
 class TestRoomLandingSkillButtonController final : public TimelineButtonGroup {
   int ButtonCount() const override { return 2; }
-  std::vector<AbilityEntry> EntriesOf(const TestRoomCharacterSlot& slot) const override { return slot.GetLandingSkillNames(); }
+  std::vector<AbilityEntry> EntriesOf(const TestRoomCharacterSlot& slot) const override {
+    return slot.GetLandingSkillNames();
+  }
   void Play(TestRoomCharacterSlot& slot, int version) const override { slot.PlayLandingSkill(version > 0); }
 
   BOOST_DESCRIBE_CLASS(TestRoomLandingSkillButtonController, (TimelineButtonGroup), (), (), ())

@@ -53,7 +53,8 @@ class TestRoomCharacterUI final : public Component {
   Ref<TestRoomButtonController> _buttonController;
   Subscription _selections;
 
-  BOOST_DESCRIBE_CLASS(TestRoomCharacterUI, (Component), (), (), (_characterSelector, _colorSelector, _buttonController))
+  BOOST_DESCRIBE_CLASS(TestRoomCharacterUI, (Component), (), (),
+                       (_characterSelector, _colorSelector, _buttonController))
 };
 
 }  // namespace Zendra::Vantorra::Game::DevTools

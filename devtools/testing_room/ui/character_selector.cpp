@@ -74,7 +74,8 @@ void TestRoomCharacterSelectorWindow::OnButtonClicked(CharacterEntry entry) {
 
 void TestRoomCharacterSelectorUI::Setup(const TestRoomData::UIContext& context) {
   _window->Setup(context);
-  _subscriptions += _window->OnCharacterSelected.Subscribe([this](CharacterEntry entry) { OnCharacterSelected(entry); });
+  _subscriptions +=
+      _window->OnCharacterSelected.Subscribe([this](CharacterEntry entry) { OnCharacterSelected(entry); });
   _subscriptions += _button->OnClick.Subscribe([this] { OpenSelectionWindow(); });
   _subscriptions += _reloadButton->OnClick.Subscribe([this] { Reload(); });
 }

@@ -63,7 +63,8 @@ class TestRoomCharacterSelectorWindow final : public Component {
   std::vector<Ref<TestRoomCharacterSelectorButton>> _buttons;
   Subscriptions _clicks;
 
-  BOOST_DESCRIBE_CLASS(TestRoomCharacterSelectorWindow, (Component), (), (), (_backButton, _buttonParent, _buttonTemplate))
+  BOOST_DESCRIBE_CLASS(TestRoomCharacterSelectorWindow, (Component), (), (),
+                       (_backButton, _buttonParent, _buttonTemplate))
 };
 
 /// Shows who stands on a slot, and lets that character be replaced or loaded again.

@@ -1,7 +1,7 @@
 #include "devtools/testing_room/ui/room_controls.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "foundation/scenes/scene_names.h"
 #include "foundation/scenes/scene_service.h"

@@ -6,8 +6,8 @@
 
 #include "commons/event.h"
 #include "foundation/namespaces.h"
-#include "platform/scene/component.h"
 #include "platform/container/injected.h"
+#include "platform/scene/component.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/drop_down.h"
