@@ -8,6 +8,7 @@
 #include "foundation/core/service_locator.h"
 #include "foundation/installers.h"
 #include "platform/container/signal_bus.h"
+#include "screens/labyrinth/labyrinth_service.h"
 #include "screens/photo_studio/photo_studio_service.h"
 #include "services/cloud/telvane_service.h"
 #include "services/device/quality_settings_service.h"
@@ -47,6 +48,7 @@ void CoreInstaller::InstallBindings(InjectionContainer& container) {
   container.Install<Core::Combats::CombatInstaller>();
 
   container.Install<IslandInstaller>();
+  container.Install<Screens::LabyrinthInstaller>();
 
   container.Install<CharacterInstaller>();
   container.Install<DungeonInstaller>();

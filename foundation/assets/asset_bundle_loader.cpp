@@ -24,6 +24,8 @@ AssetBundleLoader::AssetBundleLoader(IAssetPathProvider& pathProvider, IAssetBun
 
 std::shared_ptr<IAssetBundle> AssetBundleLoader::LoadBundle(const std::string& bundleName, bool loadBundleDependencies,
                                                             bool fromDependencies) {
+  // Reading the manifests closes their bundles, so that comes first when one of them is wanted for what else it holds.
+  if (Contains(_mainManifestNames, bundleName)) ValidateMainManifest();
   const auto bundle = Open(VerifyNotEmpty(bundleName, "bundleName"));
   if (!bundle) return nullptr;
   if (loadBundleDependencies && !bundle->HasLoadedDependencies) {
@@ -37,6 +39,7 @@ std::shared_ptr<IAssetBundle> AssetBundleLoader::LoadBundle(const std::string& b
 Task<std::shared_ptr<IAssetBundle>> AssetBundleLoader::LoadBundleAsync(std::string bundleName,
                                                                        bool loadBundleDependencies,
                                                                        bool fromDependencies) {
+  if (Contains(_mainManifestNames, bundleName)) co_await ValidateMainManifestAsync();
   co_await OpenAsync(VerifyNotEmpty(bundleName, "bundleName"));
   const auto bundle = FindOpen(bundleName);
   if (!bundle) co_return nullptr;

@@ -22,6 +22,7 @@ inline std::string Hero2D(std::string_view assetId, std::string_view paramName =
 inline std::string Hero3D(std::string_view assetId) { return Stem(assetId) + "3d"; }
 inline std::string Merchant(std::string_view assetId) { return Stem(assetId) + "_merchant"; }
 inline std::string Gacha(std::string_view assetId) { return "id_" + Stem(assetId) + "_gacha"; }
+inline std::string Labyrinth(std::string_view assetId) { return "id_" + Stem(assetId); }
 
 }  // namespace BundleNames
 

@@ -14,6 +14,7 @@
 #include "platform/tween/tween.h"
 #include "screens/level_select/chapters.h"
 #include "screens/level_select/level_select_item.h"
+#include "screens/preparation/first_team.h"
 #include "services/dungeons/dungeon_service.h"
 #include "services/gateway/api_gateway_client.h"
 #include "services/islands/island_service.h"
@@ -185,10 +186,8 @@ void LevelSelectScreen::OnStartLevelClick(const LevelSelectEventMessage& message
 }
 
 void LevelSelectScreen::GoToCombat(const Dungeon& dungeon) {
-  const auto teams = _gateway->PlayerTeamClient().Get();
-  if (teams.empty()) throw InvalidOperationException("The player has no team.");
+  _globalStateService->PlayerTeamId = FetchFirstTeamId(*_gateway);
   _globalStateService->CurrentDungeonId = dungeon.Id;
-  _globalStateService->PlayerTeamId = teams.front().Id;
   _uiService->CreateAndShow(UiId::BattlePreparation);
 }
 

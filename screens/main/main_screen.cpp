@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/widgets/button.h"
+#include "screens/labyrinth/labyrinth_service.h"
 #include "screens/main/main_screen_islands.h"
 #include "screens/profile/player_profile_presenter.h"
 #include "services/dungeons/dungeon_service.h"
@@ -41,6 +42,7 @@ void MainScreen::InitializeInternal(MainState& state) {
   _playerProfile->Initialize();
   _islandsPresenter->Initialize();
   BindButtons();
+  BindLabyrinth();
   // Without the main screen the game would be stuck, so it must outlive a list of levels that fails to open.
   Guarded([&] { CheckAndGoToLevelScreen(state.UiToOpenId); });
 }
@@ -54,6 +56,7 @@ void MainScreen::Show(Transition transitionMode, Callback onDone) {
 void MainScreen::Terminate() {
   _playerProfile->Terminate();
   _settingsDialogEvents.Clear();
+  _labyrinthEvents.Clear();
   UiBase::Terminate();
 }
 
@@ -67,6 +70,12 @@ void MainScreen::BindButtons() {
   Bind(_discordButton, [this] { OnDiscordCallBack(); });
   Bind(_settingsButton, [this] { OnSettingsCallback(); });
   for (const auto& button : _disabledButtons) Bind(button, {});
+}
+
+void MainScreen::BindLabyrinth() {
+  _labyrinthEvents += _backToLabyrinthButton->OnClick.Subscribe([this] { _labyrinthService->LoadAndSetupMainScene(); });
+  _labyrinthEvents += _labyrinthService->OnLabyrinthSceneChangeEvent.Subscribe(
+      [this] { _backToLabyrinthButton->Owner().SetActive(!_labyrinthService->IsOnLabyrinth()); });
 }
 
 void MainScreen::Bind(Ref<FeatureGatedButton> button, std::function<void()> action) {

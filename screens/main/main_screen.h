@@ -20,6 +20,7 @@ struct GlobalStateService;
 
 namespace Zendra::Vantorra::Game::Screens {
 
+class ILabyrinthService;
 class MainScreenIslandsPresenter;
 class PlayerProfilePresenter;
 
@@ -52,6 +53,7 @@ class MainScreen final : public UiBaseOf<MainState> {
  private:
   void InitializeInternal(MainState& state) override;
   void BindButtons();
+  void BindLabyrinth();
   void Bind(Ref<FeatureGatedButton> button, std::function<void()> action);
   void OnNotUnlocked(const FeatureGateModel& gate, Vec3 position);
   void OnDiscordCallBack();
@@ -78,12 +80,14 @@ class MainScreen final : public UiBaseOf<MainState> {
   std::string _tarnwickCommunityLink;
 
   Injected<IUiService> _uiService;
+  Injected<ILabyrinthService> _labyrinthService;
   Injected<IIslandService> _islandService;
   Injected<DungeonService> _dungeonService;
   Injected<GlobalStateService> _globalStateService;
   Injected<FtueService> _ftueService;
   Injected<ILinkOpener> _links;
   Subscriptions _settingsDialogEvents;
+  Subscriptions _labyrinthEvents;
 
   BOOST_DESCRIBE_CLASS(MainScreen, (UiBase), (), (),
                        (_playerProfile, _islandsPresenter, _playerProfileButton, _heroCollectionButton, _merchantButton,

@@ -5,6 +5,7 @@
 #include "commons/guards.h"
 #include "services/analytics/analytics_adapter.h"
 #include "services/characters/team_service.h"
+#include "services/dungeons/dungeon_service.h"
 #include "services/islands/island_service.h"
 #include "services/state/combat_settings.h"
 #include "services/state/global_state_service.h"
@@ -27,7 +28,10 @@ LevelStateEvent LevelStateEventFactory::Create(bool autoEnabled, LevelStateEvent
 std::string LevelStateEventFactory::LevelId() const { return _globalState->CurrentDungeonId; }
 
 std::string LevelStateEventFactory::LevelType() const {
-  const auto island = _islandService->CreateOrGet(_globalState->CurrentIslandId);
+  std::string islandId = _globalState->CurrentIslandId;
+  // A battle that was chosen on the labyrinth's map need not have an island selected.
+  if (islandId.empty()) islandId = _dungeonService->CreateOrGet(LevelId())->Blueprint().IslandId;
+  const auto island = _islandService->CreateOrGet(islandId);
   return VerifyNotEmpty(EnumName(island->Blueprint().Type), "levelType");
 }
 

@@ -11,6 +11,7 @@
 namespace Zendra::Vantorra::Game {
 
 class IAnalyticsAdapter;
+class DungeonService;
 class IIslandService;
 class TeamService;
 struct GlobalStateService;
@@ -43,6 +44,7 @@ class LevelStateEventFactory {
   std::string TeamInfo() const;
 
   Injected<GlobalStateService> _globalState;
+  Injected<DungeonService> _dungeonService;
   Injected<IIslandService> _islandService;
   Injected<TeamService> _teamService;
 };

@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "platform/assets/assets.h"
+#include "screens/events/carousel_panel_view.h"
+#include "services/dungeons/dungeon_service.h"
+#include "services/islands/island_service.h"
+#include "services/state/global_state_service.h"
+#include "tests/support/game/battle_player.h"
+
+namespace Zendra::Vantorra::Game {
+namespace {
+
+using Server::Fault;
+using testing::UnorderedElementsAre;
+
+constexpr const char* Trials = "Warden Trials";
+constexpr const char* Frostfall = "Frostfall Festival";
+
+class Events : public GameTest {
+ protected:
+  void OpenOneEvent() { server.FinishCampaignUpTo("greenhollow_05"); }
+  void OpenTwoEvents() { server.FinishCampaignUpTo("greenhollow_12"); }
+
+  Driver& OpenLevels() { return game->Tap("Events").WaitFor("Marker1").Wait(0.5); }
+  bool IsInView(const char* event) { return game->Sees(std::string("Events/") + event); }
+
+  bool IsChosen(const char* marker) { return game->Find(marker)->Find("Chosen")->IsActiveSelf(); }
+  Screens::CarouselPanelView& Carousel() { return *game->Find("Events")->GetComponent<Screens::CarouselPanelView>(); }
+
+  /// Gives a dungeon other entry requirements, for the client alone.
+  static void Require(const std::string& dungeonId, std::vector<std::string> tags) {
+    EntryRequirements requirements;
+    requirements.AllRequiredTagsForAllHeroes = std::move(tags);
+    *Service<DungeonService>().Get(dungeonId)->Requirements() = EntryRequirementsModel(requirements, {});
+  }
+};
+
+TEST_F(Events, WithoutOneTheCarouselShowsItsEditionsPicture) {
+  Start().WaitFor("VantorraNoEvents").TapOver("Events").Drag("Events", {-200, 0}).Wait(6).Screenshot("events_none");
+  EXPECT_FALSE(game->Sees("NoEvents"));
+  EXPECT_FALSE(game->IsOpen(UiId::EventLevelSelectionScreen));
+  Start({.ApplicationId = TarnwickId}).WaitFor("NoEvents");
+  EXPECT_FALSE(game->Sees("VantorraNoEvents"));
+}
+
+TEST_F(Events, TheCarouselFollowsSwipesAndTurnsByItself) {
+  OpenTwoEvents();
+  Start().WaitFor(Trials).Wait(1).ScreenshotAtEveryShape("events_carousel");
+  const struct {
+    float Drag;
+    const char* Then;
+  } swipes[] = {{-50, Trials}, {-200, Frostfall}, {-200, Trials}, {250, Frostfall}, {50, Frostfall}};
+  for (const auto& swipe : swipes) {
+    game->Drag("Events", {swipe.Drag, 0}).Wait(0.4);
+    EXPECT_EQ(IsInView(Trials), swipe.Then == Trials) << swipe.Drag;
+    EXPECT_EQ(IsInView(Frostfall), swipe.Then == Frostfall) << swipe.Drag;
+  }
+  EXPECT_FALSE(game->IsOpen(UiId::EventIslandSelectScreen));
+  game->WaitFor("Ends in: 6d 23h").Screenshot("events_carousel_second").Wait(4);
+  EXPECT_FALSE(IsInView(Trials));
+  game->WaitFor(Trials, 7);
+}
+
+TEST_F(Events, ThreePanelsFormARingAndOneToComeCountsDownToItsStart) {
+  OpenTwoEvents();
+  Start();
+  auto coming = std::make_shared<Island>(Service<IIslandService>().Get("frostfall")->Blueprint());
+  coming->Id = coming->Name = "Thaw";
+  coming->Requirement = UnlockRequirement{.DateTimeMustHavePassed = SystemClock::UtcNow().AddHours(27)};
+  Carousel().CreateNewPanel(LoadTemplate<Screens::IslandPanelItemView>("UI/Events/CarouselPanel"),
+                            IslandModel(coming->Id, coming));
+
+  game->Drag("Events", {200, 0}).WaitFor("Start in: 1d *h", 1).Screenshot("events_coming");
+  game->Drag("Events", {200, 0}).WaitFor(Frostfall, 1).Drag("Events", {-200, 0}).WaitFor("Thaw", 1);
+  game->Drag("Events", {-200, 0}).WaitFor(Trials, 1);
+}
+
+TEST_F(Events, AnIslandThatPaysNoTokensLeadsStraightToThePreparation) {
+  OpenTwoEvents();
+  Start().Tap("Events").WaitFor("EventList");
+  const auto panel = game->Find("EventList")->GetComponentInChildren<Screens::IslandPanelItemView>();
+  const auto island = Service<IIslandService>().Get("FTUE");
+  panel->Setup(*island, true);
+
+  game->Tap(Ref(&panel->Owner())).WaitFor("Leader");
+  EXPECT_EQ(Service<GlobalStateService>().CurrentDungeonId, island->Blueprint().MapNodeIds.front());
+}
+
+TEST_F(Events, AnEventThatEndsLeavesTheCarousel) {
+  const TimeSpan nearlyAWeek = TimeSpan::FromMinutes(7 * 24 * 60 - 5);
+  server.Advance(-nearlyAWeek);
+  OpenTwoEvents();
+  server.Advance(nearlyAWeek);
+  Start().Drag("Events", {-200, 0}).WaitFor("Ends in: 4 minutes").Jump(300);
+  Service<IIslandService>().GetAvailableEventsCampaign();
+  game->Wait(1).Drag("Events", {-200, 0}).Wait(11);
+
+  EXPECT_TRUE(IsInView(Trials));
+  EXPECT_FALSE(game->Sees("Dots/Unlit"));
+  EXPECT_EQ(Carousel().GetPanels().size(), 1);
+}
+
+TEST_F(Events, AHeroIsLevelledForALevelThatIsThenFoughtByItsOwnTeam) {
+  OpenTwoEvents();
+  server.SetPlayerLevel(20);
+  server.SetTeamLevel(30);
+  server.GrantHero("Quilby", 7);
+  server.SetBalance("currency_soft", 5000);
+  server.SetBalance("XpPotion", 50);
+  Start().Tap("Events").WaitFor("EventList").Wait(0.5).ScreenshotAtEveryShape("events_islands");
+  game->Tap(std::string("EventList/") + Frostfall).WaitFor("Require level 8").ScreenshotAtEveryShape("events_levels");
+  EXPECT_FALSE(game->CanTap("Marker2/Medal"));
+  EXPECT_FALSE(game->Sees("Required4"));
+  game->TapOver("BattleButton").Wait(0.5);
+  ASSERT_FALSE(game->IsOpen(UiId::LoadingOverlay));
+
+  game->Tap("Require level 8").Tap("LevelUpButton").Wait(2).Back().WaitUntilGone("Require level 8");
+  game->Tap("Marker1/Medal").Tap("BattleButton").TapAgain();
+  game->WaitForScene("CombatHybrid");
+  EXPECT_THAT(server.Team().CombatantIds, UnorderedElementsAre(server.Hero("Quilby")->Id, server.Hero("Morvash")->Id,
+                                                               server.Hero("Pellarin")->Id));
+  BattlePlayer(*game).PlayToTheEnd().Tap("Continue");
+  game->WaitForScene("Main");
+  EXPECT_FALSE(game->IsOpen(UiId::LevelSelectScreen));
+  EXPECT_EQ(server.Balance("token_gorrund"), 5);
+
+  game->Tap("Events").Tap(std::string("EventList/") + Frostfall).WaitFor("Require level 11");
+  EXPECT_TRUE(game->TextOf("Tokens").starts_with("5/"));
+  EXPECT_TRUE(IsChosen("Marker2"));
+}
+
+TEST_F(Events, MarkersAreChosenAndTheIndicatorsLeadBackAlongTheRope) {
+  OpenOneEvent();
+  server.SetTeamLevel(22);
+  server.GrantHero("Morvash", 22, 1);
+  server.GrantHero("Dorvik", 22, 2);
+  server.GrantHero("Quilby", 12, 2);
+  for (int i = 1; i <= 4; ++i) server.FinishDungeon(fmt::format("warden_trials_{:02}", i), 1);
+  Start();
+  OpenLevels().WaitFor("Require 2 stars").WaitFor("Require level 22").Screenshot("events_last_level");
+  EXPECT_TRUE(IsChosen("Marker5"));
+  EXPECT_FALSE(game->Sees("Countdown"));
+
+  game->Tap("ScrollLeft").WaitUntilGone("ScrollLeft").Tap("Marker1/Medal").WaitFor("*Trial of Steel");
+  EXPECT_TRUE(game->CanTap("BattleButton"));
+  game->Tap("Banner/Turn").WaitFor("Prove the four*").Screenshot("events_story").Tap("Story/Turn").WaitFor("Tokens");
+  game->Tap("ScrollRight").WaitFor("Marker5/Medal").Tap("Back").WaitFor("Heroes");
+}
+
+TEST_F(Events, OddRequirementsLeaveTheScreenUsable) {
+  OpenOneEvent();
+  server.SetTeamLevel(2);
+  server.SetTeam({"Pellarin", "Dorvik"});
+  server.FinishDungeon("warden_trials_01");
+  Start().AllowErrors("More than 4 characters found!");
+  Require("warden_trials_01", {});
+  Require("warden_trials_02", {"Warden", "Snowfarer"});
+  OpenLevels();
+  EXPECT_FALSE(game->CanTap("BattleButton"));
+
+  const auto team = server.Team().CombatantIds;
+  game->Tap("Marker1/Medal").WaitUntilGone("RequiredHeroes").Tap("BattleButton");
+  game->WaitForScene("CombatHybrid");
+  EXPECT_EQ(server.Team().CombatantIds, team);
+}
+
+TEST_F(Events, AHeroWhomThePlayerLacksHasToBeFound) {
+  OpenOneEvent();
+  server.SetTeamLevel(2);
+  Start();
+  Require("warden_trials_01", {"Healer"});
+  OpenLevels().Tap("Find").WaitFor("Find resources playing*").Tap("Ok").WaitFor("Find");
+  EXPECT_TRUE(game->Sees("Ready"));
+  EXPECT_FALSE(game->CanTap("BattleButton"));
+}
+
+TEST_F(Events, ABattleThatTheServerRefusesLeadsBackToTheMainScreen) {
+  OpenOneEvent();
+  server.SetTeamLevel(2);
+  server.SetBalance("energy_campaign", 0);
+  Start().AllowErrors("Not enough energy_campaign");
+  EXPECT_EQ(OpenLevels().Screenshot("events_without_energy").TextOf("BattleButton/Cost"), "10");
+  game->Tap("BattleButton").Tap("Leave");
+  game->WaitForScene("Main").WaitFor(Trials);
+}
+
+TEST_F(Events, FailedCallsChangeNothing) {
+  OpenOneEvent();
+  server.SetTeamLevel(2);
+  Start().AllowErrors("Internal Server Error");
+  network.Inject("player/combatants", Fault::Status(500));
+  game->Tap("Events").Wait(1);
+  EXPECT_FALSE(game->Sees("BattleButton"));
+
+  network.Inject("player/teams/*/combatants", Fault::Status(500));
+  OpenLevels().Tap("BattleButton").Wait(1);
+  EXPECT_EQ(Service<GlobalStateService>().CurrentDungeonId, "");
+  game->Tap("BattleButton");
+  game->WaitForScene("CombatHybrid");
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Game

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "platform/graphics/material.h"
+#include "platform/graphics/renderers/mesh_renderer.h"
+#include "screens/labyrinth/labyrinth_service.h"
+#include "services/islands/island_service.h"
+#include "tests/support/game/battle_player.h"
+
+namespace Zendra::Vantorra::Game {
+namespace {
+
+using Screens::ILabyrinthService;
+using testing::ElementsAre;
+
+class Labyrinth : public GameTest {
+ protected:
+  Driver& OpenMap() { return game->Tap("LabyrinthButton").WaitFor("Pin_greenhollow/Caption").Wait(0.5); }
+  Driver& Enter(const std::string& island) {
+    return game->Tap("Pin_" + island).WaitFor("Pin_" + island + "_01/Caption").Wait(0.5);
+  }
+
+  bool IsGreen(const std::string& id) {
+    const auto pin = game->Find("Pin_" + id)->Find("Pin")->GetComponent<MeshRenderer>();
+    return pin->OwnMaterial().GetColor("_BaseColor") == Color{0, 1, 0, 1};
+  }
+
+  static std::vector<std::string> Scenes() {
+    return Select(SystemOf<World>().Scenes(), [](const auto& scene) { return scene->Name(); });
+  }
+};
+
+TEST_F(Labyrinth, LeadsFromIslandToDungeonToBattleAndBack) {
+  server.SetTeamLevel(10);
+  Start();
+  OpenMap().ScreenshotAtEveryShape("labyrinth");
+  EXPECT_FALSE(game->Sees("LabyrinthButton"));
+  EXPECT_TRUE(IsGreen("greenhollow"));
+  EXPECT_FALSE(IsGreen("sunscar"));
+  EXPECT_FALSE(game->Sees("Pin_FTUE") || game->Sees("Pin_warden_trials"));
+
+  Enter("greenhollow");
+  EXPECT_TRUE(IsGreen("greenhollow_01"));
+  EXPECT_FALSE(IsGreen("greenhollow_02"));
+  game->Tap("Pin_greenhollow_02").WaitFor("Leader").Wait(1);
+  EXPECT_FALSE(game->CanTap("ReadyButton"));
+  game->Back().Tap("Pin_greenhollow_01").WaitFor("Leader").Wait(1).Screenshot("labyrinth_preparation").Tap("ReadyButton");
+  game->WaitForScene("CombatHybrid");
+  BattlePlayer(*game).PlayToTheEnd().Tap("Continue");
+  game->WaitForScene("Main").WaitFor("Island_greenhollow");
+  EXPECT_GT(server.Rating("greenhollow_01"), 0);
+
+  OpenMap();
+  Enter("greenhollow");
+  EXPECT_TRUE(IsGreen("greenhollow_02"));
+  game->Tap("LeaveMap").Tap("Island_greenhollow").WaitFor("Chapter 1");
+  EXPECT_THAT(Scenes(), ElementsAre("Main"));
+}
+
+TEST_F(Labyrinth, EveryDungeonHasAPinThatCanBeTappedAtEveryShape) {
+  server.FinishCampaignUpTo("greenhollow_13");
+  Start();
+  for (const std::string island : {"greenhollow", "sunscar", "gloomspire"}) {
+    OpenMap();
+    Enter(island).ScreenshotAtEveryShape("labyrinth_" + island);
+    for (const glm::ivec2 size : {glm::ivec2(960, 720), {1680, 720}, {1280, 720}}) {
+      game->Resize(size).Step(2);
+      for (const auto& id : Service<IIslandService>().Get(island)->Blueprint().MapNodeIds) {
+        EXPECT_TRUE(game->CanTap("Pin_" + id)) << id << " at " << size.x;
+        EXPECT_NE(game->Find("Pin_" + id)->Position(), Vec3(0)) << id;
+      }
+    }
+    // Live models outlast the map that they were first shown over.
+    game->Tap("HeroesButton").Tap("HeroList/Dorvik").WaitFor("LevelUpButton").Wait(1).Screenshot("labyrinth_hero");
+    game->Tap("HomeButton");
+  }
+}
+
+TEST_F(Labyrinth, TapsDuringALoadAreIgnored) {
+  Start();
+  int changes = 0;
+  const auto counting = Service<ILabyrinthService>().OnLabyrinthSceneChangeEvent.Subscribe([&] { ++changes; });
+  game->Tap("LabyrinthButton").TapAgain().WaitFor("Pin_sunscar/Caption").Wait(0.5);
+  game->Tap("Pin_sunscar");
+  Service<ILabyrinthService>().LoadAndSetupMainScene();
+  game->Wait(1);
+  EXPECT_EQ(changes, 2);
+  EXPECT_THAT(Scenes(), ElementsAre("Main", "Green_Island_002"));
+}
+
+TEST_F(Labyrinth, AMapThatFailsToLoadLeavesTheMainScreenUsable) {
+  Start().AllowErrors("id_nowhere");
+  OpenMap();
+  Service<ILabyrinthService>().LoadSceneAsync("Nowhere");
+  game->WaitFor("Island_greenhollow");
+  EXPECT_THAT(Scenes(), ElementsAre("Main"));
+  OpenMap();
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Game
