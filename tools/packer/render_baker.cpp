@@ -134,7 +134,8 @@ std::string Render(const Data& data) {
   Bitmap picture = camera->Target()->Read();
   if (recipe.Rim) CutOutCoin(picture, *recipe.Rim);
   picture = picture.Halved();
-  stage->DestroyNow();
+  stage->Destroy();
+  Engine::Current().Step(0);
   picture.Unpremultiply();
   return picture.ToPng();
 }
