@@ -1,6 +1,7 @@
 #include "combat_engine/combat_manager.h"
 
 #include "commons/errors.h"
+#include "commons/system/tasks.h"
 
 namespace Zendra::Vantorra::Combat {
 namespace {
@@ -36,7 +37,7 @@ void CombatManagerBase::Initialize(std::shared_ptr<CombatState> state) {
 }
 
 std::future<std::shared_ptr<CombatState>> CombatManagerBase::InitializeAsync(CombatContext context) {
-  return std::async(std::launch::deferred, [this, context = std::move(context)] { return Initialize(context); });
+  return RunFromCurrent([this, context = std::move(context)] { return Initialize(context); });
 }
 
 CombatState& CombatManagerBase::State() const {

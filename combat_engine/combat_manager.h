@@ -40,7 +40,7 @@ class CombatManagerBase {
 
   std::shared_ptr<CombatState> Initialize(const CombatContext& context);
   void Initialize(std::shared_ptr<CombatState> state);
-  /// Initialises on the thread that asks the future for its result. The manager must outlive the future.
+  /// Initialises later, on the calling thread's `SynchronizationContext`. The manager must live until then.
   std::future<std::shared_ptr<CombatState>> InitializeAsync(CombatContext context);
 
   CombatState& State() const;

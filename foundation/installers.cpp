@@ -16,6 +16,7 @@
 #include "foundation/pools/pool_service.h"
 #include "foundation/pools/scene_object_pool.h"
 #include "foundation/scenes/scene_service.h"
+#include "foundation/tasks/main_thread_context.h"
 #include "foundation/ui/android_button_listener.h"
 #include "foundation/ui/ui_repository.h"
 #include "foundation/ui/ui_service.h"
@@ -43,6 +44,7 @@ void AssetsInstaller::InstallBindings(InjectionContainer& container) {
 }
 
 void CommonsInstaller::InstallBindings(InjectionContainer& container) {
+  SystemOf<MainThreadContext>();
   container.SingleOnNewObject<SceneObjectPoolContainer>();
   container.Single<SceneObjectPoolService>().As<ISceneObjectPoolService>();
   container.Single<JsonSerializerAdapter>().As<IJsonSerializer>();

@@ -33,7 +33,9 @@ IAbilityNodeController* CompositeAbilityNodeController::FindController(std::stri
 
 IAbilityNodeController& CompositeAbilityNodeController::GetController(std::string_view id) const {
   if (IAbilityNodeController* controller = FindController(id)) return *controller;
-  throw ArgumentException(fmt::format("Controller {} does not exist in CompositeAbilityNodeController.", id));
+  throw ArgumentException(
+      fmt::format("Controller {} does not exist in CompositeAbilityNodeController.", id), {},
+      std::make_exception_ptr(KeyNotFoundException(fmt::format("The given key '{}' was not present.", id))));
 }
 
 IStatusEffectNodeController& CompositeAbilityNodeController::GetStatusEffectController(

@@ -46,8 +46,12 @@ void HandController::RemoveCardsOfTheDead() {
 }
 
 const Card& HandController::GetCardToPlay(const Guid& cardId) const {
-  if (const Card* card = FindFirst(Cards(), HasId(cardId))) return *card;
-  throw ArgumentException(fmt::format("Can not find card with id {0} the current hand.", cardId), "cardId");
+  try {
+    return Single(Cards(), HasId(cardId));
+  } catch (const InvalidOperationException&) {
+    throw ArgumentException(fmt::format("Can not find card with id {0} the current hand.", cardId), "cardId",
+                            std::current_exception());
+  }
 }
 
 Card HandController::PlayCard(const Guid& cardId) {

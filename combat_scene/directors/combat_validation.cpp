@@ -15,7 +15,7 @@ namespace Zendra::Vantorra::Game::Core::Combats {
 Task<> CombatValidation::ValidateCombatAsync() {
   // The request goes out at once, from whichever thread; its answer belongs to the main thread.
   const Task<LootResults> answer = _isPaid ? Task<LootResults>() : RunOnWorker(_resolve);
-  co_await SwitchToMainThread();
+  co_await BringToMainThread();
   try {
     if (!_isPaid) UpdatedResources(co_await answer);
     co_await SaveProgress();

@@ -164,7 +164,12 @@ void ReadScalar(const Json& json, float& value) { value = static_cast<float>(Fro
 
 void ReadScalar(const Json& json, std::string& value) {
   if (json.is_structured()) ThrowMismatch("a text", json);
-  value = json.is_string() || json.is_null() ? std::string(TextOf(json)) : DumpJson(json);
+  if (json.is_number_float()) {
+    // 2.0 gives "2", which also reads as a whole number.
+    value = fmt::format("{}", json.get<double>());
+  } else {
+    value = json.is_string() || json.is_null() ? std::string(TextOf(json)) : DumpJson(json);
+  }
 }
 
 void ReadScalar(const Json& json, Guid& value) { value = Expect(Guid::TryParse(TextOf(json)), "a GUID", json); }

@@ -1,6 +1,7 @@
 #include "commons/system/adapters.h"
 
 #include <dlfcn.h>
+#include <fnmatch.h>
 
 #include <algorithm>
 #include <iostream>
@@ -22,6 +23,16 @@ std::optional<std::string> ConsoleAdapter::ReadLine() {
 
 void ConsoleAdapter::WriteText(const std::string& text) { Current().Out() << text << std::flush; }
 
+fs::path FindInParents(const std::string& pattern, const fs::path& start) {
+  for (fs::path folder = fs::canonical(start);; folder = folder.parent_path()) {
+    for (const fs::path& file : DirectoryAdapter::Current().GetFiles(folder)) {
+      if (::fnmatch(pattern.c_str(), file.filename().c_str(), 0) == 0) return file;
+    }
+    if (folder == folder.root_path()) break;
+  }
+  throw FileNotFoundException(fmt::format("Can not find {0} in any parent to '{1}'", pattern, start.string()));
+}
+
 std::vector<fs::path> DirectoryAdapter::GetFiles(const fs::path& path) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(path)) {
@@ -32,14 +43,10 @@ std::vector<fs::path> DirectoryAdapter::GetFiles(const fs::path& path) {
 }
 
 fs::path DirectoryAdapter::GetBasePath() {
-  const fs::path start = fs::current_path();
   try {
-    for (fs::path folder = start;; folder = folder.parent_path()) {
-      if (std::ranges::count(GetFiles(folder), ".workspace", &fs::path::extension) > 0) return folder;
-      if (folder == folder.root_path()) return start;
-    }
-  } catch (const fs::filesystem_error&) {
-    return start;
+    return FindInParents("*.workspace", fs::current_path()).parent_path();
+  } catch (const std::exception&) {
+    return fs::current_path();
   }
 }
 

@@ -59,6 +59,10 @@ class ConsoleAdapter : public PerThread<ConsoleAdapter> {
   std::ostream& _out;
 };
 
+/// The first file that matches a pattern such as "*.workspace", in `start` or else in its nearest parent that has one.
+/// None is a `FileNotFoundException`.
+std::filesystem::path FindInParents(const std::string& pattern, const std::filesystem::path& start);
+
 class DirectoryAdapter : public PerThread<DirectoryAdapter> {
  public:
   virtual ~DirectoryAdapter() = default;

@@ -2,6 +2,7 @@
 
 #include "commons/collections/lists.h"
 #include "commons/guards.h"
+#include "commons/text.h"
 #include "foundation/assets/assets_downloader.h"
 #include "foundation/core/log.h"
 
@@ -25,8 +26,12 @@ std::vector<std::string> TelvaneAssetPathProvider::GetAllPaths() const {
   return Select(_downloader.DownloadedAssets(), &Paths::value_type::second);
 }
 
-EditorAssetBundlesPathProvider::EditorAssetBundlesPathProvider(const std::filesystem::path& folder) {
-  for (const auto& file : std::filesystem::directory_iterator(folder)) _paths[file.path().filename()] = file.path();
+EditorAssetBundlesPathProvider::EditorAssetBundlesPathProvider(const std::vector<EditorAssetBundleConfig>& configs) {
+  for (const auto& [root, convention] : configs) {
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+      _paths[ReplaceAll(convention, "*", ToLower(entry.path().filename().string()))] = entry.path();
+    }
+  }
 }
 
 std::optional<std::string> EditorAssetBundlesPathProvider::GetPath(const std::string& assetId) const {

@@ -33,10 +33,17 @@ class TelvaneAssetPathProvider final : public IAssetPathProvider {
   IAssetsDownloader& _downloader;
 };
 
-/// For tools and tests, which download nothing: takes the bundles from the folder that the build packed them into.
+/// Every entry of the folder `RootPath` is a bundle.
+struct EditorAssetBundleConfig {
+  std::filesystem::path RootPath;
+  /// The bundle's name, as in "*_merchant": "*" stands for the entry's name in lower case.
+  std::string NamingConvention = "*";
+};
+
+/// For tools and tests, which download nothing: finds the bundles in local folders.
 class EditorAssetBundlesPathProvider final : public IAssetPathProvider {
  public:
-  explicit EditorAssetBundlesPathProvider(const std::filesystem::path& folder);
+  explicit EditorAssetBundlesPathProvider(const std::vector<EditorAssetBundleConfig>& configs);
 
   std::optional<std::string> GetPath(const std::string& assetId) const override;
   std::vector<std::string> GetAllPaths() const override;

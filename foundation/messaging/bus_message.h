@@ -25,7 +25,7 @@ class SimpleBusMessageBase : public IBusMessage {
 class BusMessageBase : public IBusMessage {
  public:
   explicit BusMessageBase(const std::shared_ptr<void>& sender) : _sender(sender) {
-    if (!sender) throw ArgumentException("A message needs a sender.", "sender");
+    if (!sender) throw ArgumentNullException("sender");
   }
 
   std::shared_ptr<void> Sender() const final { return _sender.lock(); }
@@ -45,7 +45,7 @@ template <class T>
 struct CancellableValueMessage : BusMessageBase {
   CancellableValueMessage(const std::shared_ptr<void>& sender, T content, std::function<void()> cancelAction)
       : BusMessageBase(sender), Content(std::move(content)), Cancel(std::move(cancelAction)) {
-    if (!Cancel) throw ArgumentException("A cancellable message needs its action.", "cancelAction");
+    if (!Cancel) throw ArgumentNullException("cancelAction");
   }
 
   T Content;

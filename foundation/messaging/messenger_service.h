@@ -46,7 +46,7 @@ class BusMessageSubscription final : public IBusMessageSubscription {
  public:
   BusMessageSubscription(std::function<void(const T&)> deliveryAction, std::function<bool(const T&)> messageFilter)
       : _deliveryAction(std::move(deliveryAction)), _messageFilter(std::move(messageFilter)) {
-    if (!_deliveryAction) throw ArgumentException("A subscription needs a handler.", "deliveryAction");
+    if (!_deliveryAction) throw ArgumentNullException("deliveryAction");
   }
 
   bool ShouldAttemptDelivery(const IBusMessage& message) const override {

@@ -28,10 +28,10 @@ void SettingsDialog::InitializeInternal(UiState&) {
   const auto hook = [this](const Ref<Button>& button, std::function<void()> action) {
     _clicks += button->OnClick.Subscribe(std::move(action));
   };
-  hook(_discordButton, [this] { _links->Open(_discordChannelURL); });
-  hook(_privacyButton, [this] { _telvaneService->OpenPrivacyWeb(); });
-  hook(_ossButton, [this] { _links->Open(_ossURL); });
-  hook(_eulaButton, [this] { _links->Open(_eulaURL); });
+  hook(_discordButton, [this] { GoToDiscord(); });
+  hook(_privacyButton, [this] { GoToPrivacy(); });
+  hook(_ossButton, [this] { GoToOss(); });
+  hook(_eulaButton, [this] { GoToEula(); });
   hook(_supportButton, [this] { GoToSupport(); });
   hook(_gearCloseButton, [this] { CloseSettingsDialogAnimation(); });
   hook(_closeButton, [this] { CloseSettingsDialogAnimation(); });
@@ -61,6 +61,14 @@ void SettingsDialog::CloseSettingsDialogAnimation() {
   OnOutAnimationEnded(static_cast<float>(_hideTimeline->Duration()));
   _uiService->Close(this);
 }
+
+void SettingsDialog::GoToDiscord() const { _links->Open(_discordChannelURL); }
+
+void SettingsDialog::GoToPrivacy() const { _telvaneService->OpenPrivacyWeb(); }
+
+void SettingsDialog::GoToOss() const { _links->Open(_ossURL); }
+
+void SettingsDialog::GoToEula() const { _links->Open(_eulaURL); }
 
 void SettingsDialog::GoToSupport() const {
   const auto* session = _telvaneService->TelvaneSession();

@@ -29,6 +29,10 @@ class SettingsDialog final : public UiBaseOf<UiState> {
   Routine AllowClosingOnceShown();
   void TurnGear(float degrees) const;
   void CloseSettingsDialogAnimation();
+  void GoToDiscord() const;
+  void GoToPrivacy() const;
+  void GoToOss() const;
+  void GoToEula() const;
   void GoToSupport() const;
 
   Injected<IUiService> _uiService;

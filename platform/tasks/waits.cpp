@@ -16,7 +16,7 @@ Task<> Poll(std::function<bool()> isOver, CancellationToken token, Phase when) {
 }
 
 Task<> RealDelayFromWorker(std::chrono::duration<double> time, CancellationToken token) {
-  co_await SwitchToMainThread();
+  co_await BringToMainThread();
   co_await RealDelay(time, token);
 }
 

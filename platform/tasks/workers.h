@@ -11,8 +11,8 @@ namespace Zendra::Vantorra::Platform {
 /// Runs the function from the frame loop. Any thread may call it.
 void PostToMainThread(std::function<void()> function);
 
-/// `co_await SwitchToMainThread()` goes on at once if it is there already.
-struct SwitchToMainThread {
+/// `co_await BringToMainThread()` goes on at once if it is there already.
+struct BringToMainThread {
   bool await_ready() const { return Engine::IsMainThread(); }
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> frame) const {

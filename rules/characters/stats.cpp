@@ -32,11 +32,18 @@ FixedPoint StatsDictionary::Modify(Stat stat, FixedPoint amount, FixedPoint min,
 }
 
 void StatsDictionary::ResetDeltas() {
-  for (Entry& entry : _entries) entry.Delta.reset();
+  for (Entry& entry : _named) entry.Delta.reset();
+  for (auto& [stat, entry] : _unnamed) entry.Delta.reset();
 }
 
 bool StatsDictionary::IsDirty() const {
-  return std::ranges::any_of(_entries, [](const Entry& entry) { return entry.Delta.has_value(); });
+  const auto isDirty = [](const Entry& entry) { return entry.Delta.has_value(); };
+  return std::ranges::any_of(_named, isDirty) || std::ranges::any_of(_unnamed.Values(), isDirty);
+}
+
+StatsDictionary::Entry& StatsDictionary::At(Stat stat) {
+  const auto index = static_cast<std::size_t>(stat);
+  return index < NamedCount ? _named[index] : _unnamed.GetOrAdd(stat);
 }
 
 }  // namespace Zendra::Vantorra

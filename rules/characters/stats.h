@@ -4,6 +4,7 @@
 #include <boost/describe.hpp>
 #include <optional>
 
+#include "commons/collections/dictionary.h"
 #include "commons/math/fixed_point.h"
 
 namespace Zendra::Vantorra {
@@ -52,10 +53,17 @@ class StatsDictionary {
     std::optional<FixedPoint> Delta;
   };
 
-  Entry& At(Stat stat) { return _entries.at(static_cast<std::size_t>(stat)); }
-  const Entry& At(Stat stat) const { return _entries.at(static_cast<std::size_t>(stat)); }
+  static constexpr std::size_t NamedCount = static_cast<std::size_t>(Stat::HealFactor) + 1;
 
-  std::array<Entry, static_cast<std::size_t>(Stat::HealFactor) + 1> _entries;
+  Entry& At(Stat stat);
+  Entry At(Stat stat) const {
+    const auto index = static_cast<std::size_t>(stat);
+    return index < NamedCount ? _named[index] : _unnamed.GetOrDefault(stat);
+  }
+
+  std::array<Entry, NamedCount> _named;
+  /// An ability's graph may give a stat as any number.
+  Dictionary<Stat, Entry> _unnamed;
 };
 
 }  // namespace Zendra::Vantorra

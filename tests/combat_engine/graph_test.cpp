@@ -114,6 +114,16 @@ TEST(ValueNodes, ComputeItemByItem) {
   });
 }
 
+TEST(ValueNodes, AStatWithoutANameStartsAtZeroAndKeepsItsValue) {
+  for (const char* stat : {"42", "-1"}) {
+    const Node read = Op("CombatantStat", {"AllAllies", stat});
+    Arena arena(MakeAbility("Count", {Op("ModifyStat", {"Self", "3", stat}), read}));
+    arena.Run();
+    arena.Run();
+    EXPECT_EQ(arena.LastResult(), "6 0");
+  }
+}
+
 TEST(ValueNodes, RandomValuesTakeAWholeOutputEachUnlessTheBoundsAreEqual) {
   const auto twin = MT64RandomFactory::Instance().Create(Battle::Seed);
   const auto expected =

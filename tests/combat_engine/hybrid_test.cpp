@@ -1,5 +1,6 @@
 #include <set>
 
+#include "commons/system/tasks.h"
 #include "tests/combat_engine/battle_test.h"
 
 namespace Zendra::Vantorra::Combat::Testing {
@@ -198,9 +199,25 @@ TEST_F(CardBattleTest, RefusesToRunWithoutItsSettingsOrTwice) {
               ThrowsMessage<InvalidOperationException>(StrEq("Can not execute actions before combat is initialized.")));
 
   Records.Config.CardDrawSettings.emplace();
-  EXPECT_NE(manager->InitializeAsync(Records.Context()).get(), nullptr);
+  manager->Initialize(Records.Context());
   EXPECT_THAT([&] { manager->Initialize(Records.Context()); },
               ThrowsMessage<InvalidOperationException>(StrEq("Combat can only be initialized once.")));
+}
+
+TEST_F(CardBattleTest, CanBeInitialisedLaterOnTheCallersContext) {
+  struct Queue : SynchronizationContext {
+    Queue() { SetCurrent(this); }
+    ~Queue() override { SetCurrent(nullptr); }
+    void Post(std::function<void()> work) override { Work = std::move(work); }
+    std::function<void()> Work;
+  } queue;
+  const auto manager = Records.CreateHybrid();
+
+  auto state = manager->InitializeAsync(Records.Context());
+  EXPECT_THROW(manager->State(), InvalidOperationException);
+  queue.Work();
+  const CombatState& initialised = manager->State();
+  EXPECT_EQ(state.get().get(), &initialised);
 }
 
 TEST(Dealing, DrawsEachCardFromTheLivingHeroesAbilitiesAndRefillsWhatMerges) {

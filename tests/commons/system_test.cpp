@@ -46,8 +46,11 @@ TEST(DirectoryAdapter, FindsTheWorkspaceAbove) {
   WriteFileAtomically(root / "a" / "b" / "file", "");
   std::filesystem::current_path(root / "a" / "b");
   EXPECT_EQ(DirectoryAdapter::Current().GetBasePath(), root / "a" / "b");
+  EXPECT_THROW(FindInParents("*.workspace", "."), FileNotFoundException);
   WriteFileAtomically(root / "game.workspace", "");
   EXPECT_EQ(DirectoryAdapter::Current().GetBasePath(), root);
+  WriteFileAtomically(root / "a" / ".workspace", "");
+  EXPECT_EQ(DirectoryAdapter::Current().GetBasePath(), root / "a");
   std::filesystem::current_path(before);
 }
 

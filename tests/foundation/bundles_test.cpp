@@ -71,7 +71,7 @@ class Bundles : public EngineTest, IAssetPathProvider {
   }
 
   std::optional<std::string> GetPath(const std::string& assetId) const override {
-    return EditorAssetBundlesPathProvider(folder.Path()).GetPath(assetId);
+    return EditorAssetBundlesPathProvider({{.RootPath = folder.Path()}}).GetPath(assetId);
   }
   std::vector<std::string> GetAllPaths() const override { return {}; }
 

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "foundation/characters/character_input_event_handler.h"
+#include "foundation/characters/health_bar_preview_ui.h"
 #include "foundation/characters/rotate_towards_camera.h"
 #include "foundation/pools/pool_service.h"
 #include "foundation/presentation/color_settings.h"
@@ -14,6 +15,8 @@
 #include "foundation/ui/legacy/screen_registry.h"
 #include "platform/assets/register_type.h"
 #include "platform/graphics/cameras/camera.h"
+#include "platform/graphics/renderers/mesh_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widgets/slider.h"
@@ -203,6 +206,36 @@ TEST_F(Controls, TheHorizontalFieldOfViewHoldsOnEveryScreen) {
   EXPECT_NEAR(camera->FieldOfView(), 32.98, 0.02);
   game.Resize({800, 600}).Step();
   EXPECT_NEAR(camera->FieldOfView(), 43.08, 0.02);
+}
+
+TEST_F(Controls, APreviewBarFollowsItsModelAndHidesWithoutASkin) {
+  const auto camera = Show<Camera>(R"({"Tag": "MainCamera", "Position": [0, 0, -10], "Camera": {}})", false);
+  const auto bar = Show<HealthBarPreviewUI>(R"({"Rect": {}, "Group": {}, "HealthBarPreviewUI": {"Height": 2}})");
+  const auto model = SceneObject::Create("Model");
+  model->SetPosition({1, 0, 0});
+  bar->SetTarget(model);
+  game.Step();
+  EXPECT_EQ(bar->Owner().GetComponent<UiGroup>()->Alpha(), 0);
+
+  model->AddComponent<SkinnedMeshRenderer>();
+  game.Step();
+  EXPECT_EQ(bar->Owner().GetComponent<UiGroup>()->Alpha(), 1);
+  const Vec2 shownAt = Canvas::Of(bar->Owner())->ToScreenPoint(bar->Owner().Position());
+  EXPECT_LT(glm::distance(shownAt, Vec2(camera->WorldToScreen({1, 2, 0}))), 1);
+}
+
+TEST_F(Controls, ScrollingBlendsALabelBetweenTwoScreenPositions) {
+  const auto scroll = Show<ScrollView>(R"({"Extends": "Kit/ScrollColumn", "Rect": {"Size": [400, 300]}, "Children": {
+      "Marker": {"Rect": {}, "ScrollViewTweenController": {"ScrollView": "..", "LeftPositionX": 100,
+                                                           "RightPositionX": 300, "Elements": ["Big"]},
+                 "Children": {"Big": {"Label": {"Size": 40}, "TweenLabel": {"Original": ".", "Target": "../Small"}},
+                              "Small": {"Label": {"Size": 20}}}}}})");
+  const auto marker = scroll->Owner().Find("Marker");
+  for (const auto& [x, size] : {std::pair(50, 20), {150, 25}, {900, 40}}) {
+    marker->SetPosition(Canvas::Of(*marker)->ToWorldPoint(Vec2(x, 0)));
+    scroll->OnScrolled(0);
+    EXPECT_NEAR(marker->Find("Big")->GetComponent<Label>()->FontSize(), size, 0.1);
+  }
 }
 
 TEST_F(Controls, TheLegacyRegistryShowsOneScreenAndKeepsItsBackgroundBehindTheTopDialog) {

@@ -65,6 +65,12 @@ TEST_F(MessageBus, UnsubscribeAllSparesOnlyThoseThatAskedForIt) {
   EXPECT_EQ(Publish(), "lasting");
 }
 
+TEST_F(MessageBus, RefusesAMissingHandlerSenderOrCancelAction) {
+  EXPECT_THROW(std::ignore = MessengerService().Subscribe<ValueMessage<int>>(nullptr), ArgumentNullException);
+  EXPECT_THROW(ValueMessage<int>(nullptr, 1), ArgumentNullException);
+  EXPECT_THROW(CancellableValueMessage<int>(std::make_shared<int>(), 1, nullptr), ArgumentNullException);
+}
+
 TEST_F(MessageBus, ASubscriptionMayOutliveTheBus) {
   auto subscription = MessengerService().Subscribe<BootCompletedEvent>([](const auto&) {});
   EXPECT_NO_THROW(subscription.Dispose());

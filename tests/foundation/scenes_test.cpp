@@ -95,6 +95,21 @@ TEST_F(Scenes, TheLaunchSceneClaimsItselfAfterStartUpAndAdditiveOnesDoNot) {
   EXPECT_FALSE(SystemOf<World>().FindScene("Bare")->Roots().at(0)->IsActiveSelf());
 }
 
+TEST_F(Scenes, OneCanBringAnotherAlongWithoutItsCameras) {
+  SystemOf<Assets>().AddBuiltIn({
+      {"Scenes/Host.json", R"({"Children": {"Loader": {"LoadAnotherScene": {
+          "SceneName": "Guest", "LoadOnAwake": true, "RemoveCamerasInScene": true}}}})"},
+      {"Scenes/Guest.json", R"({"Children": {"Eye": {"Camera": {}}}})"},
+  });
+  Service().LoadScene("Host");
+  Settle();
+
+  auto& world = SystemOf<World>();
+  EXPECT_TRUE(world.IsLoaded("Host"));
+  const auto guest = world.FindScene("Guest");
+  EXPECT_FALSE(guest->Roots().at(0)->GetComponentInChildren<Camera>()->IsEnabled());
+}
+
 TEST_F(Scenes, LinksReachTheOpenerAsOneArgument) {
   const TemporaryFolder folder;
   const auto script = folder.Path() / "opener";

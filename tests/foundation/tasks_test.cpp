@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "commons/system/tasks.h"
+#include "foundation/installers.h"
 #include "foundation/tasks/routine_helper.h"
 #include "foundation/tasks/task_helper.h"
 #include "foundation/utilities/metrics_provider.h"
 #include "platform/assets/assets.h"
+#include "platform/container/container.h"
 #include "platform/scene/world.h"
 #include "platform/tasks/waits.h"
 #include "tests/support/engine_test.h"
@@ -30,6 +33,15 @@ TEST_F(Tasks, GroupRoutinesOutliveScenesAndStopByGroup) {
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(stopped.IsCanceled());
   EXPECT_TRUE(finished.IsCompleted() && !finished.IsCanceled());
+}
+
+TEST_F(Tasks, WorkThatTheLowerLayersPutOffRunsInTheNextFrame) {
+  SystemOf<InjectionContainer>().Install<CommonsInstaller>();
+  bool hasRun = false;
+  RunFromCurrent([&] { hasRun = true; });
+  EXPECT_FALSE(hasRun);
+  Step();
+  EXPECT_TRUE(hasRun);
 }
 
 TEST_F(Tasks, APollingWaitKeepsItsFrequencyAndStopsAtItsTimeOut) {

@@ -77,6 +77,7 @@ TEST(Records, AGraphConstantIsTextWhateverItArrivedAs) {
   const auto number = FromJsonText<AbilityNodeData>(R"({"Value": 1.5})");
   EXPECT_EQ(ToJsonText(number), R"({"Value":"1.5"})");
   EXPECT_EQ(number.GetValue<FixedPoint>(), FixedPoint::One + FixedPoint::Half);
+  EXPECT_EQ(FromJsonText<AbilityNodeData>(R"({"Value": 2.0})").TryGetValue<int>(), 2);
   EXPECT_TRUE(FromJsonText<AbilityNodeData>(R"({"Value": true})").GetValue<bool>());
   EXPECT_EQ(AbilityNodeData::From(Stat::Speed).GetValue<Stat>(), Stat::Speed);
   EXPECT_EQ(AbilityNodeData::From(3).GetValue<int>(), 3);

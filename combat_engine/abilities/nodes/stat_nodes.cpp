@@ -55,9 +55,9 @@ void SetChange(ModifyStatOverTimeEffectBase& effect, FixedPoint amount) {
 
 /// Only running out takes the change back: an effect that is dispelled, or whose bearer dies, leaves it in place.
 template <class TEffect>
-class ModifyStatOverTimeController final : public StatusEffectControllerBase<ModifyStatOverTimeInputs, TEffect> {
- public:
-  ModifyStatOverTimeController(CombatState& state, std::string_view id)
+class ModifyStatOverTimeControllerBase : public StatusEffectControllerBase<ModifyStatOverTimeInputs, TEffect> {
+ protected:
+  ModifyStatOverTimeControllerBase(CombatState& state, std::string_view id)
       : StatusEffectControllerBase<ModifyStatOverTimeInputs, TEffect>(state, id) {}
 
  private:
@@ -74,20 +74,37 @@ class ModifyStatOverTimeController final : public StatusEffectControllerBase<Mod
   }
 };
 
-template <class TEffect>
-void RegisterOverTime(CompositeAbilityNodeController& nodes, CombatState& state, std::string_view id) {
-  nodes.Register(std::make_unique<ModifyStatOverTimeController<TEffect>>(state, id));
-}
+struct ModifyAttackOverTimeController final : ModifyStatOverTimeControllerBase<ModifyAttackOverTimeEffect> {
+  explicit ModifyAttackOverTimeController(CombatState& state)
+      : ModifyStatOverTimeControllerBase(state, "ModifyAttackOverTime") {}
+};
+
+struct ModifyCriticalOverTimeController final : ModifyStatOverTimeControllerBase<ModifyCriticalOverTimeEffect> {
+  explicit ModifyCriticalOverTimeController(CombatState& state)
+      : ModifyStatOverTimeControllerBase(state, "ModifyCriticalOverTime") {}
+};
+
+struct ModifyHealFactorOverTimeController final : ModifyStatOverTimeControllerBase<ModifyHealFactorOverTimeEffect> {
+  explicit ModifyHealFactorOverTimeController(CombatState& state)
+      : ModifyStatOverTimeControllerBase(state, "ModifyHealFactorOverTime") {}
+};
+
+struct ModifySpeedOverTimeController final : ModifyStatOverTimeControllerBase<ModifySpeedOverTimeEffect> {
+  explicit ModifySpeedOverTimeController(CombatState& state)
+      : ModifyStatOverTimeControllerBase(state, "ModifySpeedOverTime") {}
+};
+
+struct ModifySpiritOverTimeController final : ModifyStatOverTimeControllerBase<ModifySpiritOverTimeEffect> {
+  explicit ModifySpiritOverTimeController(CombatState& state)
+      : ModifyStatOverTimeControllerBase(state, "ModifySpiritOverTime") {}
+};
 
 }  // namespace
 
 void RegisterStatNodes(CompositeAbilityNodeController& nodes, CombatState& state) {
-  nodes.Register<ModifyStatController>(state);
-  RegisterOverTime<ModifyAttackOverTimeEffect>(nodes, state, "ModifyAttackOverTime");
-  RegisterOverTime<ModifyCriticalOverTimeEffect>(nodes, state, "ModifyCriticalOverTime");
-  RegisterOverTime<ModifyHealFactorOverTimeEffect>(nodes, state, "ModifyHealFactorOverTime");
-  RegisterOverTime<ModifySpeedOverTimeEffect>(nodes, state, "ModifySpeedOverTime");
-  RegisterOverTime<ModifySpiritOverTimeEffect>(nodes, state, "ModifySpiritOverTime");
+  nodes.Register<ModifyStatController, ModifyAttackOverTimeController, ModifyCriticalOverTimeController,
+                 ModifyHealFactorOverTimeController, ModifySpeedOverTimeController, ModifySpiritOverTimeController>(
+      state);
 }
 
 }  // namespace Zendra::Vantorra::Combat

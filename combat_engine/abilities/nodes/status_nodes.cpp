@@ -180,13 +180,22 @@ struct HandleActiveEffectsInputs : TargetingInputs {
   }
 };
 
-class CountActiveEffectsController final : public TargetingControllerBase<HandleActiveEffectsInputs> {
- public:
-  explicit CountActiveEffectsController(CombatState& state) : TargetingControllerBase(state, "CountStatusEffects") {}
+/// Reaches the effects of the dead too.
+template <class TInputs>
+class HandleActiveEffectsControllerBase : public TargetingControllerBase<TInputs> {
+ protected:
+  using TargetingControllerBase<TInputs>::TargetingControllerBase;
 
  private:
-  bool CanTargetDead() const override { return true; }
+  bool CanTargetDead() const final { return true; }
+};
 
+class CountActiveEffectsController final : public HandleActiveEffectsControllerBase<HandleActiveEffectsInputs> {
+ public:
+  explicit CountActiveEffectsController(CombatState& state)
+      : HandleActiveEffectsControllerBase(state, "CountStatusEffects") {}
+
+ private:
   void ExecuteOn(CombatantState& target, int, ExecutionResult& output) override {
     const EffectFilter matches = Inputs().Filter();
     const auto count = std::ranges::count_if(target.StatusEffects(), [&](const auto& each) { return matches(*each); });
@@ -201,14 +210,12 @@ struct RemoveActiveEffectsInputs final : HandleActiveEffectsInputs {
 };
 
 /// A max count of 0 removes every match in list order, but none at random.
-class RemoveActiveEffectsController final : public TargetingControllerBase<RemoveActiveEffectsInputs> {
+class RemoveActiveEffectsController final : public HandleActiveEffectsControllerBase<RemoveActiveEffectsInputs> {
  public:
   RemoveActiveEffectsController(CombatState& state, const CompositeAbilityNodeController& nodeController)
-      : TargetingControllerBase(state, "RemoveActiveEffects"), _nodeController(nodeController) {}
+      : HandleActiveEffectsControllerBase(state, "RemoveActiveEffects"), _nodeController(nodeController) {}
 
  private:
-  bool CanTargetDead() const override { return true; }
-
   void ExecuteOn(CombatantState& target, int, ExecutionResult&) override {
     if (Inputs().Condition() == RemoveCondition::Random) {
       RemoveAtRandom(target, Inputs().Filter(), Inputs().MaxCount());

@@ -91,7 +91,7 @@ TEST_F(Tasks, WaitsFollowTheirOwnClocksAndTokens) {
 }
 
 Task<bool> HopsToMainThread() {
-  co_await SwitchToMainThread();
+  co_await BringToMainThread();
   co_return Engine::IsMainThread();
 }
 
