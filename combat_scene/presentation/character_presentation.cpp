@@ -85,6 +85,7 @@ void CharacterPresentation::SetParent(Ref<SceneObject> parent) { _view->Owner().
 void CharacterPresentation::SetRotation(bool active, bool isPlayerTeam) {
   _view->SetRotationTowardsCamera(active, _view->Owner().LocalScale().x < 0);
   if (!isPlayerTeam) _view->FlipParticleSystems();
+  _healthBar->SetEnemy(!isPlayerTeam);
 }
 
 void CharacterPresentation::Show(bool state, bool ignoreEnableOnAnimations) {

@@ -65,6 +65,11 @@ void CharacterBar::SetColor(CharacterColor color) {
   _colorBadge->SetSprite(item ? item->Icon : nullptr);
 }
 
+void CharacterBar::SetEnemy(bool isEnemy) {
+  _isEnemy = isEnemy;
+  ShowHealthColor(_currentHealth);
+}
+
 void CharacterBar::AddBuff(const std::string& statusEffectId, std::shared_ptr<Sprite> icon, int cooldown) {
   if (const auto shown = _buffsViews.find(statusEffectId); shown != _buffsViews.end()) {
     shown->second->SetCooldown(cooldown);
@@ -117,6 +122,7 @@ void CharacterBar::OnPulledFromPool() {
 
 void CharacterBar::OnReturnedToPool() {
   _isAlive = true;
+  _isEnemy = false;
   // A fall to 0 that is still sliding would hide the bar of the next combatant.
   KillTweens(_backgroundBar);
   for (const auto& [id, view] : std::exchange(_buffsViews, {})) _pools->ReturnObject(view, BuffView::PoolName);
@@ -160,7 +166,7 @@ void CharacterBar::SetStrip(Ref<UiRect> strip, float amount, bool animate) const
 }
 
 void CharacterBar::ShowHealthColor(float amount) {
-  _fillHealthBar->SetColor(_healthBarGradient.Evaluate(ShareOf(amount)));
+  _fillHealthBar->SetColor((_isEnemy ? _enemyHealthBarGradient : _healthBarGradient).Evaluate(ShareOf(amount)));
 }
 
 float CharacterBar::ShareOf(float amount) const { return InverseLerp(0, _maxBarSize, amount); }

@@ -37,6 +37,8 @@ class CharacterBar final : public Component, public IPoolable {
   void SetUltimate(int currentUltimate) { _ultimateCounterView->SetUltimate(currentUltimate); }
   /// Shows the element's badge; there is none for `None`.
   void SetColor(CharacterColor color);
+  /// An enemy's health has colours of its own.
+  void SetEnemy(bool isEnemy);
 
   /// An effect that is shown already only gets the new number; one too many is not shown.
   void AddBuff(const std::string& statusEffectId, std::shared_ptr<Sprite> icon, int cooldown);
@@ -78,6 +80,7 @@ class CharacterBar final : public Component, public IPoolable {
   Ref<UiRect> _shieldBar;
   Ref<UiRect> _missingBar;
   Gradient _healthBarGradient;
+  Gradient _enemyHealthBarGradient;
   Ref<SceneObject> _arrowAnchor;
   float _tweenSpeed = 0.2f;
   Ref<TextureImage> _healthSegments;
@@ -93,6 +96,7 @@ class CharacterBar final : public Component, public IPoolable {
   std::map<std::string, Ref<BuffView>> _buffsViews;
   Ref<BuffView> _specialBuffView;
   bool _isAlive = true;
+  bool _isEnemy = false;
   HealthSegmentGenerator _segmentGenerator;
   std::shared_ptr<Texture> _segmentStrip;
   /// The maximum health and the shield.
@@ -103,8 +107,8 @@ class CharacterBar final : public Component, public IPoolable {
   BOOST_DESCRIBE_CLASS(CharacterBar, (Component), (), (),
                        (_buffAnchor, _specialBuffAnchor, _buffFooter, _maxNumberOfBuffs, _fillHealthBar, _backgroundBar,
                         _healthContainerWidth, _currentHealthBar, _shieldBar, _missingBar, _healthBarGradient,
-                        _arrowAnchor, _tweenSpeed, _healthSegments, _healthPerSegment, _ultimateCounterView,
-                        _stripWidth, _stripHeight, _colorBadge))
+                        _enemyHealthBarGradient, _arrowAnchor, _tweenSpeed, _healthSegments, _healthPerSegment,
+                        _ultimateCounterView, _stripWidth, _stripHeight, _colorBadge))
 };
 
 }  // namespace Zendra::Vantorra::Game::Core::Combats
