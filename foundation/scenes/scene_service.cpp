@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/core/adapters.h"
+#include "foundation/core/log.h"
 #include "platform/core/log.h"
 #include "platform/tasks/waits.h"
 
@@ -40,7 +41,8 @@ Routine SceneService::Switch(std::string sceneName, std::shared_ptr<SceneContext
   const int turn = _loadsAsked++;
   co_await WaitUntil([this, turn] { return _loadsEnded == turn; });
   const auto previous = _currentScene;
-  co_await ReplaceCurrentScene(std::move(sceneName));
+  co_await ReplaceCurrentScene(sceneName);
+  Log::Instance().Info("Loaded the scene " + sceneName);
   const auto current = _currentScene;
   if (current) {
     _diContainer->Inject(*current);

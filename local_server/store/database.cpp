@@ -75,6 +75,9 @@ Database::Database(const std::filesystem::path& file) : _file(std::filesystem::a
   sqlite3_busy_timeout(connection, 5000);
   Execute("PRAGMA journal_mode = WAL");
   Execute("PRAGMA synchronous = FULL");
+  // Each change goes on into the file itself at once, so that the one file is the whole save, also after a crash.
+  Execute("PRAGMA wal_autocheckpoint = 1");
+  if (QueryFirst("PRAGMA quick_check") != "ok") Check(SQLITE_CORRUPT);
   CreateTables();
 }
 
@@ -135,6 +138,9 @@ sqlite3_stmt* Database::Prepare(std::string_view sql) {
 
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
+    throw DataAccessException(fmt::format("{} is damaged. Restore it from a backup to keep its progress.", _file.string()));
+  }
   throw DataAccessException(fmt::format("{}: {}.", _file.string(), sqlite3_errmsg(_connection.get())));
 }
 

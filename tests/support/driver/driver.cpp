@@ -180,9 +180,10 @@ Vec2 Driver::Await(const Sought& sought, State least, double seconds) {
 }
 
 void Driver::RunFrame(double seconds) {
-  WaitForWorkers();
+  if (_waitsForWorkers) WaitForWorkers();
   *_ticks += std::llround(seconds * TicksPerSecond);
   Engine::Current().Step(seconds);
+  OnFrameEnded();
   if (const std::string errors = TakeErrors(); !errors.empty()) Fail("Logged:\n" + errors);
 }
 

@@ -29,6 +29,7 @@ class Driver {
   ~Driver();
 
   Driver& Step(int frames = 1);
+  void RunFrame(double seconds);
   Driver& Wait(double seconds);
   /// One very long frame, as after a pause.
   Driver& Jump(double seconds);
@@ -73,12 +74,15 @@ class Driver {
 
   /// From now on, errors that contain the text fail nothing.
   Driver& AllowErrors(std::string containing);
+  /// With false the frames go on while workers are busy, as a player's do, and a run is no longer repeatable.
+  void SetWaitsForWorkers(bool waits) { _waitsForWorkers = waits; }
+
+  Event<> OnFrameEnded;
 
  private:
   using State = ScreenReader::State;
 
   Vec2 Await(const Sought& sought, State least, double seconds = Patience);
-  void RunFrame(double seconds);
   void PressAt(Vec2 point);
   Driver& Glide(Vec2 to, double seconds);
   std::string TakeErrors();
@@ -87,6 +91,7 @@ class Driver {
   std::unique_ptr<Window> _window;
   std::shared_ptr<std::atomic<std::int64_t>> _ticks;
   Vec2 _pointer{0};
+  bool _waitsForWorkers = true;
   std::vector<std::string> _allowedErrors;
   std::mutex _errorsMutex;
   std::vector<std::string> _errors;

@@ -116,6 +116,15 @@ std::string ScreenReader::Describe() const {
   return lines.empty() ? "  nothing\n" : lines;
 }
 
+std::vector<ScreenReader::Sighting> ScreenReader::PointerTargets() const {
+  std::vector<Sighting> targets;
+  for (const Entry& entry : _entries) {
+    if (entry.Visible.IsEmpty() || !entry.Object->FindComponent<IPointerTarget>()) continue;
+    targets.push_back({entry.Object, State::Covered, entry.Visible.Center(), entry.Drawn});
+  }
+  return targets;
+}
+
 std::string_view ScreenReader::NameOf(State state) {
   constexpr std::string_view Names[] = {"hidden", "out of sight", "covered", "seen", "disabled", "seen", "tappable"};
   return Names[static_cast<int>(state)];

@@ -40,6 +40,8 @@ class ScreenReader {
   Sighting Find(const Sought& sought) const;
   /// The texts and widgets that are shown, one a line.
   std::string Describe() const;
+  /// Whatever takes the pointer and lies on the screen, covered or not.
+  std::vector<Sighting> PointerTargets() const;
   static std::string_view NameOf(State state);
 
  private:

@@ -24,6 +24,8 @@ struct LinkRecorder final : ILinkOpener {
   std::vector<std::string>& Links;
 };
 
+}  // namespace
+
 void SkipTutorial() {
   FtueStepsCompleted progress;
   for (const auto& steps : {FtueStepsLoader().Load(), FtueStepsSolmaraLoader().Load()}) {
@@ -33,8 +35,6 @@ void SkipTutorial() {
       .Save(FtueService::CompletedStepFileName, progress);
   WriteFileAtomically(PersistentDataFolder() / LocalCloud::ConsentFile, "");
 }
-
-}  // namespace
 
 RunningGame::RunningGame(const Shell::LaunchOptions& options, DateTime start) : Driver(start) {
   Shell::Launch(options);

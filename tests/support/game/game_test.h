@@ -29,6 +29,9 @@ class RunningGame : private Engine, public Driver {
   RunningGame& WaitForScene(const std::string& sceneName);
 };
 
+/// Saves the tutorial as done and the terms as accepted. It is for `LaunchOptions::Rebind`.
+void SkipTutorial();
+
 struct GameSetup {
   /// Otherwise the tutorial counts as done, and the terms as accepted.
   bool WithTutorial = false;

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "commons/collections/lists.h"
 #include "commons/errors.h"
 #include "commons/net/json_client.h"
 
@@ -94,6 +95,11 @@ std::vector<std::string> FaultyNetwork::Bodies(const std::string& path) const {
     if (Matches(path, sighting.Path)) bodies.push_back(sighting.Body);
   }
   return bodies;
+}
+
+std::vector<std::string> FaultyNetwork::Paths() const {
+  const std::lock_guard lock(_mutex);
+  return Select(_sightings, &Sighting::Path);
 }
 
 void FaultyNetwork::Relay(const httplib::Request& request, httplib::Response& response) {

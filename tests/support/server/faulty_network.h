@@ -64,6 +64,8 @@ class FaultyNetwork {
   int Count(const std::string& path) const;
   /// Their bodies, oldest first.
   std::vector<std::string> Bodies(const std::string& path) const;
+  /// The paths of all requests so far, oldest first.
+  std::vector<std::string> Paths() const;
 
  private:
   class Listener;

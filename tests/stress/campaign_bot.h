@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/stress/sitting.h"
+
+namespace Zendra::Vantorra::Game::Stress {
+
+/// Plays the campaign by taps alone, with the first four heroes. It reads the client's models only to decide.
+class CampaignBot {
+ public:
+  struct Level {
+    std::string DungeonId;
+    std::string IslandName;
+    /// On its island, from 0.
+    int Index = 0;
+  };
+
+  explicit CampaignBot(RunningGame& game) : _game(game) {}
+
+  static std::vector<Level> Levels();
+
+  /// From the main screen and back to it. False when the battle is lost, or the team is not admitted.
+  bool Win(const Level& level);
+  /// Promotes whoever can be, and spends gold and potions on the lowest heroes.
+  void RaiseHeroes();
+
+  int Battles() const { return _battles; }
+
+ private:
+  void FillTheTeam();
+
+  RunningGame& _game;
+  int _battles = 0;
+};
+
+}  // namespace Zendra::Vantorra::Game::Stress

@@ -1,0 +1,80 @@
+#include <fmt/format.h>
+
+#include <numeric>
+
+#include "commons/system/files.h"
+#include "platform/scene/world.h"
+#include "tests/stress/campaign_bot.h"
+#include "tests/stress/trials.h"
+
+namespace Zendra::Vantorra::Game::Stress {
+namespace {
+
+/// A line of the kernel's account of this process, such as "VmRSS".
+double Megabytes(const std::string& figure) {
+  const auto status = ReadFile("/proc/self/status");
+  return std::stod(status.substr(status.find(figure + ':') + figure.size() + 1)) / 1024;
+}
+
+}  // namespace
+
+void PlayTheCampaign(const Options& options) {
+  constexpr int Patience = 3, MostReplays = 30;
+  Sitting sitting;
+  sitting.server.SetNextSeed(options.Seed);
+  RunningGame& game = sitting.Start();
+  FollowTutorial(game);
+  GoHome(game);
+
+  CampaignBot bot(game);
+  const auto levels = CampaignBot::Levels();
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    bot.RaiseHeroes();
+    for (int tries = 1; !bot.Win(levels[i]); ++tries) {
+      ASSERT_TRUE(i > 0 && tries < Patience * MostReplays) << "Stuck at " << levels[i].DungeonId;
+      if (tries % Patience != 0) continue;
+      bot.Win(levels[i - 1]);
+      bot.RaiseHeroes();
+    }
+    const PlayerCombatant leader = *sitting.server.Hero("Dorvik");
+    EXPECT_GT(sitting.server.Rating(levels[i].DungeonId), 0);
+    fmt::print("{:<15} after {:>2} battles and {:>3.0f} min: player level {:>2}, Dorvik level {:>2} with {} stars, {} energy\n",
+               levels[i].DungeonId, bot.Battles(), Time().Real / 60, sitting.server.Profile().Level, leader.Level,
+               leader.Stars, sitting.server.Balance(Energy));
+  }
+}
+
+void MeasureMemory(const Options& options) {
+  constexpr double MostMegabytes = 200, MostGrowth = 5;
+  // Often enough for all that is shown to reach the renderer.
+  constexpr int FramesPerPicture = 20;
+  Sitting sitting;
+  sitting.server.SetNextSeed(options.Seed);
+  sitting.server.FinishCampaignUpTo("gloomspire_10");
+  for (const char* hero : {"Dorvik", "Quilby", "Morvash", "Pellarin"}) sitting.server.GrantHero(hero, 40, 7);
+  RunningGame& game = sitting.Start();
+  const auto drawing = game.OnFrameEnded.Subscribe([] {
+    if (Time().Frame % FramesPerPicture == 0) Engine::Current().Draw();
+  });
+
+  // The same five places again and again, so that after the first lap nothing is new.
+  const auto levels = CampaignBot::Levels();
+  const std::array lap{levels.at(1), levels.at(16), levels.at(20), levels.at(26), levels.at(30)};
+  CampaignBot bot(game);
+  std::vector<double> resident;
+  for (int battle = 0; battle < options.Count; ++battle) {
+    GoHome(game);
+    EXPECT_TRUE(bot.Win(lap[battle % lap.size()]));
+    game.Tap("HeroesButton").Tap("HeroList/Dorvik").Wait(1);
+    GoHome(game);
+    resident.push_back(Megabytes("VmRSS"));
+    fmt::print("battle {:>2}: {:.1f} MB, peak {:.1f} MB, {} objects\n", battle + 1, resident.back(), Megabytes("VmHWM"),
+               SystemOf<World>().ObjectCount());
+  }
+  EXPECT_LT(Megabytes("VmHWM"), MostMegabytes);
+  if (resident.size() < 3 * lap.size()) return;
+  const auto meanOfLap = [&](auto first) { return std::reduce(first, first + lap.size()) / lap.size(); };
+  EXPECT_LT(meanOfLap(resident.rbegin()) - meanOfLap(resident.begin() + lap.size()), MostGrowth);
+}
+
+}  // namespace Zendra::Vantorra::Game::Stress
