@@ -157,6 +157,20 @@ TEST(SavedData, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
   EXPECT_EQ(ReadFile(folder.Path() / "server.db"), rubbish);
 }
 
+TEST(SavedData, TheOneFileIsTheWholeSaveAndDamageInsideItIsReported) {
+  const TemporaryFolder folder, backup;
+  ServerProcess process(folder.Path());
+  process.LogIn()->Post<Json>("player/profile/name", "Rosalind");
+  process.End(SIGKILL);
+  std::string saved = ReadFile(SaveFile(folder.Path()));
+  WriteFileAtomically(SaveFile(backup.Path()), saved);
+  EXPECT_EQ(ServerProcess(backup.Path()).LogIn()->Get<PlayerProfile>("player/profile")->Name, "Rosalind");
+
+  const TemporaryFolder damaged;
+  WriteFileAtomically(SaveFile(damaged.Path()), saved.replace(8192, 8192, 8192, 'x'));
+  EXPECT_THROW(LocalServer({.DataFolder = damaged.Path()}), DataAccessException);
+}
+
 TEST(SavedData, AKilledServerKeepsEveryAnsweredChangeAndNoHalfOfOne) {
   constexpr std::int64_t Fortune = 1'000'000'000;
   const std::string exchange = "purchase/XpPotion/using/currency_hard";

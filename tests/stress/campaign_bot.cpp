@@ -41,7 +41,8 @@ bool HasTokensForAStar(const CharacterModel& hero) {
   const auto& attributes = hero.Blueprint().Hero();
   const auto price = ServiceLocator<ICharacterService>::Service().Promotion().GetStarRatingRequirement(
       attributes.Rarity, hero.Owned().Stars + 1);
-  return price && ServiceLocator<IResourceService>::Service().CanWithdraw(attributes.TokenResourceId, price->TokensToUnlock);
+  return price &&
+         ServiceLocator<IResourceService>::Service().CanWithdraw(attributes.TokenResourceId, price->TokensToUnlock);
 }
 
 }  // namespace
@@ -50,14 +51,17 @@ std::vector<CampaignBot::Level> CampaignBot::Levels() {
   std::vector<Level> levels;
   for (const char* id : {"greenhollow", "sunscar", "gloomspire"}) {
     const Island& island = ServiceLocator<IIslandService>::Service().Get(id)->Blueprint();
-    for (int index = 0; const std::string& dungeonId : island.MapNodeIds) levels.push_back({dungeonId, island.Name, index++});
+    for (int index = 0; const std::string& dungeonId : island.MapNodeIds)
+      levels.push_back({dungeonId, island.Name, index++});
   }
   return levels;
 }
 
 bool CampaignBot::Win(const Level& level) {
   _game.Tap(level.IslandName).Tap(fmt::format("Chapter {}", level.Index / LevelsPerChapter + 1)).Wait(1.5);
-  _game.Tap(fmt::format("Level{}Button", level.Index % LevelsPerChapter + 1)).WaitFor("ReadyButton").Wait(0.5);
+  const auto card = fmt::format("Level{}", level.Index % LevelsPerChapter + 1);
+  if (ScreenReader().Find(card + "/Loot").Object) _game.Tap(card + "/Switch");
+  _game.Tap(card + "Button").WaitFor("ReadyButton").Wait(0.5);
   FillTheTeam();
   bool hasWon = false;
   if (_game.CanTap("ReadyButton")) {

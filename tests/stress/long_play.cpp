@@ -6,6 +6,7 @@
 #include "platform/scene/world.h"
 #include "tests/stress/campaign_bot.h"
 #include "tests/stress/trials.h"
+#include "tests/support/game/tutorial_player.h"
 
 namespace Zendra::Vantorra::Game::Stress {
 namespace {
@@ -22,8 +23,8 @@ void PlayTheCampaign(const Options& options) {
   constexpr int Patience = 3, MostReplays = 30;
   Sitting sitting;
   sitting.server.SetNextSeed(options.Seed);
-  RunningGame& game = sitting.Start();
-  FollowTutorial(game);
+  RunningGame& game = sitting.Launch({.WithTutorial = true});
+  TutorialPlayer(game).Play();
   GoHome(game);
 
   CampaignBot bot(game);
@@ -38,9 +39,11 @@ void PlayTheCampaign(const Options& options) {
     }
     const PlayerCombatant leader = *sitting.server.Hero("Dorvik");
     EXPECT_GT(sitting.server.Rating(levels[i].DungeonId), 0);
-    fmt::print("{:<15} after {:>2} battles and {:>3.0f} min: player level {:>2}, Dorvik level {:>2} with {} stars, {} energy\n",
-               levels[i].DungeonId, bot.Battles(), Time().Real / 60, sitting.server.Profile().Level, leader.Level,
-               leader.Stars, sitting.server.Balance(Energy));
+    fmt::print(
+        "{:<15} after {:>2} battles and {:>3.0f} min: player level {:>2}, Dorvik level {:>2} with {} stars, {} "
+        "energy\n",
+        levels[i].DungeonId, bot.Battles(), Time().Real / 60, sitting.server.Profile().Level, leader.Level,
+        leader.Stars, sitting.server.Balance(Energy));
   }
 }
 

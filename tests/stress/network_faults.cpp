@@ -23,6 +23,8 @@ struct Errand {
   const char* Name;
   std::function<void(RunningGame&)> Approach;
   std::function<void(RunningGame&)> Do;
+  /// What must still be possible afterwards, where that is not the same approach.
+  std::function<void(RunningGame&)> Again;
 };
 
 std::function<void(RunningGame&)> Taps(std::vector<const char*> path) {
@@ -32,8 +34,10 @@ std::function<void(RunningGame&)> Taps(std::vector<const char*> path) {
 }
 
 void SetOut(RunningGame& game) {
-  game.Tap("Greenhollow").Tap("Level2Button").Tap("ReadyButton");
-  BattlePlayer(game).AwaitMove();
+  game.Tap("Greenhollow").WaitFor("Level2Button");
+  if (game.Sees("Level2/Loot")) game.Tap("Level2/Switch");
+  game.Tap("Level2Button").Tap("ReadyButton");
+  EXPECT_TRUE(BattlePlayer(game).AwaitMove());
 }
 
 void WinTheBattle(RunningGame& game) {
@@ -56,22 +60,22 @@ const Errand Errands[] = {
     {"promote", Taps({"HeroesButton", "HeroList/Dorvik"}), Taps({"PromoteButton"})},
     {"unlock", Taps({"HeroesButton"}), Taps({"HeroList/Brakka"})},
     {"chest", Taps({"GachaButton", "NormalGachaButton"}), Taps({"GachaPurchaseButton"})},
-    {"merchant", Taps({}), Taps({"MerchantButton"})},
-    {"ware", PickTheFirstWare, Taps({"Buy"})},
+    {"merchant", Taps({}), Taps({"MerchantButton"}), Taps({"MerchantButton", "Refresh"})},
+    {"ware", PickTheFirstWare, Taps({"Buy"}), Taps({"MerchantButton", "Refresh"})},
     {"restock", Taps({"MerchantButton"}), Taps({"Refresh"})},
     {"refill", Taps({"MainScreen/Gold"}), Taps({"Buy"})},
     {"profile", Taps({}), Taps({"ProfileButton"})},
-    {"quick loot", Taps({"Greenhollow", "Level1/Switch"}), Taps({"Level1/Loot"})},
-    {"prepare", Taps({"Greenhollow"}), Taps({"Level2Button"})},
+    {"quick loot", Taps({"Greenhollow"}), Taps({"Level1/Loot"})},
+    {"prepare", Taps({"Greenhollow"}), Taps({"Level2Button"}), SetOut},
     {"swap", Taps({"Greenhollow", "Level2Button"}), SwapTwoHeroes},
-    {"set out", Taps({"Greenhollow", "Level2Button"}), Taps({"ReadyButton"})},
+    {"set out", Taps({"Greenhollow", "Level2Button"}), Taps({"ReadyButton"}), SetOut},
     {"win", SetOut, WinTheBattle},
     {"return",
      [](RunningGame& game) {
        SetOut(game);
        WinTheBattle(game);
      },
-     Taps({"Continue"})},
+     Taps({"Continue"}), SetOut},
 };
 
 const std::pair<const char*, Fault> Faults[] = {
@@ -111,7 +115,8 @@ Outcome Run(const Errand& errand, const std::string& call = "", Fault fault = {}
   auto& server = sitting.server;
   server.FinishDungeon("greenhollow_01");
   server.SetTeamLevel(20);
-  for (const char* resource : {Gold, Gems, Potions, "token_dorvik", "token_brakka"}) server.SetBalance(resource, 20'000);
+  for (const char* resource : {Gold, Gems, Potions, "token_dorvik", "token_brakka"})
+    server.SetBalance(resource, 20'000);
   RunningGame& game = sitting.Start();
   errand.Approach(game);
   game.Wait(1);
@@ -135,9 +140,7 @@ Outcome Run(const Errand& errand, const std::string& call = "", Fault fault = {}
   outcome.After = BalancesOf(server);
 
   GoHome(game);
-  if (call.empty()) return outcome;
-  game.Tap("Greenhollow").Tap("Level1Button").Tap("ReadyButton");
-  EXPECT_TRUE(BattlePlayer(game).AwaitMove()) << "The next battle does not start.";
+  if (!call.empty()) errand.Again ? errand.Again(game) : errand.Approach(game);
   return outcome;
 }
 
@@ -168,6 +171,9 @@ void TryNetworkFaults(const Options& options) {
   };
 
   for (const Errand& errand : Errands) {
+    if (const auto colon = options.Only.find(':');
+        colon != std::string::npos && options.Only.substr(0, colon) != errand.Name)
+      continue;
     Outcome sound;
     RunCase(errand.Name, [&] { sound = Run(errand); });
     tryEach(errand.Name, sound.Calls, [&](const std::string& call, Fault fault) {

@@ -9,6 +9,7 @@
 #include "tests/stress/monkey.h"
 #include "tests/stress/sitting.h"
 #include "tests/stress/trials.h"
+#include "tests/support/game/tutorial_player.h"
 
 namespace Zendra::Vantorra::Game::Stress {
 namespace {
@@ -30,7 +31,7 @@ void MakeUpAPlayer(Server::TestServer& server, std::mt19937& random) {
   }
 }
 
-/// The seed says where a round stays, so that ten rounds in a row visit every scene. Empty for the main one.
+/// The seed says where a round stays, so that twenty rounds in a row visit every scene. Empty for the main one.
 std::string SceneOfRound(int seed) {
   if (seed % 10 == 3 || seed % 10 == 7) return SceneNames::CombatHybrid;
   return seed % 10 == 5 ? SceneNames::CombatClassic : "";
@@ -39,7 +40,8 @@ std::string SceneOfRound(int seed) {
 void PlayRound(int seed, std::map<std::string, int>& inputsByView) {
   Sitting sitting;
   std::mt19937 random(seed);
-  const GameSetup setup{.WithTutorial = seed % 10 == 1, .ApplicationId = seed % 3 == 0 ? Sitting::TarnwickId : ""};
+  const GameSetup setup{.WithTutorial = seed % 20 == 1 || seed % 20 == 12,
+                        .ApplicationId = seed % 3 == 0 ? Sitting::TarnwickId : ""};
   if (!setup.WithTutorial) MakeUpAPlayer(sitting.server, random);
   const std::string scene = SceneOfRound(seed);
 
@@ -72,7 +74,7 @@ void PlayRound(int seed, std::map<std::string, int>& inputsByView) {
     ADD_FAILURE() << "Logged after " << where << ": " << text;
   }
   if (Engine::Current().IsQuitting()) return;
-  FollowTutorial(*sitting.game);
+  TutorialPlayer(*sitting.game).Play();
   GoHome(*sitting.game);
   // Whatever was left behind must not keep the player from going on.
   sitting.game->Tap("HeroesButton").Tap("HeroList/Dorvik").WaitFor("HeroPicture");

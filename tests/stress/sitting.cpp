@@ -44,6 +44,4 @@ void GoHome(RunningGame& game) {
   throw InvalidOperationException("A dead end at " + OpenViews() + ":\n" + game.Describe());
 }
 
-void FollowTutorial(RunningGame&) {}
-
 }  // namespace Zendra::Vantorra::Game::Stress

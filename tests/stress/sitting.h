@@ -38,7 +38,4 @@ std::string OpenViews();
 /// Leaves whatever is on the screen as a sensible player would, until the main screen takes taps. A dead end throws.
 void GoHome(RunningGame& game);
 
-/// Accepts the terms and does what the tutorial asks for, to its end. It does nothing when that has been reached.
-void FollowTutorial(RunningGame& game);
-
 }  // namespace Zendra::Vantorra::Game::Stress
