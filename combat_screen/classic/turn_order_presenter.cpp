@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "commons/enums.h"
+#include "foundation/core/log.h"
 #include "foundation/loaders/character_picture_loaders.h"
 #include "platform/assets/register_type.h"
 #include "platform/tasks/waits.h"
@@ -88,9 +90,16 @@ Routine TurnOrderPresenter::PlayCommands() {
 
 Routine TurnOrderPresenter::Play(TurnOrderMovementCommand command) {
   using Type = TurnOrderMovementCommandType;
-  if (command.Type == Type::Enter) return Enter(std::move(command));
-  if (command.Type == Type::Move) return Move(command.CurrentIndex, command.NextIndex);
-  return Leave(command.CurrentIndex, command.Type == Type::Die);
+  // Only a script can name someone who is not there.
+  if (command.Type == Type::Enter ? !command.CombatantState : !_activeIcons.at(command.CurrentIndex)) {
+    Log::Instance().Error(fmt::format("The turn order has nobody to {} at slot {}.", EnumName(command.Type), command.CurrentIndex));
+  } else if (command.Type == Type::Enter) {
+    co_await Enter(std::move(command));
+  } else if (command.Type == Type::Move) {
+    co_await Move(command.CurrentIndex, command.NextIndex);
+  } else {
+    co_await Leave(command.CurrentIndex, command.Type == Type::Die);
+  }
 }
 
 Routine TurnOrderPresenter::Enter(TurnOrderMovementCommand command) {

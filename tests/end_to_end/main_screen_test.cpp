@@ -86,6 +86,7 @@ TEST_F(MainScreenTest, OnlyACampaignBattleLeadsBackToTheLevels) {
   const std::tuple<const char*, const char*, bool> cases[] = {
       {"greenhollow", "greenhollow_01", true},
       {"warden_trials", "warden_trials_01", false},  // An event that is not open.
+      {"FTUE", "FTUE_cards", false},
       {"greenhollow", "nowhere", false},
       {"", "greenhollow_01", false},
   };

@@ -40,7 +40,7 @@ TEST_P(TheTutorial, IsFinishedByDoingWhatItPointsAt) {
   int requests = 0;
   player.BeforeActing = [&] {
     const auto name = fmt::format("tutorial/{}_{:02}", IsTarnwick() ? "tarnwick" : "vantorra", ++requests);
-    if (std::getenv("VANTORRA_FILM")) game->Wait(0.3).Screenshot(name);
+    if (std::getenv("VANTORRA_FILM")) game->Wait(0.3).ScreenshotAtEveryShape(name);
   };
   player.Play();
 

@@ -10,6 +10,8 @@
 namespace Zendra::Vantorra::Game {
 namespace {
 
+constexpr int FramesPerGlance = 8;
+
 bool IsOver() { return !ServiceLocator<FtueService>::Service().GetCurrentStep(); }
 
 }  // namespace
@@ -22,7 +24,9 @@ void TutorialPlayer::Play(const std::function<bool()>& isFarEnough) {
 }
 
 bool TutorialPlayer::AwaitRequest() {
-  _game.WaitUntil([&] { return IsOver() || FindRequest(); }, "the tutorial's next request");
+  // Reading the screen is costly, so the player glances at it only now and then.
+  int frames = 0;
+  _game.WaitUntil([&] { return IsOver() || (frames++ % FramesPerGlance == 0 && FindRequest()); }, "the tutorial's next request");
   return !IsOver();
 }
 
@@ -32,7 +36,7 @@ TutorialPlayer::Action TutorialPlayer::FindRequest() const {
     return [&game] { game.TapAt(Vec2(Window::ScreenSize()) * 0.5f); };
   }
   if (SystemOf<World>().FindFirst<Tutorial::FtueView>()) return FollowHand();
-  for (const char* button : {"Accept", "IntroForwardButton", "VictoryScreen/Continue"}) {
+  for (const char* button : {"Accept", "IntroForwardButton", "VictoryScreen/Continue", "GenericDialog/No"}) {
     if (game.CanTap(button)) return [&game, button] { game.Tap(button).Step(2); };
   }
   if (!SystemOf<World>().FindScene(SceneNames::CombatHybrid) || !game.CanTap("Skip")) return {};
