@@ -20,6 +20,21 @@
 
 namespace Zendra::Vantorra::Game {
 
+/// The blueprints of higher layers name state factories that this program does not have.
+inline void HideUnlinkedViews() {
+  Assets& assets = SystemOf<Assets>();
+  if (assets.ReadFile("UI/UISettings.json")->find("Folder") == std::string::npos) return;
+  std::vector<std::string> linked;
+  for (const std::string& path : assets.List("UI/Blueprints")) {
+    try {
+      if (assets.Load<UiBlueprint>(path)) linked.push_back(path);
+    } catch (const ContentException&) {
+      continue;
+    }
+  }
+  assets.AddBuiltIn({{"UI/UISettings.json", nlohmann::json{{"Type", "UiRepository"}, {"Uis", linked}}.dump()}});
+}
+
 /// The foundation's services over the real content, with a driver. Sounds and links are only noted.
 class FoundationTest : public EngineTest {
  protected:
@@ -52,22 +67,6 @@ class FoundationTest : public EngineTest {
 
   std::shared_ptr<Outside> outside = std::make_shared<Outside>();
   Driver game;
-
- private:
-  /// The blueprints of higher layers name state factories that this program does not have.
-  static void HideUnlinkedViews() {
-    Assets& assets = SystemOf<Assets>();
-    if (assets.ReadFile("UI/UISettings.json")->find("Folder") == std::string::npos) return;
-    std::vector<std::string> linked;
-    for (const std::string& path : assets.List("UI/Blueprints")) {
-      try {
-        if (assets.Load<UiBlueprint>(path)) linked.push_back(path);
-      } catch (const ContentException&) {
-        continue;
-      }
-    }
-    assets.AddBuiltIn({{"UI/UISettings.json", nlohmann::json{{"Type", "UiRepository"}, {"Uis", linked}}.dump()}});
-  }
 };
 
 }  // namespace Zendra::Vantorra::Game

@@ -19,6 +19,7 @@
 #include "services/state/global_state_service.h"
 #include "tests/services/services_fixture.h"
 #include "tests/support/driver/driver.h"
+#include "tests/support/foundation_test.h"
 
 namespace Zendra::Vantorra::Game {
 namespace {
@@ -34,6 +35,7 @@ class ResourceWidgets : public ServicesFixture {
         {"UI/Blueprints/ResourceRefillDialog.json",
          R"({"Extends": "UI/Bases/_DialogBlueprint", "With": {"Id": "ResourceRefillDialog"}})"},
     });
+    HideUnlinkedViews();
     auto& container = SystemOf<InjectionContainer>();
     container.Single<InjectionContainerAdapter>().As<IInjectionContainerAdapter>();
     container.Single<GlobalStateService>();
