@@ -52,6 +52,7 @@ class CardView final : public Component, public IPointerTarget {
   CardAnimationComponent& Animations() const { return *_cardAnimationComponent; }
 
   void InitFrames(int cardLevel, bool isUltimate);
+  bool IsUltimate() const { return _ultimateFrame->IsActiveSelf(); }
   void SetUltimateFrame(bool isUltimate) { _ultimateFrame->SetActive(isUltimate); }
   void DisableUltimateVisualEffects();
   void ChangeSortingLayer(const std::string& layer, int order);

@@ -26,6 +26,7 @@
 #include "services/islands/island_service.h"
 #include "services/resources/resource_service.h"
 #include "services/state/global_state_service.h"
+#include "screens/heroes/hero_presentation.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 
@@ -132,11 +133,8 @@ void EventLevelSelectionScreenView::SetTokenProgress() {
       FindFirst(heroes, [&](const auto& each) { return each->Blueprint().HeroAttributes->TokenResourceId == tokenId; });
   if (!hero) return;
 
-  const auto tokens = _resourceService->CreateOrGet(tokenId);
-  const bool isAtMaxStars = _characterService->Promotion().IsAtMaxStars(**hero);
-  _progressBarImage->SetSprite(_iconLoader->Load(tokens->Blueprint().IconAssetPath));
-  _progressBar->SetTokensPresentation(isAtMaxStars, tokens->Amount(),
-                                      isAtMaxStars ? 0 : _characterService->GetTokensNeededToProgress(**hero));
+  _progressBarImage->SetSprite(_iconLoader->Load(TokensOf(**hero, *_resourceService)->Blueprint().IconAssetPath));
+  ShowTokenProgress(*_progressBar, **hero, *_resourceService, *_characterService);
 }
 
 void EventLevelSelectionScreenView::SetRope() {

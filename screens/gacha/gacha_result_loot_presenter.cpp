@@ -11,6 +11,7 @@
 #include "screens/heroes/hero_icon_view.h"
 #include "services/characters/character_service.h"
 #include "services/resources/resource_service.h"
+#include "screens/heroes/hero_presentation.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 
@@ -34,10 +35,7 @@ void GachaResultLootPresenter::ShowHero(const CharacterModel& hero) {
   const Character& blueprint = hero.Blueprint();
   _background->SetTexture(_itemAssets->GetItemBackground(blueprint.BaseColor));
   LoadPhoto(blueprint.AssetId);
-  const std::int64_t tokens = _resourceService->CreateOrGet(blueprint.HeroAttributes->TokenResourceId)->Amount();
-  const bool isMaxStarred = _characterService->Promotion().IsAtMaxStars(hero);
-  _currentTokensBar->SetTokensPresentation(isMaxStarred, tokens,
-                                           isMaxStarred ? 0 : _characterService->GetTokensNeededToProgress(hero));
+  ShowTokenProgress(*_currentTokensBar, hero, *_resourceService, *_characterService);
 }
 
 Task<> GachaResultLootPresenter::LoadPhoto(std::string assetId) {

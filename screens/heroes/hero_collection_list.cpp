@@ -89,7 +89,7 @@ void HeroCollectionListItem::UpdateProgressBar() {
   const auto& hero = *CharacterModel();
   _progressBar->SetFillImage(ItemAssets().GetProgressBarBackground(OwnedColor()));
   _progressBar->SetTextColor(TokenTextColor());
-  ShowTokenProgress(*_progressBar, hero, TokensOf(hero, *_resourceService)->Amount(), *_characterService);
+  ShowTokenProgress(*_progressBar, hero, *_resourceService, *_characterService);
   _isUnlockable = !hero.IsUnlocked() && _progressBar->IsFilled();
 }
 

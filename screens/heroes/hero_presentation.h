@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "foundation/ui/controls/progress_bars.h"
@@ -20,10 +19,11 @@ inline std::shared_ptr<ResourceModel> TokensOf(const CharacterModel& hero, IReso
 }
 
 /// Shows how far those tokens go towards unlocking the hero, or towards its next star.
-inline void ShowTokenProgress(DefaultProgressBar& bar, const CharacterModel& hero, std::int64_t tokens,
+inline void ShowTokenProgress(DefaultProgressBar& bar, const CharacterModel& hero, IResourceService& resources,
                               const ICharacterService& characters) {
   const bool isMaxStarred = characters.Promotion().IsAtMaxStars(hero);
-  bar.SetTokensPresentation(isMaxStarred, tokens, isMaxStarred ? 0 : characters.GetTokensNeededToProgress(hero));
+  bar.SetTokensPresentation(isMaxStarred, TokensOf(hero, resources)->Amount(),
+                            isMaxStarred ? 0 : characters.GetTokensNeededToProgress(hero));
 }
 
 }  // namespace Zendra::Vantorra::Game::Screens

@@ -53,7 +53,7 @@ void HeroScreenAbilityView::Init(const Guid& cardId) {
 std::string HeroScreenAbilityView::Explanation() const {
   const auto ability = _gateway->Blueprints().AbilityRepository().Get(_cardId);
   if (!ability || ability->LevelDescriptions.empty()) return {};
-  return ability->LevelDescriptions[CheckLevelDescriptionIndex(ability->LevelDescriptions, _currentCardLevel - 1)];
+  return ability->LevelDescriptions[CheckLevelDescriptionIndex(ability->LevelDescriptions, CurrentCardLevel() - 1)];
 }
 
 int HeroScreenAbilityView::CheckLevelDescriptionIndex(const std::vector<std::string>& descriptions, int level) {
@@ -62,8 +62,12 @@ int HeroScreenAbilityView::CheckLevelDescriptionIndex(const std::vector<std::str
 
 void HeroScreenAbilitiesViewContainer::Init(std::vector<Ref<Core::Combats::CardView>> cards) {
   _cards = std::move(cards);
-  for (std::size_t i = 0; i < _cards.size(); ++i) _heroScreenAbilityViews.at(i)->Init(_cards[i]->CardId());
-  for (std::size_t i = 0; const auto& view : _heroScreenAbilityViews) view->Owner().SetActive(i++ < _cards.size());
+  for (const auto& view : _heroScreenAbilityViews) view->Owner().SetActive(false);
+  for (std::size_t i = 0; const auto& card : _cards) {
+    const auto& view = _heroScreenAbilityViews.at(card->IsUltimate() ? _heroScreenAbilityViews.size() - 1 : i++);
+    view->Init(card->CardId());
+    view->Owner().SetActive(true);
+  }
 }
 
 void HeroScreenAbilitiesViewContainer::OnEnable() {

@@ -75,6 +75,7 @@ class CharacterColorCardView final : public HeroScreenHoldArea {
 class HeroScreenAbilityView final : public HeroScreenHoldArea {
  public:
   void Init(const Guid& cardId);
+  int CurrentCardLevel() const { return _currentCardLevel; }
   void SetCurrentCardLevel(int level) { _currentCardLevel = level; }
 
  private:
@@ -94,7 +95,7 @@ class HeroScreenAbilitiesViewContainer final : public Component {
  public:
   enum class FrameType { Bronze = 1, Silver, Gold, Ultimate };
 
-  /// Hides the views for which there is no card.
+  /// A special ability's card lies under the last view, however few come before it. Views without a card are hidden.
   void Init(std::vector<Ref<Core::Combats::CardView>> cards);
   void ShowBronzeFrames() { ShowFrames(FrameType::Bronze, *_bronzeFrameButton); }
   void ShowSilverFrames() { ShowFrames(FrameType::Silver, *_silverFrameButton); }

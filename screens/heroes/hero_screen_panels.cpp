@@ -57,7 +57,7 @@ void HeroScreenPromotePresenter::Set(std::shared_ptr<CharacterModel> characterMo
   const CharacterModel& hero = *_characterModel;
   const auto tokens = TokensOf(hero, *_resourceService);
   _starsBar->SetProgress(GetCurrentStars());
-  ShowTokenProgress(*_tokensBar, hero, tokens->Amount(), *_characterService);
+  ShowTokenProgress(*_tokensBar, hero, *_resourceService, *_characterService);
   SetInteractability(hero.IsUnlocked() && _characterService->Promotion().CanPromote(
                                               hero.Blueprint().Hero().Rarity, GetCurrentStars(), tokens->Amount()));
   _tokenImage->SetSprite(_iconLoaderService->Load(tokens->Blueprint().IconAssetPath));

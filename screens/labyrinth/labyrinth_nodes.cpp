@@ -11,6 +11,7 @@
 #include "services/gateway/api_gateway_client.h"
 #include "services/islands/island_service.h"
 #include "services/state/global_state_service.h"
+#include "screens/main/main_screen_islands.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 
@@ -44,13 +45,7 @@ void LabyrinthNodePresenterBase::SetTarget(std::string targetId) {
 
 void LabyrinthIslandNodePresenter::VerifyAvailability() {
   View().SetCaption(_islandService->CreateOrGet(TargetId())->Blueprint().Name);
-  View().SetNodeAvailability(ShouldIslandBeActive(TargetId()));
-}
-
-bool LabyrinthIslandNodePresenter::ShouldIslandBeActive(const std::string& islandId) const {
-  const auto& requirement = _islandService->CreateOrGet(islandId)->Blueprint().Requirement;
-  if (!requirement || requirement->DungeonPlayed.empty()) return true;
-  return _dungeonService->CreateOrGet(requirement->DungeonPlayed)->HasBeenPlayed();
+  View().SetNodeAvailability(ShouldIslandBeActive(TargetId(), *_islandService, *_dungeonService));
 }
 
 void LabyrinthIslandNodePresenter::OnNodeClick() {

@@ -81,7 +81,6 @@ class LabyrinthIslandNodePresenter final : public LabyrinthNodePresenterBase {
 
  private:
   void VerifyAvailability() override;
-  bool ShouldIslandBeActive(const std::string& islandId) const;
   Task<> LoadIslandAndNodes();
   Task<Ref<Scene>> GetIslandScene() const;
   Task<Ref<LabyrinthNodesConfiguration>> GetIslandNodesConfiguration() const;

@@ -52,10 +52,14 @@ void LevelSelectItem::SetLevel(State state, std::shared_ptr<DungeonModel> dungeo
 }
 
 void LevelSelectItem::CheckAndPlayAnimation() {
-  if (Stars() == 0) {
-    if (_currentState == State::Active) _unlockTimelinePlayer->Play();
-    return;
+  if (Stars() > 0) {
+    PlayStarAnimations();
+  } else if (_currentState == State::Active) {
+    _unlockTimelinePlayer->Play();
   }
+}
+
+void LevelSelectItem::PlayStarAnimations() {
   for (int i = 0; i < std::ssize(_stars); ++i) {
     _stars[i]->Owner().SetActive(true);
     _stars[i]->PlayAnimation(i < Stars(), i);

@@ -61,6 +61,7 @@ class LevelSelectItem final : public Component {
   void SetCost(const DungeonResourceCost& cost);
   void SetAutoButton(bool isAffordable);
   void SetAutoButtonVisual(bool isAuto);
+  void PlayStarAnimations();
   void OnAutoHandler();
   int Stars() const;
 

@@ -109,7 +109,10 @@ Routine LevelSelectScreen::PlayChapterAnimations() {
     ShowChapter();
     co_await PlayTimeline(_tabInAnimation);
   }
-  if (std::exchange(_areCardsRevealed, true)) co_return;
+  if (!std::exchange(_areCardsRevealed, true)) PlayLevelsAnimations();
+}
+
+void LevelSelectScreen::PlayLevelsAnimations() {
   for (const auto& level : _levels) {
     if (level->Owner().IsActiveSelf()) level->CheckAndPlayAnimation();
   }
@@ -130,9 +133,7 @@ void LevelSelectScreen::SetLevels(const Dungeons& dungeons) {
     _levels[i]->Owner().SetActive(isUsed);
     if (!isUsed) continue;
     const auto& dungeon = dungeons[i];
-    const auto state = GetState(*dungeon);
-    _dungeonsStates[dungeon->Id()] = state;
-    _levels[i]->SetLevel(state, dungeon, i < pictures.size() ? pictures[i] : _placeholderPicture,
+    _levels[i]->SetLevel(ResolveState(*dungeon), dungeon, i < pictures.size() ? pictures[i] : _placeholderPicture,
                          GetPossibleResources(dungeon->Blueprint().Rewards.value_or(DungeonRewards())));
   }
 }
@@ -149,6 +150,10 @@ void LevelSelectScreen::SetScrollPosition(const Dungeons& dungeons) {
   // The stars of the last win, and the level that they opened, are to be seen whole.
   if (firstOpen > 0) _scrollView->Reveal(UiRect::Of(_levels.at(firstOpen - 1)->Owner()));
   _scrollView->Reveal(UiRect::Of(_levels.at(firstOpen)->Owner()));
+}
+
+LevelSelectItemState LevelSelectScreen::ResolveState(const DungeonModel& dungeon) {
+  return _dungeonsStates[dungeon.Id()] = GetState(dungeon);
 }
 
 // A level whose predecessor has not been on this screen counts as open; the battle preparation has the last word.
@@ -196,10 +201,10 @@ void LevelSelectScreen::QuickLoot(const Dungeon& dungeon) {
   _globalStateService->CurrentDungeonId = dungeon.Id;
   const LootResults results = _dungeonService->QuickLoot(dungeon.Id);
   _resourceService->UpdateWithResults(results.AffectedResources, AnalyticsEventSource::LevelComplete);
-  if (!results.Rewards->empty()) ShowQuickLootDialog(*results.Rewards);
+  if (!results.Rewards->empty()) TemporaryQuickLootDialog(*results.Rewards);
 }
 
-void LevelSelectScreen::ShowQuickLootDialog(const std::vector<ResourceQuantity>& rewards) {
+void LevelSelectScreen::TemporaryQuickLootDialog(const std::vector<ResourceQuantity>& rewards) {
   std::string text;
   for (const auto& reward : rewards) {
     const auto resource = _resourceService->CreateOrGet(reward.ResourceId);

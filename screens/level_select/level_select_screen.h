@@ -77,16 +77,19 @@ class LevelSelectScreen final : public UiBaseOf<LevelSelectState> {
   void OnChapterSelected(int index);
   Routine MoveCurrentSelector();
   Routine PlayChapterAnimations();
+  void PlayLevelsAnimations();
   void ShowChapter();
   void SetLevels(const Dungeons& dungeons);
   void SetScrollPosition(const Dungeons& dungeons);
+  /// Remembers the answer, for the levels that follow this one.
+  LevelSelectItemState ResolveState(const DungeonModel& dungeon);
   LevelSelectItemState GetState(const DungeonModel& dungeon) const;
   std::vector<Resource> GetPossibleResources(const DungeonRewards& rewards) const;
 
   void OnStartLevelClick(const LevelSelectEventMessage& message);
   void GoToCombat(const Dungeon& dungeon);
   void QuickLoot(const Dungeon& dungeon);
-  void ShowQuickLootDialog(const std::vector<ResourceQuantity>& rewards);
+  void TemporaryQuickLootDialog(const std::vector<ResourceQuantity>& rewards);
   void OnQuickLootReceived(const ButtonEventMessage& message);
 
   Ref<Label> _title;

@@ -22,7 +22,13 @@ class DownloadProgress {
   std::string Text(int decimals = 1) const;
 
  private:
-  Kalman _kalmanFilter{0.25, 302, 10023, 0};
+  /// The shown value catches up with the first reports at once, and later by about 3 % of the gap in each frame.
+  static constexpr double ProcessNoise = 0.25;
+  static constexpr double SensorNoise = 302;
+  static constexpr double EstimatedError = 10023;
+  static constexpr double InitialValue = 0;
+
+  Kalman _kalmanFilter{ProcessNoise, SensorNoise, EstimatedError, InitialValue};
   double _previousProgress = 0;
   double _total = 0;
   float _shown = 0;

@@ -25,6 +25,14 @@ Ref<SceneObject> DirectChild(const SceneObject& parent, std::string_view name) {
 REGISTER_TYPE(MainScreenIslandView);
 REGISTER_TYPE(MainScreenIslandsPresenter);
 
+bool ShouldIslandBeActive(const std::string& islandId, IIslandService& islandService, DungeonService& dungeonService) {
+  const auto island = islandService.CreateOrGet(islandId);
+  if (!island->HasBlueprint()) return false;
+  const auto& requirement = island->Blueprint().Requirement;
+  if (!requirement || requirement->DungeonPlayed.empty()) return true;
+  return dungeonService.CreateOrGet(requirement->DungeonPlayed)->HasBeenPlayed();
+}
+
 void MainScreenIslandView::Initialize(std::function<void(const std::string&)> onClicked) {
   _click = _button->OnClick.Subscribe([this, onClicked = std::move(onClicked)] { onClicked(_islandId); });
   if (IsSolmaraVersion()) SwitchToSolmaraObjectsIfPresent();
@@ -52,15 +60,7 @@ void MainScreenIslandsPresenter::Initialize() {
 }
 
 void MainScreenIslandsPresenter::Refresh() {
-  for (const auto& island : _islands) island->SetActive(ShouldIslandBeActive(island->IslandId()));
-}
-
-bool MainScreenIslandsPresenter::ShouldIslandBeActive(const std::string& islandId) const {
-  const auto island = _islandService->CreateOrGet(islandId);
-  if (!island->HasBlueprint()) return false;
-  const auto& requirement = island->Blueprint().Requirement;
-  if (!requirement || requirement->DungeonPlayed.empty()) return true;
-  return _dungeonService->CreateOrGet(requirement->DungeonPlayed)->HasBeenPlayed();
+  for (const auto& island : _islands) { island->SetActive(ShouldIslandBeActive(island->IslandId(), *_islandService, *_dungeonService)); }
 }
 
 void MainScreenIslandsPresenter::OnIslandClicked(const std::string& islandId) {

@@ -19,6 +19,9 @@ struct GlobalStateService;
 
 namespace Zendra::Vantorra::Game::Screens {
 
+/// Whether the player has won the dungeon that opens the island, if there is one.
+bool ShouldIslandBeActive(const std::string& islandId, IIslandService& islandService, DungeonService& dungeonService);
+
 /// The button of one campaign island.
 class MainScreenIslandView final : public Component {
  public:
@@ -45,7 +48,7 @@ class MainScreenIslandsPresenter final : public Component {
   void Refresh();
 
  private:
-  bool ShouldIslandBeActive(const std::string& islandId) const;
+  
   void OnIslandClicked(const std::string& islandId);
 
   std::vector<Ref<MainScreenIslandView>> _islands;

@@ -21,6 +21,7 @@
 #include "services/shops/merchant_service.h"
 #include "services/time/date_time_service.h"
 #include "shell/analytics/screen_events.h"
+#include "foundation/core/log.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 namespace {
@@ -163,7 +164,13 @@ void MerchantDialog::OnRefresh() {
     return ShowNotEnoughResources(*this);
   }
   _nextRefreshTime = Time().Game + SecondsBetweenRefreshes;
-  SetStock(*_merchantService->Refresh(_currentPlayerMerchant.MerchantId).Merchant);
+  PlayerMerchantResult result;
+  try {
+    result = _merchantService->Refresh(_currentPlayerMerchant.MerchantId);
+  } catch (const std::exception& error) {
+    return Log::Instance().Error("Error while try", error);
+  }
+  SetStock(*result.Merchant);
   RefreshAll();
 }
 

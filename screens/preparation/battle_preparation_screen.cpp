@@ -133,15 +133,21 @@ CharacterModels BattlePreparationScreen::Heroes() const {
   return _selectedTeam ? WithoutAbsent(_selectedTeam->Characters()) : CharacterModels();
 }
 
-void BattlePreparationScreen::SetSelectedSlot(int slot) {
-  const auto heroes = Heroes();
-  if (slot > std::ssize(heroes)) return;
-  if (slot < 0) return ClearSelection();
+BattleSelectionType BattlePreparationScreen::GetSelectionType(int slot) const {
+  return HasTeamSlotGotHero(slot) ? BattleSelectionType::Swap : BattleSelectionType::Empty;
+}
 
+void BattlePreparationScreen::SetSelectedSlot(int slot) {
+  if (slot > std::ssize(Heroes())) return;
+  if (slot < 0) return ClearSelection();
   State().SelectedSlot = slot;
-  const bool hasHero = HasTeamSlotGotHero(slot);
-  _teamPresenter->SetSelectedSlot(slot, hasHero ? BattleSelectionType::Swap : BattleSelectionType::Empty);
-  if (hasHero) _dungeonPresenter->SetSelectedHero(*heroes[slot]);
+  ShowSelection(slot);
+}
+
+void BattlePreparationScreen::ShowSelection(int slot) {
+  const auto heroes = Heroes();
+  _teamPresenter->SetSelectedSlot(slot, GetSelectionType(slot));
+  if (HasTeamSlotGotHero(slot)) _dungeonPresenter->SetSelectedHero(*heroes[slot]);
   _collectionList->ShowAllHeroes();
   _collectionList->HideHeroes(heroes);
   _collectionList->Show(true);

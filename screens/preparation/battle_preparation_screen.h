@@ -31,6 +31,7 @@ class BattlePreparationReadyButton;
 class DungeonEntryRequirementsPresenter;
 class HeroCollectionList;
 class HeroTeamPresenter;
+enum class BattleSelectionType;
 
 struct BattlePreparationScreenState : UiState {
   static constexpr int NoSlot = -1;
@@ -89,7 +90,9 @@ class BattlePreparationScreen final : public UiBaseOf<BattlePreparationScreenSta
   CharacterModels Heroes() const;
   bool HasSelection() const { return State().SelectedSlot >= 0; }
   bool HasTeamSlotGotHero(int slot) const { return slot < std::ssize(Heroes()); }
+  BattleSelectionType GetSelectionType(int slot) const;
   void SetSelectedSlot(int slot);
+  void ShowSelection(int slot);
   void ClearSelection();
 
   void OnTeamSlotClicked(int slot);

@@ -43,7 +43,7 @@ void ElementalAdvantageChartView::ClearSelection() {
 
 void ElementalAdvantageChartView::ClearAll() {
   ClearSelection();
-  ShowBossIcon(false);
+  ClearBossIcon();
 }
 
 Ref<ElementalAdvantageItemView> ElementalAdvantageChartView::GetItem(CharacterColor color) const {
@@ -52,13 +52,17 @@ Ref<ElementalAdvantageItemView> ElementalAdvantageChartView::GetItem(CharacterCo
 }
 
 void BattlePreparationDungeonColorView::Set(const ColorSettingsItem& color) {
-  _text->SetText(fmt::format(fmt::runtime(_format), color.ColorName));
-  _text->SetColor(color.TextColor);
-  _banner->SetColor(color.GraphicsColor);
+  SetText(color.ColorName, color.TextColor);
+  SetBanner(color.GraphicsColor);
+}
+
+void BattlePreparationDungeonColorView::SetText(const std::string& colorName, Color color) {
+  _text->SetText(fmt::format(fmt::runtime(_format), colorName));
+  _text->SetColor(color);
 }
 
 void BattlePreparationDungeonPresenter::Set(const Dungeon& dungeon) {
-  _titleText->SetText(dungeon.Name);
+  SetTitle(dungeon.Name);
   _elementalAdvantageChart->ClearAll();
 
   const auto colorSettings = ColorSettingsLoader::Load();

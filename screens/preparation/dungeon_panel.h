@@ -44,6 +44,7 @@ class ElementalAdvantageChartView final : public Component {
  public:
   void SetBossIcon(CharacterColor color);
   void ShowBossIcon(bool value) { _bossIconTransform->SetActive(value); }
+  void ClearBossIcon() { ShowBossIcon(false); }
   /// Leaves the other marks as they are.
   void SetSelected(CharacterColor color);
   void ClearSelection();
@@ -62,6 +63,8 @@ class ElementalAdvantageChartView final : public Component {
 class BattlePreparationDungeonColorView final : public Component {
  public:
   void Set(const ColorSettingsItem& color);
+  void SetText(const std::string& colorName, Color color);
+  void SetBanner(Color color) { _banner->SetColor(color); }
 
  private:
   Ref<Label> _text;
@@ -75,6 +78,7 @@ class BattlePreparationDungeonColorView final : public Component {
 class BattlePreparationDungeonPresenter final : public Component {
  public:
   void Set(const Dungeon& dungeon);
+  void SetTitle(const std::string& title) { _titleText->SetText(title); }
   void SetSelectedHero(const CharacterModel& hero);
   void ClearSelection() { _elementalAdvantageChart->ClearSelection(); }
 

@@ -10,9 +10,9 @@ REGISTER_TYPE(DungeonEntryRequirementsPresenter);
 
 void DungeonRequirementPresenter::Initialize(EntryRequirementModel& model) {
   _changes =
-      model.IsFulfilledChanged.Subscribe([this](bool, bool isFulfilled) { _activeHandler->SetActive(isFulfilled); });
-  _text->SetText(model.Name());
-  _activeHandler->SetActive(model.IsFulfilled());
+      model.IsFulfilledChanged.Subscribe([this](bool, bool isFulfilled) { RefreshActiveHandler(isFulfilled); });
+  SetText(model.Name());
+  RefreshActiveHandler(model.IsFulfilled());
 }
 
 void DungeonEntryRequirementsPresenter::Initialize(const EntryRequirementsModel& requirements) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "commons/event.h"
 #include "foundation/ui/controls/ui_active_handler.h"
 #include "foundation/utilities/cloning.h"
@@ -17,6 +19,8 @@ class DungeonRequirementPresenter final : public Component {
  public:
   void Initialize(EntryRequirementModel& model);
   void Terminate() { _changes.Dispose(); }
+  void SetText(const std::string& text) { _text->SetText(text); }
+  void RefreshActiveHandler(bool isFulfilled) { _activeHandler->SetActive(isFulfilled); }
 
  private:
   Ref<Label> _text;

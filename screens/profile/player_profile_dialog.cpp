@@ -27,9 +27,15 @@ void PlayerProfileDialog::InitializeInternal(UiState&) {
 }
 
 void PlayerProfileDialog::Show(Transition transitionMode, Callback onDone) {
+  const CharacterModels heroes = _characterService->GetHeroes();
+  const CharacterModels team = GetPlayerTeamCharacters();
   SetPlayerProfileInfo();
-  SetPlayerTeam(GetPlayerTeamCharacters());
-  SetCollection(_characterService->GetHeroes());
+  SetCollectionPower(_characterService->GetCollectionPower());
+  SetTeamPower(ICharacterService::CalculateCombinedPower(team));
+  SetPlayerTeam(team);
+  SetCollectionCountText(heroes);
+  SetMaxRanksText(GetNumMaxRankedHeroes(heroes));
+  UpdateAvatar();
   UiRect::Of(Owner()).LayOutNow(Among::All);
   UiBase::Show(transitionMode, std::move(onDone));
 }
@@ -59,12 +65,14 @@ void PlayerProfileDialog::SetPlayerProfileInfo() {
   const PlayerProfile& profile = _playerProfileService->PlayerProfileModel().Loaded();
   _playerLevelText->SetText(fmt::format("Lv. {0}", profile.Level));
   _playerName->SetText(profile.Name);
-  _avatarImage->SetTexture(LoadPlayerAvatar(*_teamService, *_characterIconLoader));
+  }
+
+void PlayerProfileDialog::UpdateAvatar() {
+_avatarImage->SetTexture(LoadPlayerAvatar(*_teamService, *_characterIconLoader));
 }
 
 void PlayerProfileDialog::SetPlayerTeam(const CharacterModels& team) {
   ClearTeam();
-  _teamPowerText->SetText(ToPresentation(ICharacterService::CalculateCombinedPower(team)));
   for (const auto& hero : team) {
     const auto tile = _poolService->GetObject<HeroCollectionListItem>({}, _heroTeamContainer);
     _playerTeamListItem.push_back(tile);
@@ -72,15 +80,22 @@ void PlayerProfileDialog::SetPlayerTeam(const CharacterModels& team) {
   }
 }
 
-void PlayerProfileDialog::SetCollection(const CharacterModels& heroes) {
-  const auto unlocked = Where(heroes, &CharacterModel::IsUnlocked);
-  const auto isAtMax = [&](const auto& hero) {
-    return _characterService->LevelingUp().IsAtMaxLevel(hero->Owned().Level);
-  };
-  _collectionPowerText->SetText(ToPresentation(_characterService->GetCollectionPower()));
-  _collectionCountText->SetText(fmt::format(fmt::runtime(_collectionFormatting), unlocked.size(), heroes.size()));
-  _maxRankText->SetText(ToPresentation(std::ranges::count_if(unlocked, isAtMax)));
+void PlayerProfileDialog::SetCollectionPower(FixedPoint power) { _collectionPowerText->SetText(ToPresentation(power)); }
+
+void PlayerProfileDialog::SetTeamPower(FixedPoint power) { _teamPowerText->SetText(ToPresentation(power)); }
+
+void PlayerProfileDialog::SetCollectionCountText(const CharacterModels& heroes) {
+  const auto unlocked = std::ranges::count_if(heroes, &CharacterModel::IsUnlocked);
+  _collectionCountText->SetText(fmt::format(fmt::runtime(_collectionFormatting), unlocked, heroes.size()));
 }
+
+int PlayerProfileDialog::GetNumMaxRankedHeroes(const CharacterModels& heroes) const {
+  return static_cast<int>(std::ranges::count_if(heroes, [&](const auto& hero) {
+    return hero->IsUnlocked() && _characterService->LevelingUp().IsAtMaxLevel(hero->Owned().Level);
+  }));
+}
+
+void PlayerProfileDialog::SetMaxRanksText(int count) { _maxRankText->SetText(ToPresentation(count)); }
 
 void PlayerProfileDialog::ClearTeam() { ReturnAllPoolables(std::exchange(_playerTeamListItem, {})); }
 

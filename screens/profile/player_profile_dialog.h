@@ -34,7 +34,13 @@ class PlayerProfileDialog final : public UiBaseOf<UiState> {
   CharacterModels GetPlayerTeamCharacters() const;
   void SetPlayerProfileInfo();
   void SetPlayerTeam(const CharacterModels& team);
-  void SetCollection(const CharacterModels& heroes);
+  void SetCollectionPower(FixedPoint power);
+  void SetTeamPower(FixedPoint power);
+  void SetCollectionCountText(const CharacterModels& heroes);
+  /// Those at the highest level.
+  int GetNumMaxRankedHeroes(const CharacterModels& heroes) const;
+  void SetMaxRanksText(int count);
+  void UpdateAvatar();
   void ClearTeam();
 
   Ref<Button> _closeButton;

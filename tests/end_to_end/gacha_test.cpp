@@ -100,6 +100,22 @@ TEST_F(Gachas, LeavingInMidDrawGivesBackTheStudioAndAHiddenResultPanel) {
       .WaitFor("GachaButton");
 }
 
+TEST_F(Gachas, APaidDrawEndsInItsResultWithoutAChestAndUnderARefill) {
+  server.SetBalance("currency_soft", 1000);
+  server.SetBalance("currency_hard", 100);
+  Start();
+  for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+    if (file.path().filename() == "id_wooden_gacha") std::filesystem::resize_file(file.path(), 10);
+  }
+  game->AllowErrors("wooden_gacha").AllowErrors("GachaTome").Tap("GachaButton").Tap("NormalGachaButton").Tap("GachaPurchaseButton").WaitFor("Collect");
+  EXPECT_EQ(TokensOfShownHero(), 5);
+
+  game->Tap("Collect").Tap("FancyGachaButton").Tap("GachaPurchaseButton").Tap("Balances/Gold").Wait(6);
+  ASSERT_TRUE(game->IsOpen(UiId::ResourceRefillDialog));
+  game->Back().WaitFor("Collect");
+  EXPECT_EQ(game->TextOf("Result/Won"), "+15");
+}
+
 TEST_F(Gachas, LootWithoutAHeroGetsAPanelWithoutHeroDetails) {
   Open("NormalGachaButton").Tap("GachaPurchaseButton").WaitFor("Collect");
   const auto panel = game->Find("Result")->GetComponent<GachaResultLootPresenter>();

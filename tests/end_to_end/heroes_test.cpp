@@ -11,6 +11,8 @@
 #include "services/gateway/api_gateway_client.h"
 #include "services/resources/resource_service.h"
 #include "tests/support/game/game_test.h"
+#include "combat_screen/cards/card_view.h"
+#include "screens/heroes/hero_screen_cards.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 namespace {
@@ -185,6 +187,18 @@ TEST_F(Heroes, CardsAndTheElementExplainThemselvesWhileHeld) {
   EXPECT_EQ(game->TextOf("ElementPopup"), "The color of the character: Red");
   EXPECT_FALSE(game->Sees("AbilityPopup"));
   EXPECT_FALSE(game->Release().Sees("ElementPopup"));
+}
+
+TEST_F(Heroes, WithFewerCardsThanPlacesEachIsStillExplainedWhereItLies) {
+  OpenHero("Dorvik");
+  const auto cardAt = [&](const char* place) {
+    return game->Find(place)->GetComponentInChildren<Core::Combats::CardView>();
+  };
+  const std::string special = game->Press("Ability3").TextOf("AbilityPopup");
+
+  game->Release().Find("Cards")->GetComponent<HeroScreenAbilitiesViewContainer>()->Init({cardAt("Place1"), cardAt("Place3")});
+  EXPECT_FALSE(game->Sees("Ability2"));
+  EXPECT_EQ(game->Press("Ability3").TextOf("AbilityPopup"), special);
 }
 
 TEST_F(Heroes, TheInformationDialogShowsStatsAndClosesOnlyItself) {

@@ -5,6 +5,7 @@
 #include "screens/labyrinth/labyrinth_service.h"
 #include "services/islands/island_service.h"
 #include "tests/support/game/battle_player.h"
+#include "services/dungeons/dungeon_service.h"
 
 namespace Zendra::Vantorra::Game {
 namespace {
@@ -85,6 +86,19 @@ TEST_F(Labyrinth, TapsDuringALoadAreIgnored) {
   game->Wait(1);
   EXPECT_EQ(changes, 2);
   EXPECT_THAT(Scenes(), ElementsAre("Main", "Green_Island_002"));
+}
+
+TEST_F(Labyrinth, WithoutANodeAnIslandGetsNoPinAndADungeonOneAtTheOrigin) {
+  Start().AllowErrors("No node found for");
+  OpenMap();
+  auto& labyrinth = Service<ILabyrinthService>();
+  const Ref<Scene> map = SystemOf<World>().FindScene("Main_Labyrinth");
+  const auto noNodes = SceneObject::Create("NoNodes")->AddComponent<Screens::LabyrinthNodesConfiguration>();
+
+  labyrinth.SetupIslandNodes(noNodes, map);
+  EXPECT_FALSE(game->Step(2).Sees("Pin_greenhollow/Caption"));
+  labyrinth.SetupDungeonNodes({Service<DungeonService>().Get("greenhollow_01")->Blueprint()}, noNodes, map);
+  EXPECT_EQ(game->Step(2).Find("Pin_greenhollow_01")->Position(), Vec3(0));
 }
 
 TEST_F(Labyrinth, AMapThatFailsToLoadLeavesTheMainScreenUsable) {

@@ -6,6 +6,7 @@
 #include "services/resources/resource_service.h"
 #include "services/shops/merchant_service.h"
 #include "tests/support/game/game_test.h"
+#include "local_server/realm.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 namespace {
@@ -71,10 +72,26 @@ TEST_F(MerchantVisit, TheExactPriceIsEnoughAndAFailedCallChangesNothing) {
   EXPECT_EQ(server.Balance(Gold), 0);
 }
 
+TEST_F(MerchantVisit, APriceBeyond32BitsCannotBePaid) {
+  Start();
+  PlayerMerchant stock = Stock();
+  stock.Items.at(0).ResourceQuantity.Quantity = std::numeric_limits<int>::max();
+  server.Transact([&](Server::Realm& realm) {
+    realm.Store.MerchantStocks.Set(fmt::format("{}:{}", server.PlayerId(), stock.MerchantId), stock);
+  });
+  game->Tap("MerchantButton").WaitFor("Refresh").Tap(Cell(0)).WaitFor("Buy").Wait(0.5);
+  ASSERT_GT(PriceOf(stock.Items[0]), std::numeric_limits<int>::max());
+  EXPECT_EQ(game->TextOf("Buy/Price"), std::to_string(PriceOf(stock.Items[0])));
+  EXPECT_FALSE(game->CanTap("Buy"));
+}
+
 TEST_F(MerchantVisit, ARefreshIsPaidOnceAndOnlyWhenAffordable) {
   server.SetBalance(Gems, 59);
   Open();
   const auto firstItem = Stock().Items.at(0).Id;
+  network.Inject("player/merchant/*/refresh", Fault::Status(500));
+  game->AllowErrors("Error while try").Tap("Refresh").Wait(1);
+  ExpectTheServersStock();
 
   game->Tap("Refresh").TapAgain().Wait(1);
   EXPECT_EQ(server.Balance(Gems), 39);
