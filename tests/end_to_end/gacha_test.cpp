@@ -101,19 +101,23 @@ TEST_F(Gachas, LeavingInMidDrawGivesBackTheStudioAndAHiddenResultPanel) {
 }
 
 TEST_F(Gachas, APaidDrawEndsInItsResultWithoutAChestAndUnderARefill) {
-  server.SetBalance("currency_soft", 1000);
   server.SetBalance("currency_hard", 100);
   Start();
   for (const auto& file : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
-    if (file.path().filename() == "id_wooden_gacha") std::filesystem::resize_file(file.path(), 10);
+    if (file.path().filename() == "id_royal_gacha") std::filesystem::resize_file(file.path(), 10);
   }
-  game->AllowErrors("wooden_gacha").AllowErrors("GachaTome").Tap("GachaButton").Tap("NormalGachaButton").Tap("GachaPurchaseButton").WaitFor("Collect");
-  EXPECT_EQ(TokensOfShownHero(), 5);
+  game->AllowErrors("royal_gacha")
+      .AllowErrors("GachaTome")
+      .Tap("GachaButton")
+      .Tap("FancyGachaButton")
+      .Tap("GachaPurchaseButton")
+      .WaitFor("Collect");
+  EXPECT_EQ(TokensOfShownHero(), 15);
 
-  game->Tap("Collect").Tap("FancyGachaButton").Tap("GachaPurchaseButton").Tap("Balances/Gold").Wait(6);
+  game->Tap("Collect").Tap("NormalGachaButton").Tap("GachaPurchaseButton").Tap("Balances/Gold").Wait(6);
   ASSERT_TRUE(game->IsOpen(UiId::ResourceRefillDialog));
   game->Back().WaitFor("Collect");
-  EXPECT_EQ(game->TextOf("Result/Won"), "+15");
+  EXPECT_EQ(game->TextOf("Result/Won"), "+5");
 }
 
 TEST_F(Gachas, LootWithoutAHeroGetsAPanelWithoutHeroDetails) {

@@ -45,6 +45,36 @@ TEST_F(TutorialExecutors, AForcedBattleOpensTheGameWithTheOwnedHeroesAndLeadsOnT
   EXPECT_EQ(Service<FtueService>().GetCurrentStep(), nullptr);
 }
 
+TEST_F(TutorialExecutors, TheOverlayWaitsForALevelAndThenForcesABattle) {
+  server.SetTeamLevel(20);
+  server.SetBalance("PlayerExperience", 500);
+  LaunchWithStep("", fmt::format(R"(
+    {{"Type": "PlayerLevelUp", "LevelReached": 2}}, {{"Type": "Wait", "WaitAmount": 1}},
+    {{"Type": "ForceGoToCombat", "CampaignId": "greenhollow", "DungeonId": "greenhollow_01", "Combatant1Id": "{}"}},
+    {{"Type": "Dummy"}})",
+                                 server.Hero("Quilby")->CharacterId));
+  game->WaitForScene("CombatHybrid");
+  EXPECT_EQ(server.Profile().Level, 2);
+  EXPECT_EQ(server.Team().CombatantIds, std::vector{server.Hero("Quilby")->Id});
+  EXPECT_EQ(Position(), 3);
+}
+
+TEST_F(TutorialExecutors, TheOverlayWaitsForTheAbilitiesOfALiveClassicBattle) {
+  LaunchWithStep("", R"(
+    {"Type": "WaitForSelectAnyAbility"}, {"Type": "WaitForSelectAbility", "AbilityGuid": "ability:nobody's"},
+    {"Type": "Dummy"})",
+                 "CombatClassic");
+  const auto act = [&] {
+    game->WaitUntil([&] { return game->CanTap("AbilityButton1"); }, "a hero's turn", 300)
+        .Tap("AbilityButton1")
+        .Wait(0.5);
+  };
+  act();
+  EXPECT_EQ(Position(), 1);
+  act();
+  EXPECT_EQ(Position(), 1) << "another ability is awaited";
+}
+
 TEST_F(TutorialExecutors, AnAbilityButtonIsHiddenLockedAndAwaitedByItsTag) {
   // The condition never holds, so that only the executors below move the tutorial.
   LaunchWithStep(R"({"Condition": "MinLevel", "Value": "99"})", "{}, {}, {}, {}, {}, {}, {}, {}", "CombatClassic");

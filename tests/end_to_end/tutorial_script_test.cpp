@@ -24,8 +24,8 @@ class TutorialScript : public GameTest {
  protected:
   /// The script ends with a `Dummy`, at which it stays.
   void Run(const std::string& stepFields, const std::string& behaviours) {
-    const auto steps = R"({"Type": "FtueSteps", "Steps": [{"Id": "Script", )" + stepFields + R"(, "BehaviourList": [)" + behaviours +
-                       R"(, {"Type": "Dummy"}]}]})";
+    const auto steps = R"({"Type": "FtueSteps", "Steps": [{"Id": "Script", )" + stepFields + R"(, "BehaviourList": [)" +
+                       behaviours + R"(, {"Type": "Dummy"}]}]})";
     Launch({.WithTutorial = true, .BuiltInFiles = {{"Ftue/FtueStepsSolmara.json", steps}}}).Tap("Accept");
   }
   void RunInMain(const std::string& behaviours) { Run(R"("ConditionList": [{"Value": "Main"}])", behaviours); }
@@ -84,7 +84,9 @@ TEST_F(TutorialScript, AHighlightFitsItsTargetsAtEveryShapeAndUnderTheirCanvas) 
     game->Resize(size).Step(3);
     EXPECT_LT(glm::distance(areaOf("Focus").Min, areaOf("HeroesButton").Min), 1);
     EXPECT_LT(glm::distance(areaOf("Focus").Max(), areaOf("GachaButton").Max()), 1);
-    EXPECT_LT(glm::distance(SystemOf<World>().FindFirst<FtuePointingIndicationView>()->From(), areaOf("GachaButton").Center()), 1);
+    EXPECT_LT(glm::distance(SystemOf<World>().FindFirst<FtuePointingIndicationView>()->From(),
+                            areaOf("GachaButton").Center()),
+              1);
   }
   EXPECT_EQ(CountOf<FtueHighlightView>(), 0u);
   game->Tap("GachaButton");
@@ -147,11 +149,15 @@ TEST_F(TutorialScript, AClassicBattleAddsLockedHeroesAndEndsAtABehaviourItCannot
   RunClassicBattle(R"(
     {"Extends": "Ftue/_Pieces/FirstTurn",
      "With": {"Who": "Vexa", "Second": "Dorvik", "Third": "Quilby", "Fourth": "Goblin", "Last": "Sporeling"}},
-    {"Type": "HideAbilityButton", "HideShowAbilityTag": "AbilityButton2"},
+    {"Type": "HideAbilityButton", "HideShowAbilityTag": "AbilityButton1"},
+    {"Type": "AbilityButtonNotInteractable", "HideShowAbilityTag": "AbilityButton1"},
+    {"Type": "ShowAbilityButton", "HideShowAbilityTag": "AbilityButton1"},
+    {"Type": "AbilityButtonInteractable", "HideShowAbilityTag": "AbilityButton1"},
     {"Type": "ShowAbilityButtonCooldown", "HideShowAbilityTag": "AbilityButton3", "AbilityButtonCooldown": 4},
     {"Type": "WaitForAbilityButtonPress", "HideShowAbilityTag": "AbilityButton1"},
     {"Type": "BlockUserInteraction"}, {"Type": "AddCard"})");
-  game->AllowErrors("nobody to Enter at slot 2").AllowErrors("cannot play behaviour 8 (AddCard) of the tutorial's step \"Script\"");
+  game->AllowErrors("nobody to Enter at slot 2")
+      .AllowErrors("cannot play behaviour 11 (AddCard) of the tutorial's step \"Script\"");
   Reach(WaitForAbilityButtonPress).Wait(1.5);
   EXPECT_EQ(Combatants().at(1)->Character().AssetId, "Vexa");
   EXPECT_EQ(Health(*Combatants().at(0)), server.Hero("Dorvik")->Stats.Health);
