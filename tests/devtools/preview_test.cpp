@@ -1,4 +1,7 @@
+#include "devtools/fixtures/sample_components.h"
 #include "devtools/preview/backgrounds.h"
+#include "devtools/preview/recolor.h"
+#include "foundation/pools/scene_object_pool.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
@@ -26,6 +29,31 @@ TEST_F(Preview, TheBackgroundFollowsItsSettingsAndIsBlackWithoutAPicture) {
   background->Settings->FrontTex.Offset.x = 1;
   Step();
   EXPECT_EQ(front->Uv().Min.x, 1);
+}
+
+TEST_F(Preview, ItsToolsCarryWhatIsAuthoredForThem) {
+  SystemOf<Assets>().AddBuiltIn({{"Stage.json", R"({ "Scale": 2 })"}, {"Preview.json", R"({
+    "CustomTemplateEnvironmentLoader": { "Template": "@Stage" },
+    "RecolorPreview": { "PreviewColor": "Purple", "GradientSettings": { "Purple": { "Second": ["#000", "#f00"] } } } })"}});
+  const auto preview = Instantiate(LoadTemplate<Recolor::CharacterColor>("Preview"));
+  EXPECT_EQ(preview->PreviewColor, CharacterColor::Purple);
+  EXPECT_EQ(preview->GradientSettings->Purple.Second.Evaluate(1), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(preview->Owner().GetComponent<CustomTemplateEnvironmentLoader>()->Template()->LocalScale(), Vec3(2));
+}
+
+using Samples = EngineTest;
+
+TEST_F(Samples, ThePoolableOneCountsItsComingsAndGoings) {
+  InjectionContainerAdapter injector;
+  SceneObjectDestroyer destroyer;
+  const auto container = SceneObject::Create("Idle")->AddComponent<SceneObjectPoolContainer>();
+  const auto pool = PoolableSceneObjectPoolFactory<PoolableSampleComponent>(injector, *container, destroyer)
+                        .Create(SceneObject::Create("Sample")->AddComponent<PoolableSampleComponent>());
+  const auto sample = pool->GetItem(nullptr);
+  pool->ReturnItem(sample);
+  EXPECT_EQ(pool->GetItem(nullptr), sample);
+  EXPECT_EQ(sample->OnPulledFromPoolCount(), 2);
+  EXPECT_EQ(sample->OnReturnedToPoolCount(), 1);
 }
 
 }  // namespace

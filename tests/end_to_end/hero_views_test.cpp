@@ -5,12 +5,14 @@
 #include "combat_scene/timelines/animation_messages.h"
 #include "foundation/loaders/view_loaders.h"
 #include "foundation/ui/ui_service.h"
+#include "platform/animation/animation_controller.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "screens/abilities/abilities_presenter.h"
 #include "screens/abilities/ability_upgrade_views.h"
 #include "screens/heroes/hero_screen.h"
+#include "screens/photo_studio/model_manipulators.h"
 #include "screens/photo_studio/photo_studio_service.h"
 #include "screens/photo_studio/photo_studio_view.h"
 #include "screens/scrolling/scroll_components.h"
@@ -113,8 +115,27 @@ TEST_F(HeroViews, EveryKindOfStudioDrawsItsModels) {
   for (const char* name : {"Team", "Portrait", "Merchant", "Gacha"}) {
     const Bitmap picture = Part<PhotoStudioView>(name)->PhotoStudio()->Camera().Camera()->Target()->Read();
     EXPECT_EQ(picture.At(0, 0).A, 0) << name;
-    EXPECT_EQ(picture.At(picture.Width * (name == std::string("Team") ? 39 : 50) / 100, picture.Height * 6 / 10).A, 255) << name;
+    EXPECT_EQ(picture.At(picture.Width * (name == std::string("Team") ? 39 : 50) / 100, picture.Height * 6 / 10).A, 255)
+        << name;
   }
+}
+
+TEST_F(HeroViews, AStudioPosesAndAnimatesTheModelThatItHolds) {
+  Start();
+  const auto studio = Service<PhotoStudioService>().Get(PhotoStudioType::Hero);
+  const auto model = CharacterViewLoader().Load<CharacterView>("Dorvik");
+  studio->SetPhotoModel(model);
+  const auto animator = model->Animator();
+  EXPECT_EQ(animator->GetFloat("IdleIndex"), 3);
+
+  const auto manipulator = studio->Owner().GetComponentInChildren<PhotoStudioModelAnimationManipulator>(Among::All);
+  manipulator->SetAnimatorParameter("IdleIndex", 1);
+  EXPECT_EQ(animator->GetFloat("IdleIndex"), 1);
+  manipulator->SetAnimatorTrigger("ReviveTrigger");
+  EXPECT_EQ(animator->GetFloat("ReviveTrigger"), 1);
+  manipulator->ResetAnimationTrigger("ReviveTrigger");
+  EXPECT_EQ(animator->GetFloat("ReviveTrigger"), 0);
+  EXPECT_THROW(manipulator->SetAnimatorTrigger(""), ArgumentException);
 }
 
 TEST_F(HeroViews, AModelThatComesTooLateIsDestroyed) {

@@ -3,6 +3,7 @@
 #include "foundation/messaging/messenger_service.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/container/container.h"
+#include "screens/loading/download_progress.h"
 #include "services/ftue/ftue_service.h"
 #include "tests/support/game/game_test.h"
 
@@ -64,6 +65,23 @@ TEST_F(Intro, ItShowsADownloadUntilThatEnds) {
 
   downloader.OnDownloading(1, 1);
   EXPECT_FALSE(game->Sees("Download/Status"));
+}
+
+TEST(DownloadProgress, ClosesInOnEachReportAndEndsWhenItShowsTheTotal) {
+  constexpr double MegaByte = 1024 * 1024;
+  Screens::DownloadProgress progress;
+  progress.Report(10 * MegaByte, 45.9 * MegaByte);
+  progress.Advance(0);
+  EXPECT_EQ(progress.Text(), "(9.7mb / 45mb)");
+  EXPECT_EQ(progress.Text(2), "(9.71mb / 45mb)");
+
+  // Only the bytes that it makes up between reports carry the smoothed value over the end.
+  progress.Report(45.9 * MegaByte, 45.9 * MegaByte);
+  for (int frame = 0; frame < 30; ++frame) progress.Advance(1 / 30.0f);
+  EXPECT_TRUE(progress.IsRunning());
+  for (int frame = 0; frame < 900; ++frame) progress.Advance(1 / 30.0f);
+  EXPECT_TRUE(progress.IsComplete());
+  EXPECT_EQ(progress.Text(), "");
 }
 
 }  // namespace
