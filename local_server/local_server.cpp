@@ -16,8 +16,7 @@ std::filesystem::path DefaultContentFolder() { return ExecutableFolder().parent_
 
 struct LocalServer::Parts {
   const LocalServerOptions Options;
-  Server::Realm Realm{Options.ContentFolder / "records", SaveFile(Options.DataFolder), Options.Clock,
-                      *Options.Seeds};
+  Server::Realm Realm{Options.ContentFolder / "records", SaveFile(Options.DataFolder), Options.Clock, *Options.Seeds};
   AssetCatalogue Assets{Options.ContentFolder / "assets"};
   Server::Endpoints Endpoints{Realm, Assets, Options.DebugEndpoints};
   // Last, so that it is the first to go.

@@ -46,12 +46,13 @@ void DataFolder::CheckLocalSave() const {
   // The client caches blueprints only after a login, which the server answers only once it has saved the player.
   const bool hasPlayed = fs::exists(Client("") / "characters.json");
 
-  const auto missing = hasPlayed && !hasSave                                          ? save
+  const auto missing = hasPlayed && !hasSave                                       ? save
                        : hasSave && !Game::Device::HasUniqueIdentifier(Client("")) ? Client("") / "device-id"
-                                                                                       : fs::path();
+                                                                                   : fs::path();
   if (!missing.empty()) {
-    throw IOException(fmt::format("Your saved game is incomplete: {} is missing. Restore it, or delete {} to start anew.",
-                                  missing.string(), _root.string()));
+    throw IOException(
+        fmt::format("Your saved game is incomplete: {} is missing. Restore it, or delete {} to start anew.",
+                    missing.string(), _root.string()));
   }
   Game::Device::UniqueIdentifier(Client(""));
 }

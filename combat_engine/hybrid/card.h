@@ -1,7 +1,7 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
 #include <array>
+#include <boost/describe/enum.hpp>
 
 #include "commons/guid.h"
 #include "rules/characters/ability.h"

@@ -92,7 +92,8 @@ Routine TurnOrderPresenter::Play(TurnOrderMovementCommand command) {
   using Type = TurnOrderMovementCommandType;
   // Only a script can name someone who is not there.
   if (command.Type == Type::Enter ? !command.CombatantState : !_activeIcons.at(command.CurrentIndex)) {
-    Log::Instance().Error(fmt::format("The turn order has nobody to {} at slot {}.", EnumName(command.Type), command.CurrentIndex));
+    Log::Instance().Error(
+        fmt::format("The turn order has nobody to {} at slot {}.", EnumName(command.Type), command.CurrentIndex));
   } else if (command.Type == Type::Enter) {
     co_await Enter(std::move(command));
   } else if (command.Type == Type::Move) {

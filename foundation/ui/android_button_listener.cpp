@@ -3,8 +3,8 @@
 #include "foundation/messaging/messages.h"
 #include "foundation/messaging/messenger_service.h"
 #include "foundation/ui/ui_service.h"
-#include "platform/input/input.h"
 #include "platform/assets/register_type.h"
+#include "platform/input/input.h"
 #include "platform/scene/world.h"
 
 namespace Zendra::Vantorra::Game {

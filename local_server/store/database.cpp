@@ -139,7 +139,8 @@ sqlite3_stmt* Database::Prepare(std::string_view sql) {
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
-    throw DataAccessException(fmt::format("{} is damaged. Restore it from a backup to keep its progress.", _file.string()));
+    throw DataAccessException(
+        fmt::format("{} is damaged. Restore it from a backup to keep its progress.", _file.string()));
   }
   throw DataAccessException(fmt::format("{}: {}.", _file.string(), sqlite3_errmsg(_connection.get())));
 }

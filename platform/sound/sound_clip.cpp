@@ -63,7 +63,8 @@ void EncodeBlock(const float (&samples)[BlockFrames], History& history, std::str
 
   // The margin is for the rounding errors that the predictor carries on.
   const float neededStep = smallestMiss / (LargestCode - 1);
-  const int stepIndex = std::clamp<int>(std::ceil(std::log2(neededStep / SmallestStep) * StepsPerOctave), 0, StepCount - 1);
+  const int stepIndex =
+      std::clamp<int>(std::ceil(std::log2(neededStep / SmallestStep) * StepsPerOctave), 0, StepCount - 1);
   const float step = StepSize(stepIndex);
   bytes += static_cast<char>(best * StepCount + stepIndex);
 
@@ -74,7 +75,8 @@ void EncodeBlock(const float (&samples)[BlockFrames], History& history, std::str
     const int code = std::clamp<int>(std::lround((sample - predicted) / step), -LargestCode, LargestCode);
     history.Add(predicted + static_cast<float>(code) * step);
     pending |= static_cast<unsigned>(code + LargestCode) << pendingBits;
-    for (pendingBits += CodeBits; pendingBits >= 8; pendingBits -= 8, pending >>= 8) bytes += static_cast<char>(pending);
+    for (pendingBits += CodeBits; pendingBits >= 8; pendingBits -= 8, pending >>= 8)
+      bytes += static_cast<char>(pending);
   }
 }
 

@@ -84,7 +84,8 @@ void SoundEngine::OpenDevice() {
     _device = std::make_unique<SoundDevice>();
     _pause = Engine::Current().OnPause.Subscribe([this](bool isPaused) { _device->SetPaused(isPaused); });
   } catch (const SoundDeviceException& error) {
-    WriteLog(Severity::Warning, fmt::format("No sound device was found ({}). The game runs without sound.", error.what()));
+    WriteLog(Severity::Warning,
+             fmt::format("No sound device was found ({}). The game runs without sound.", error.what()));
   }
 }
 
@@ -105,8 +106,7 @@ void SoundEngine::StopAll(Ref<SceneObject> object) {
 void SoundEngine::Apply(SoundAction action, Playing& sound, float fadeSeconds) {
   auto* voices = _device ? &_device->Voices() : nullptr;
   switch (action) {
-    case SoundAction::Release:
-      return Apply(SoundAction::Stop, sound, std::max(fadeSeconds, ReleaseSeconds));
+    case SoundAction::Release: return Apply(SoundAction::Stop, sound, std::max(fadeSeconds, ReleaseSeconds));
     case SoundAction::Stop:
       sound.IsStopped = true;
       if (voices) voices->Stop(sound.Id, fadeSeconds);
@@ -128,8 +128,9 @@ void SoundEngine::Apply(SoundAction action, Playing& sound, float fadeSeconds) {
 }
 
 bool SoundEngine::IsPlaying(const std::string& eventName) const {
-  return std::ranges::any_of(
-      _playing, [&](const Playing& sound) { return sound.EventName == eventName && !sound.IsPaused && !sound.IsStopped; });
+  return std::ranges::any_of(_playing, [&](const Playing& sound) {
+    return sound.EventName == eventName && !sound.IsPaused && !sound.IsStopped;
+  });
 }
 
 void SoundEngine::SetSwitch(const std::string& group, const std::string& value, Ref<SceneObject> object) {

@@ -18,6 +18,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/widgets/scroll_view.h"
 #include "screens/events/event_dungeons.h"
+#include "screens/heroes/hero_presentation.h"
 #include "screens/preparation/first_team.h"
 #include "services/characters/character_service.h"
 #include "services/dungeons/dungeon_service.h"
@@ -26,7 +27,6 @@
 #include "services/islands/island_service.h"
 #include "services/resources/resource_service.h"
 #include "services/state/global_state_service.h"
-#include "screens/heroes/hero_presentation.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 

@@ -130,10 +130,10 @@ class EventLevelSelectionScreenView final : public LevelSelectBase {
                        (_backButton, _homeButton, _mainHeader, _mainHeaderImage, _headerNameText, _headerInfoButton,
                         _remainingTime, _remainingTimeText, _progressBarImage, _progressBar, _descriptionHeader,
                         _descriptionHeaderImage, _headerDescriptionText, _headerBackButton, _dungeonNameText,
-                        _requiredHeroes, _eventLevelRequirement, _battleButton, _dungeonCostView, _battleButtonBlocker, _scrollView,
-                        _dungeonShowerTemplate, _dungeonShowerParent, _ropeIndicator, _scrollIndicatorButtonLeft,
-                        _scrollIndicatorImageLeft, _scrollIndicatorButtonRight, _scrollIndicatorImageRight,
-                        _headerScrollIndicator, _targetScrollIndicator))
+                        _requiredHeroes, _eventLevelRequirement, _battleButton, _dungeonCostView, _battleButtonBlocker,
+                        _scrollView, _dungeonShowerTemplate, _dungeonShowerParent, _ropeIndicator,
+                        _scrollIndicatorButtonLeft, _scrollIndicatorImageLeft, _scrollIndicatorButtonRight,
+                        _scrollIndicatorImageRight, _headerScrollIndicator, _targetScrollIndicator))
 };
 
 }  // namespace Zendra::Vantorra::Game::Screens

@@ -9,9 +9,9 @@
 #include "platform/assets/register_type.h"
 #include "platform/scene/scene_object.h"
 #include "screens/heroes/hero_icon_view.h"
+#include "screens/heroes/hero_presentation.h"
 #include "services/characters/character_service.h"
 #include "services/resources/resource_service.h"
-#include "screens/heroes/hero_presentation.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 

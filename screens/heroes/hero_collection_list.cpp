@@ -159,7 +159,8 @@ Ref<HeroCollectionListItem> HeroCollectionList::ItemOf(const std::shared_ptr<Cha
 }
 
 void HeroCollectionList::UpdateEmptyListInfo() {
-  _emptyListInfo->SetActive(std::ranges::none_of(_items, [](const auto& item) { return item->Owner().IsActiveSelf(); }));
+  _emptyListInfo->SetActive(
+      std::ranges::none_of(_items, [](const auto& item) { return item->Owner().IsActiveSelf(); }));
 }
 
 void HeroCollectionList::UpdateCollectionContainer() {

@@ -6,12 +6,12 @@
 #include "platform/graphics/material.h"
 #include "platform/input/input.h"
 #include "screens/labyrinth/labyrinth_service.h"
+#include "screens/main/main_screen_islands.h"
 #include "screens/preparation/first_team.h"
 #include "services/dungeons/dungeon_service.h"
 #include "services/gateway/api_gateway_client.h"
 #include "services/islands/island_service.h"
 #include "services/state/global_state_service.h"
-#include "screens/main/main_screen_islands.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 

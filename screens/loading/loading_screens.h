@@ -46,8 +46,8 @@ class InitialLoadingScreen final : public UiBaseOf<UiState> {
   double _time = 0;
 
   BOOST_DESCRIBE_CLASS(InitialLoadingScreen, (UiBase), (), (),
-                       (_title, _loadingText, _percentageText, _loadingProgressText, _backgroundImage, _vantorraBackground,
-                        _tarnwickBackground, _progressBarRenderer, _minimumAmountTimeToShow))
+                       (_title, _loadingText, _percentageText, _loadingProgressText, _backgroundImage,
+                        _vantorraBackground, _tarnwickBackground, _progressBarRenderer, _minimumAmountTimeToShow))
 };
 
 /// Covers a change of scene.

@@ -60,7 +60,9 @@ void MainScreenIslandsPresenter::Initialize() {
 }
 
 void MainScreenIslandsPresenter::Refresh() {
-  for (const auto& island : _islands) { island->SetActive(ShouldIslandBeActive(island->IslandId(), *_islandService, *_dungeonService)); }
+  for (const auto& island : _islands) {
+    island->SetActive(ShouldIslandBeActive(island->IslandId(), *_islandService, *_dungeonService));
+  }
 }
 
 void MainScreenIslandsPresenter::OnIslandClicked(const std::string& islandId) {

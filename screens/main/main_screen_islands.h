@@ -48,7 +48,6 @@ class MainScreenIslandsPresenter final : public Component {
   void Refresh();
 
  private:
-  
   void OnIslandClicked(const std::string& islandId);
 
   std::vector<Ref<MainScreenIslandView>> _islands;

@@ -7,6 +7,7 @@
 
 #include "combat_scene/characters/character_view.h"
 #include "commons/guards.h"
+#include "foundation/core/log.h"
 #include "foundation/loaders/built_in_loaders.h"
 #include "foundation/pools/pool_service.h"
 #include "foundation/ui/controls/text_message.h"
@@ -21,7 +22,6 @@
 #include "services/shops/merchant_service.h"
 #include "services/time/date_time_service.h"
 #include "shell/analytics/screen_events.h"
-#include "foundation/core/log.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 namespace {

@@ -9,8 +9,7 @@ REGISTER_TYPE(DungeonRequirementPresenter);
 REGISTER_TYPE(DungeonEntryRequirementsPresenter);
 
 void DungeonRequirementPresenter::Initialize(EntryRequirementModel& model) {
-  _changes =
-      model.IsFulfilledChanged.Subscribe([this](bool, bool isFulfilled) { RefreshActiveHandler(isFulfilled); });
+  _changes = model.IsFulfilledChanged.Subscribe([this](bool, bool isFulfilled) { RefreshActiveHandler(isFulfilled); });
   SetText(model.Name());
   RefreshActiveHandler(model.IsFulfilled());
 }

@@ -65,10 +65,10 @@ void PlayerProfileDialog::SetPlayerProfileInfo() {
   const PlayerProfile& profile = _playerProfileService->PlayerProfileModel().Loaded();
   _playerLevelText->SetText(fmt::format("Lv. {0}", profile.Level));
   _playerName->SetText(profile.Name);
-  }
+}
 
 void PlayerProfileDialog::UpdateAvatar() {
-_avatarImage->SetTexture(LoadPlayerAvatar(*_teamService, *_characterIconLoader));
+  _avatarImage->SetTexture(LoadPlayerAvatar(*_teamService, *_characterIconLoader));
 }
 
 void PlayerProfileDialog::SetPlayerTeam(const CharacterModels& team) {

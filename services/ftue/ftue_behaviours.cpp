@@ -48,7 +48,8 @@ Guid FindCombatantBasedOnCharacterGuid(ApiGatewayClient& gateway, const Guid& ch
 
 std::vector<Guid> GetCombatants(ApiGatewayClient& gateway, const FtueStepBehaviour& behaviour) {
   std::vector<Guid> combatants;
-  for (const auto& id : {behaviour.Combatant1Id, behaviour.Combatant2Id, behaviour.Combatant3Id, behaviour.Combatant4Id}) {
+  for (const auto& id :
+       {behaviour.Combatant1Id, behaviour.Combatant2Id, behaviour.Combatant3Id, behaviour.Combatant4Id}) {
     if (id != Guid()) combatants.push_back(FindCombatantBasedOnCharacterGuid(gateway, id));
   }
   return combatants;
@@ -94,7 +95,8 @@ void FtueWaitForCardActionBehaviour::Execute(const FtueStepBehaviour& behaviour)
 
 void FtueShowHideAbilityBehaviour::Execute(const FtueStepBehaviour& behaviour) {
   Accept(behaviour, {HideAbilityButton, ShowAbilityButton});
-  FindAbilityButton(behaviour, " not found for use in Hide/Show ability button").ShowGraphics(behaviour.Type == ShowAbilityButton);
+  FindAbilityButton(behaviour, " not found for use in Hide/Show ability button")
+      .ShowGraphics(behaviour.Type == ShowAbilityButton);
   Ftue().Advance();
 }
 
@@ -107,7 +109,8 @@ void FtueInteractabilityAbilityBehaviour::Execute(const FtueStepBehaviour& behav
 
 void FtueShowAbilityButtonCooldownBehaviour::Execute(const FtueStepBehaviour& behaviour) {
   Accept(behaviour, {ShowAbilityButtonCooldown});
-  FindAbilityButton(behaviour, " not found for use in Hide/Show ability button cooldown").SetCooldown(behaviour.AbilityButtonCooldown);
+  FindAbilityButton(behaviour, " not found for use in Hide/Show ability button cooldown")
+      .SetCooldown(behaviour.AbilityButtonCooldown);
   Ftue().Advance();
 }
 

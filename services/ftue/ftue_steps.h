@@ -19,10 +19,29 @@ BOOST_DEFINE_ENUM_CLASS(FtueCondition, Location, MinLevel, MaxLevel, FirstTimeIn
 BOOST_DEFINE_ENUM_CLASS(FtueTextCharacterSide, None, Left, Right)
 BOOST_DEFINE_ENUM_CLASS(FtueScreenSiblingIndex, FirstSibling, LastSibling, None)
 
-BOOST_DEFINE_ENUM_CLASS(FtueStepBehaviourType, TextDialog, ForceCloseTextDialog, ForceGoToCombat, ForceGoToFtueCombat, ForceGoToMain, WaitForSelectAbility, WaitForSelectAnyAbility, HideAbilityButton, ShowAbilityButton, ShowHighlight, HideHighlight, Wait, BlockUserInteraction, AllowUserInteraction, AddCombatDirector, ShowPointingIndication, HidePointingIndication, AbilityButtonInteractable, AbilityButtonNotInteractable, ShowAbilityButtonCooldown, WaitForAbilityButtonPress, SetCombatantHealth, ShowCombatantHealthBar, PlayCombatantAnimation, ShowUiScreen, CloseUiScreen, HideCharacter, ShowCharacter, PlayerStartDungeon, PlayerFinishDungeon, PlayerLevelUp, WaitForCardUse, WaitForAnyCardUse, WaitForCardMove, WaitForAnyCardMove, WaitForSkipMovement, AddCard, RemoveCard, MergeCard, SetTargetOnCharacter, BlockUserInteractionOnRect, Dummy)
+BOOST_DEFINE_ENUM_CLASS(FtueStepBehaviourType, TextDialog, ForceCloseTextDialog, ForceGoToCombat, ForceGoToFtueCombat,
+                        ForceGoToMain, WaitForSelectAbility, WaitForSelectAnyAbility, HideAbilityButton,
+                        ShowAbilityButton, ShowHighlight, HideHighlight, Wait, BlockUserInteraction,
+                        AllowUserInteraction, AddCombatDirector, ShowPointingIndication, HidePointingIndication,
+                        AbilityButtonInteractable, AbilityButtonNotInteractable, ShowAbilityButtonCooldown,
+                        WaitForAbilityButtonPress, SetCombatantHealth, ShowCombatantHealthBar, PlayCombatantAnimation,
+                        ShowUiScreen, CloseUiScreen, HideCharacter, ShowCharacter, PlayerStartDungeon,
+                        PlayerFinishDungeon, PlayerLevelUp, WaitForCardUse, WaitForAnyCardUse, WaitForCardMove,
+                        WaitForAnyCardMove, WaitForSkipMovement, AddCard, RemoveCard, MergeCard, SetTargetOnCharacter,
+                        BlockUserInteractionOnRect, Dummy)
 
 /// The names are the texts that analytics receive.
-BOOST_DEFINE_ENUM_CLASS(FtueStepBehaviourAnalyticsDescription, None, FunnelInitialized, Level0Started, TapToDismissInstructions0, TapToDismissInstructions1, UseSkill0, TapToDismissInstructions2, UseSkill1, UseSkill2, TapToDismissInstructions3, FinishTurn1, TapToDismissInstructions4, TapToDismissInstructions5, UseSkill3, UseSkill4, TapToDismissInstructions6, FinishTurn2, TapToDismissInstructions7, UseSkill5, UseSkill6, TapToDismissInstructions8, UseSkill7, TapToDismissInstructions9, TapToDismissInstructions10, UnlockDorvik, TapToDismissInstructions11, Level1Started, Level1Finished, CardInteraction0, CardInteraction1, CardInteraction2, CardInteraction3, CardInteraction4, SwapCards0, TargetEnemy0, TargetEnemy1, CardInteraction5, TargetEnemy2, CardInteraction6, TargetEnemy3, CardInteraction7, TapToDismissInstructions12, CardInteraction8, TapToDismissInstructions13, TapToDismissInstructions14, TapToDismissInstructions15, OpenHumanCampaign, GoToBattlePreparation)
+BOOST_DEFINE_ENUM_CLASS(FtueStepBehaviourAnalyticsDescription, None, FunnelInitialized, Level0Started,
+                        TapToDismissInstructions0, TapToDismissInstructions1, UseSkill0, TapToDismissInstructions2,
+                        UseSkill1, UseSkill2, TapToDismissInstructions3, FinishTurn1, TapToDismissInstructions4,
+                        TapToDismissInstructions5, UseSkill3, UseSkill4, TapToDismissInstructions6, FinishTurn2,
+                        TapToDismissInstructions7, UseSkill5, UseSkill6, TapToDismissInstructions8, UseSkill7,
+                        TapToDismissInstructions9, TapToDismissInstructions10, UnlockDorvik, TapToDismissInstructions11,
+                        Level1Started, Level1Finished, CardInteraction0, CardInteraction1, CardInteraction2,
+                        CardInteraction3, CardInteraction4, SwapCards0, TargetEnemy0, TargetEnemy1, CardInteraction5,
+                        TargetEnemy2, CardInteraction6, TargetEnemy3, CardInteraction7, TapToDismissInstructions12,
+                        CardInteraction8, TapToDismissInstructions13, TapToDismissInstructions14,
+                        TapToDismissInstructions15, OpenHumanCampaign, GoToBattlePreparation)
 
 /// An id in the tutorial's data: a GUID, the empty text, or a name such as "character:Dorvik" or "card:slash".
 struct NamedId : Guid {
@@ -90,7 +109,15 @@ struct FtueStepBehaviour {
   FtueScreenSiblingIndex ScreenSiblingIndex = FtueScreenSiblingIndex::None;
   bool ExecuteNextBehaviour = false;
 };
-BOOST_DESCRIBE_STRUCT(FtueStepBehaviour, (), (Type, FtueStepBehaviourAnalyticsIndex, FtueStepBehaviourAnalyticsDescription, FaceSprite, Text, FtueCharacterSide, ShowBackground, AllowClick, CampaignId, DungeonId, Combatant1Id, Combatant2Id, Combatant3Id, Combatant4Id, UseDefaultCombatants, LevelReached, WaitAmount, AbilityGuid, HideShowAbilityTag, AbilityButtonCooldown, CardGuid, CardPosition, CardLevel, CardIdToRemove0, CardIdToRemove1, CardLostReason, ObjectTag, ObjectToMoveTag, AllowClickOnSelectedArea, HighlightPositionOffset, HighlightSizeOffset, ForceParentingTarget, CombatDirectorBlueprint, Combatant, HealthAmount, ShowHealthBar, Animation, UiType, ScreenSiblingIndex, ExecuteNextBehaviour))
+BOOST_DESCRIBE_STRUCT(FtueStepBehaviour, (),
+                      (Type, FtueStepBehaviourAnalyticsIndex, FtueStepBehaviourAnalyticsDescription, FaceSprite, Text,
+                       FtueCharacterSide, ShowBackground, AllowClick, CampaignId, DungeonId, Combatant1Id, Combatant2Id,
+                       Combatant3Id, Combatant4Id, UseDefaultCombatants, LevelReached, WaitAmount, AbilityGuid,
+                       HideShowAbilityTag, AbilityButtonCooldown, CardGuid, CardPosition, CardLevel, CardIdToRemove0,
+                       CardIdToRemove1, CardLostReason, ObjectTag, ObjectToMoveTag, AllowClickOnSelectedArea,
+                       HighlightPositionOffset, HighlightSizeOffset, ForceParentingTarget, CombatDirectorBlueprint,
+                       Combatant, HealthAmount, ShowHealthBar, Animation, UiType, ScreenSiblingIndex,
+                       ExecuteNextBehaviour))
 
 /// An item {"Behaviours": [...]} stands for all that it lists, so that steps can be put together from shared pieces.
 void Read(const Data& data, std::vector<FtueStepBehaviour>& behaviours);

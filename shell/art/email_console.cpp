@@ -43,8 +43,8 @@ void EmailConsole::SendMail(const std::string& from, const std::string& to, cons
   if (!settings || settings->Server.empty()) throw IOException("No mail server is set.");
 
   std::istringstream message(
-      fmt::format("From: <{}>\r\nTo: <{}>\r\nSubject: {}\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n{}\r\n", from,
-                  to, subject, ReplaceAll(ReplaceAll(body, "\r", ""), "\n", "\r\n")));
+      fmt::format("From: <{}>\r\nTo: <{}>\r\nSubject: {}\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n{}\r\n",
+                  from, to, subject, ReplaceAll(ReplaceAll(body, "\r", ""), "\n", "\r\n")));
   const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(curl_slist_append(nullptr, to.c_str()),
                                                                                curl_slist_free_all);
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> session(curl_easy_init(), curl_easy_cleanup);

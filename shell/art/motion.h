@@ -46,7 +46,8 @@ class ShootParticles final : public Component {
   float _startAtLifePercent = 0;
   float _power = 0;
 
-  BOOST_DESCRIBE_CLASS(ShootParticles, (Component), (), (), (_particleSystem, _target, _radius, _startAtLifePercent, _power))
+  BOOST_DESCRIBE_CLASS(ShootParticles, (Component), (), (),
+                       (_particleSystem, _target, _radius, _startAtLifePercent, _power))
 };
 
 /// Writes its object's pose back after the timelines, so that whatever watches the object learns of it then.

@@ -32,7 +32,8 @@ void BlendBounds::OnStart() {
   const auto share = [&](int axis) { return Approximately(size[axis], 0) ? 0 : position[axis] / size[axis]; };
   ShaderValues::Global().SetVector("_UV", {size.x, size.z, share(0), share(2)});
   if (const auto material = renderer->SharedMaterial()) {
-    ShaderValues::Global().SetVector("_TerrainScaleOffset", {material->MainTextureScale(), material->MainTextureOffset()});
+    ShaderValues::Global().SetVector("_TerrainScaleOffset",
+                                     {material->MainTextureScale(), material->MainTextureOffset()});
   }
 }
 

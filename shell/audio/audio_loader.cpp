@@ -12,7 +12,8 @@ void IAudioPathProvider::Load(const std::string& audioName) { Deref(AudioWrapper
 
 void TelvaneAudioPathProvider::AddBasePath(const std::string& fileName) {
   const auto path = _assetPathProvider.GetPath(fileName + SoundBanks::Extension);
-  if (path && !path->empty()) SystemOf<SoundEngine>().Banks().AddSearchFolder(std::filesystem::path(*path).parent_path());
+  if (path && !path->empty())
+    SystemOf<SoundEngine>().Banks().AddSearchFolder(std::filesystem::path(*path).parent_path());
 }
 
 void EditorAudioPathProvider::AddBasePath(const std::string&) {

@@ -72,8 +72,8 @@ void SoundEngineAudioWrapper::PostEvent(const std::string& eventName, Ref<SceneO
   }
 }
 
-void SoundEngineAudioWrapper::PostEvent(const std::string& eventName, Ref<SceneObject> go, float,
-                                        AudioCallBackTypes cb, Callback callback) {
+void SoundEngineAudioWrapper::PostEvent(const std::string& eventName, Ref<SceneObject> go, float, AudioCallBackTypes cb,
+                                        Callback callback) {
   PostNow(eventName, go, static_cast<std::uint32_t>(cb), [callback](SoundNotice notice, PlayingId id) {
     if (callback) callback(static_cast<AudioCallBackTypes>(notice), std::to_string(id));
   });

@@ -24,7 +24,9 @@ struct CallBreaker final : System {
 
 void ApplySettings(const LaunchOptions& options) {
   const auto application = LoadAsset<ApplicationSettings>("Settings/Application");
-  if (!application) throw ContentException("The game's content is missing from " + Engine::Current().Options().ContentFolder.string() + '.');
+  if (!application)
+    throw ContentException("The game's content is missing from " + Engine::Current().Options().ContentFolder.string() +
+                           '.');
   if (!options.ApplicationId.empty()) application->Identifier = options.ApplicationId;
   if (!options.ServerAddress.empty()) TelvaneSettingsLoader::Load()->ServerAddress = options.ServerAddress;
 }

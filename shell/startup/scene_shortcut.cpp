@@ -13,7 +13,8 @@ namespace Zendra::Vantorra::Game::Shell {
 namespace {
 
 void SelectBattle(std::string dungeonId) {
-  if (dungeonId.empty()) dungeonId = ServiceLocator<IIslandService>::Service().GetAll().at(0)->Blueprint().MapNodeIds.at(0);
+  if (dungeonId.empty())
+    dungeonId = ServiceLocator<IIslandService>::Service().GetAll().at(0)->Blueprint().MapNodeIds.at(0);
   auto& state = ServiceLocator<GlobalStateService>::Service();
   state.CurrentIslandId = ServiceLocator<DungeonService>::Service().CreateOrGet(dungeonId)->Blueprint().IslandId;
   state.CurrentDungeonId = dungeonId;

@@ -105,8 +105,9 @@ TEST_F(Cast, EveryoneHasASilhouetteOfTheirOwnOnTheContactSheets) {
   }
 
   Sheet others(3);
-  for (const auto& [bundle, name] : {std::pair("tobble_merchant", "ID_Character_Visual"),
-                                     std::pair("id_wooden_gacha", "GachaTome"), std::pair("id_royal_gacha", "GachaTome")}) {
+  for (const auto& [bundle, name] :
+       {std::pair("tobble_merchant", "ID_Character_Visual"), std::pair("id_wooden_gacha", "GachaTome"),
+        std::pair("id_royal_gacha", "GachaTome")}) {
     const auto model = Instantiate(Load(bundle, name)->Find("Model"));
     others.Add(Photograph({480, 480}, 4, 20));
     model->DestroyNow();
@@ -132,17 +133,40 @@ TEST_F(Cast, EveryHeroHasThreeDifferentCardPoses) {
 TEST_F(Cast, EveryTriggerMovesTheFigureOnTheFrameStrips) {
   const std::map<std::string, std::vector<std::pair<std::string, std::string>>> sheets = {
       {"attacks",
-       {{"Dorvik", "Attack"}, {"Morvash", "Attack"}, {"Zephrin", "Attack"}, {"Thornwick", "Attack"},
-        {"Vexa", "Attack"}, {"Quilby", "Attack"}, {"Pellarin", "Attack"}, {"Ugrum", "Attack"}}},
+       {{"Dorvik", "Attack"},
+        {"Morvash", "Attack"},
+        {"Zephrin", "Attack"},
+        {"Thornwick", "Attack"},
+        {"Vexa", "Attack"},
+        {"Quilby", "Attack"},
+        {"Pellarin", "Attack"},
+        {"Ugrum", "Attack"}}},
       {"skills",
-       {{"Sporeling", "Attack"}, {"Solenne", "Buff"}, {"Gorrund", "Passive"}, {"Morvash", "Ability_1"},
-        {"Brakka", "Ability_2"}, {"Nerissa", "Ability_2"}, {"Quilby", "Ability_2"}, {"Vexa", "Ability_2"}}},
+       {{"Sporeling", "Attack"},
+        {"Solenne", "Buff"},
+        {"Gorrund", "Passive"},
+        {"Morvash", "Ability_1"},
+        {"Brakka", "Ability_2"},
+        {"Nerissa", "Ability_2"},
+        {"Quilby", "Ability_2"},
+        {"Vexa", "Ability_2"}}},
       {"reactions",
-       {{"Dorvik", "Run"}, {"Dorvik", "Arrive"}, {"Goblin", "Hurt"}, {"Raider", "Incapacitated"},
-        {"Skeleton", "Death"}, {"Pellarin", "Revive"}, {"Zephrin", "Victory"}, {"Brakka", "LandingSkill"}}},
+       {{"Dorvik", "Run"},
+        {"Dorvik", "Arrive"},
+        {"Goblin", "Hurt"},
+        {"Raider", "Incapacitated"},
+        {"Skeleton", "Death"},
+        {"Pellarin", "Revive"},
+        {"Zephrin", "Victory"},
+        {"Brakka", "LandingSkill"}}},
       {"gestures",
-       {{"Ugrum", "Ability_2"}, {"Hexer", "Ability_3"}, {"Dorvik", "LevelUp"}, {"Zephrin", "IdleReady_Gesture"},
-        {"Quilby", "IdleStand_Gesture"}, {"Solenne", "IdleStand_Touch"}, {"Morvash", "Pay"}}}};
+       {{"Ugrum", "Ability_2"},
+        {"Hexer", "Ability_3"},
+        {"Dorvik", "LevelUp"},
+        {"Zephrin", "IdleReady_Gesture"},
+        {"Quilby", "IdleStand_Gesture"},
+        {"Solenne", "IdleStand_Touch"},
+        {"Morvash", "Pay"}}}};
   for (const auto& [title, strips] : sheets) {
     Sheet sheet(9);
     for (const auto& [name, trigger] : strips) {

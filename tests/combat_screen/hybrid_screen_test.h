@@ -19,7 +19,6 @@
 #include "tools/game_data/game_data.h"
 #include "tools/game_data/sources/load_game_data.h"
 
-
 namespace Zendra::Vantorra::Game::Core::Combats {
 
 /// The card battle's screen over an empty stage, with the test in the place of the battle.
@@ -83,13 +82,15 @@ class HybridScreenTest : public FoundationTest {
   void SetUp() override {
     FoundationTest::SetUp();
     for (const Character& hero : data.Characters) {
-      if (hero.HeroAttributes) Service<Heroes>().All.push_back(std::make_shared<CharacterModel>(hero.Id, std::make_shared<Character>(hero)));
+      if (hero.HeroAttributes)
+        Service<Heroes>().All.push_back(std::make_shared<CharacterModel>(hero.Id, std::make_shared<Character>(hero)));
     }
     Service<GlobalStateService>().CombatSpeedModel = std::make_shared<CombatSpeedModel>();
     Instantiate(LoadTemplate("Combat/StageLayout"));
     screen = Ui().CreateAndShow<CombatHybridScreen>(UiId::CombatHybrid);
     deck = screen->Owner().GetComponentInChildren<DeckView>();
-    listening = Bus().Subscribe<AbilityCardMessage>([this](auto& message) { actions.push_back(message.GetCombatAction()); });
+    listening =
+        Bus().Subscribe<AbilityCardMessage>([this](auto& message) { actions.push_back(message.GetCombatAction()); });
   }
 
   static CombatService& Battle() { return Service<CombatService>(); }
@@ -110,7 +111,9 @@ class HybridScreenTest : public FoundationTest {
     StartPlayerTurn(4);
     Settle();
   }
-  void DealFour() { Deal({MakeCard("Dorvik", 0), MakeCard("Quilby", 0), MakeCard("Dorvik", 0), MakeCard("Quilby", 1)}); }
+  void DealFour() {
+    Deal({MakeCard("Dorvik", 0), MakeCard("Quilby", 0), MakeCard("Dorvik", 0), MakeCard("Quilby", 1)});
+  }
 
   static void StartPlayerTurn(int moves) {
     Battle().StartTurn(CombatantType::Player);
@@ -118,7 +121,9 @@ class HybridScreenTest : public FoundationTest {
     Battle().SetWhenCardsCanBePlayed(true);
   }
 
-  void Settle() { game.WaitUntil([&] { return deck->TakesInput(); }, "the deck"); }
+  void Settle() {
+    game.WaitUntil([&] { return deck->TakesInput(); }, "the deck");
+  }
 
   /// The cards' numbers, which count from 1, by their places on the screen from right to left.
   std::vector<int> Shown() const {

@@ -41,7 +41,8 @@ class Analytics : public GameTest {
   }
 
   void ExpectValues(const std::string& event, const std::map<std::string, std::string>& expected) {
-    for (const auto& [key, value] : expected) EXPECT_EQ(values.at(event).value(key, "absent"), value) << event << ' ' << key;
+    for (const auto& [key, value] : expected)
+      EXPECT_EQ(values.at(event).value(key, "absent"), value) << event << ' ' << key;
   }
 
   static void Change(const std::string& resourceId, std::int64_t difference, AnalyticsEventSource source) {
@@ -73,8 +74,12 @@ TEST_F(Analytics, EventsCarryTheProfileAndLeaveOneAFrameInOrderFromAnyThread) {
   EXPECT_THAT(Sent(), ElementsAre("merchant_shop_visited"));
   game->Step(5);
   EXPECT_THAT(Sent(), ElementsAre("player_state_changed"));
-  ExpectValues("player_state_changed", {{"id", "12"}, {"details", "PlayerLevelUp"}, {"hero_at_max_rank", "1"},
-    {"player_level", "1"}, {"strongest_team", "Dorvik"}, {"player_id", server.PlayerId().ToString()}});
+  ExpectValues("player_state_changed", {{"id", "12"},
+                                        {"details", "PlayerLevelUp"},
+                                        {"hero_at_max_rank", "1"},
+                                        {"player_level", "1"},
+                                        {"strongest_team", "Dorvik"},
+                                        {"player_id", server.PlayerId().ToString()}});
 
   network.Inject("player/teams", Server::Fault::Status(500));
   adapter.LogEvent(MerchantShopVisitedEvent{});
@@ -93,8 +98,10 @@ TEST_F(Analytics, EachKindOfResourceHasItsOwnEvent) {
   Change("energy_campaign", -6, AnalyticsEventSource::LevelComplete);
   game->Step(5);
   EXPECT_THAT(Sent(), ElementsAre("currency_changed", "token_changed", "hero_token_received", "item_changed"));
-  ExpectValues("currency_changed", {{"category", "None"}, {"change_type", "Spent"}, {"value", "30"}, {"source", "MerchantShop"}});
-  ExpectValues("token_changed", {{"id", token}, {"change_type", "Gained"}, {"type", "hero_token"}, {"value", "16777217"}});
+  ExpectValues("currency_changed",
+               {{"category", "None"}, {"change_type", "Spent"}, {"value", "30"}, {"source", "MerchantShop"}});
+  ExpectValues("token_changed",
+               {{"id", token}, {"change_type", "Gained"}, {"type", "hero_token"}, {"value", "16777217"}});
   ExpectValues("hero_token_received", {{"hero_level", "3"}, {"source", "GachaShop"}, {"context", "absent"}});
   ExpectValues("item_changed", {{"id", "energy_campaign"}, {"value", "6"}, {"sc", "20"}});
 
@@ -117,8 +124,11 @@ TEST_F(Analytics, LevelsAndSessionsAreReportedUpToTheQuit) {
   Engine::Current().SetPaused(false);
   game.reset();
   EXPECT_THAT(Sent(), ElementsAre("level_finished", "session_ended", "session_started", "session_ended"));
-  ExpectValues("level_finished", {{"level_type", "Regular"}, {"auto_enabled", "True"}, {"level_out_come", "Win"},
-    {"team_info", "Brakka;Dorvik"}, {"hero_survived", "absent"}});
+  ExpectValues("level_finished", {{"level_type", "Regular"},
+                                  {"auto_enabled", "True"},
+                                  {"level_out_come", "Win"},
+                                  {"team_info", "Brakka;Dorvik"},
+                                  {"hero_survived", "absent"}});
 }
 
 TEST_F(Analytics, AFailingSinkDoesNotKeepAnEventFromTheNext) {

@@ -117,8 +117,8 @@ TEST_F(Events, AHeroIsLevelledForALevelThatIsThenFoughtByItsOwnTeam) {
   game->Tap("Require level 8").Tap("LevelUpButton").Wait(2).Back().WaitUntilGone("Require level 8");
   game->Tap("Marker1/Medal").Tap("BattleButton").TapAgain();
   game->WaitForScene("CombatHybrid");
-  EXPECT_THAT(server.Team().CombatantIds, UnorderedElementsAre(server.Hero("Quilby")->Id, server.Hero("Morvash")->Id,
-                                                               server.Hero("Pellarin")->Id));
+  EXPECT_THAT(server.Team().CombatantIds,
+              UnorderedElementsAre(server.Hero("Quilby")->Id, server.Hero("Morvash")->Id, server.Hero("Pellarin")->Id));
   BattlePlayer(*game).PlayToTheEnd().Tap("Continue");
   game->WaitForScene("Main");
   EXPECT_FALSE(game->IsOpen(UiId::LevelSelectScreen));

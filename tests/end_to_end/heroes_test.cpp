@@ -1,18 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "combat_scene/characters/character_view.h"
+#include "combat_screen/cards/card_view.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/input/pointer_target.h"
 #include "platform/scene/world.h"
 #include "screens/heroes/hero_collection_list.h"
+#include "screens/heroes/hero_screen_cards.h"
 #include "screens/heroes/hero_screen_tags.h"
 #include "screens/photo_studio/photo_studio.h"
 #include "services/gateway/api_gateway_client.h"
 #include "services/resources/resource_service.h"
 #include "tests/support/game/game_test.h"
-#include "combat_screen/cards/card_view.h"
-#include "screens/heroes/hero_screen_cards.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 namespace {
@@ -196,7 +196,8 @@ TEST_F(Heroes, WithFewerCardsThanPlacesEachIsStillExplainedWhereItLies) {
   };
   const std::string special = game->Press("Ability3").TextOf("AbilityPopup");
 
-  game->Release().Find("Cards")->GetComponent<HeroScreenAbilitiesViewContainer>()->Init({cardAt("Place1"), cardAt("Place3")});
+  game->Release().Find("Cards")->GetComponent<HeroScreenAbilitiesViewContainer>()->Init(
+      {cardAt("Place1"), cardAt("Place3")});
   EXPECT_FALSE(game->Sees("Ability2"));
   EXPECT_EQ(game->Press("Ability3").TextOf("AbilityPopup"), special);
 }

@@ -3,9 +3,9 @@
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderers/mesh_renderer.h"
 #include "screens/labyrinth/labyrinth_service.h"
+#include "services/dungeons/dungeon_service.h"
 #include "services/islands/island_service.h"
 #include "tests/support/game/battle_player.h"
-#include "services/dungeons/dungeon_service.h"
 
 namespace Zendra::Vantorra::Game {
 namespace {
@@ -44,7 +44,12 @@ TEST_F(Labyrinth, LeadsFromIslandToDungeonToBattleAndBack) {
   EXPECT_FALSE(IsGreen("greenhollow_02"));
   game->Tap("Pin_greenhollow_02").WaitFor("Leader").Wait(1);
   EXPECT_FALSE(game->CanTap("ReadyButton"));
-  game->Back().Tap("Pin_greenhollow_01").WaitFor("Leader").Wait(1).Screenshot("labyrinth_preparation").Tap("ReadyButton");
+  game->Back()
+      .Tap("Pin_greenhollow_01")
+      .WaitFor("Leader")
+      .Wait(1)
+      .Screenshot("labyrinth_preparation")
+      .Tap("ReadyButton");
   game->WaitForScene("CombatHybrid");
   BattlePlayer(*game).PlayToTheEnd().Tap("Continue");
   game->WaitForScene("Main").WaitFor("Island_greenhollow");

@@ -1,4 +1,5 @@
 #include "commons/collections/lists.h"
+#include "local_server/realm.h"
 #include "platform/input/input.h"
 #include "screens/merchant/merchant_dialog.h"
 #include "screens/photo_studio/photo_studio.h"
@@ -6,7 +7,6 @@
 #include "services/resources/resource_service.h"
 #include "services/shops/merchant_service.h"
 #include "tests/support/game/game_test.h"
-#include "local_server/realm.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 namespace {

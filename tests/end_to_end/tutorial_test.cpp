@@ -21,7 +21,9 @@ using testing::HasSubstr;
 class TheTutorial : public GameTest, public testing::WithParamInterface<bool> {
  protected:
   bool IsTarnwick() const { return GetParam(); }
-  TutorialPlayer Begin() { return TutorialPlayer(Launch({.WithTutorial = true, .ApplicationId = IsTarnwick() ? TarnwickId : ""})); }
+  TutorialPlayer Begin() {
+    return TutorialPlayer(Launch({.WithTutorial = true, .ApplicationId = IsTarnwick() ? TarnwickId : ""}));
+  }
   static const FtueModel& Progress() { return Service<FtueService>().GetModel(); }
 
   void ExpectEverythingDoneOnce() {
@@ -32,7 +34,8 @@ class TheTutorial : public GameTest, public testing::WithParamInterface<bool> {
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Editions, TheTutorial, testing::Bool(), [](const auto& info) { return info.param ? "Tarnwick" : "Vantorra"; });
+INSTANTIATE_TEST_SUITE_P(Editions, TheTutorial, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Tarnwick" : "Vantorra"; });
 
 // VANTORRA_FILM=1 keeps a picture of every request.
 TEST_P(TheTutorial, IsFinishedByDoingWhatItPointsAt) {
@@ -49,7 +52,8 @@ TEST_P(TheTutorial, IsFinishedByDoingWhatItPointsAt) {
   game->Tap("Collect").Tap("GachasHomeButton").Tap("HeroesButton").WaitFor("HeroList").Back().WaitFor("GachaButton");
   game.reset();
   const auto events = ReadFile(dataFolder.Path() / LocalCloud::AnalyticsFile);
-  for (const char* label : {"Level0Started", "TapToDismissInstructions0", "OpenHumanCampaign", "Level1Finished"}) EXPECT_THAT(events, HasSubstr(label));
+  for (const char* label : {"Level0Started", "TapToDismissInstructions0", "OpenHumanCampaign", "Level1Finished"})
+    EXPECT_THAT(events, HasSubstr(label));
 }
 
 // The window has another shape for each edition, so this also shows that the hand finds its targets in those.

@@ -1,8 +1,8 @@
 #include "commons/system/files.h"
+#include "foundation/core/adapters.h"
 #include "foundation/core/application.h"
 #include "foundation/core/service_locator.h"
 #include "foundation/scenes/scene_service.h"
-#include "foundation/core/adapters.h"
 #include "platform/scene/world.h"
 #include "services/analytics/analytics_adapter.h"
 #include "services/ftue/ftue_behaviours.h"
@@ -37,7 +37,8 @@ class TutorialSteps : public ServicesFixture, private IAnalyticsAdapter {
 
   void Restart() {
     ftue.emplace(JsonSerializerAdapter::Default(), static_cast<IAnalyticsAdapter&>(*this));
-    _listening = ftue->OnExecuteStepBehaviour.Subscribe([this](const auto& behaviour, const auto&) { trace += behaviour.Text + ' '; });
+    _listening = ftue->OnExecuteStepBehaviour.Subscribe(
+        [this](const auto& behaviour, const auto&) { trace += behaviour.Text + ' '; });
   }
   std::filesystem::path ProgressFile() const { return _data.Path() / "Ftue_Steps_Done"; }
 
@@ -99,7 +100,8 @@ TEST_F(TutorialSteps, ResumeAtTheFirstStepThatTheFileDoesNotList) {
 TEST_F(TutorialSteps, AnExecutorRefusesWhatItCannotDo) {
   using testing::ThrowsMessage;
   const FtueStepBehaviour hide{.Type = FtueStepBehaviourType::HideAbilityButton, .HideShowAbilityTag = "Slot9"};
-  EXPECT_THAT([&] { FtueShowUiScreenBehaviour().Execute(hide); }, ThrowsMessage<Exception>("Wrong Behaviour Type Created!"));
+  EXPECT_THAT([&] { FtueShowUiScreenBehaviour().Execute(hide); },
+              ThrowsMessage<Exception>("Wrong Behaviour Type Created!"));
   EXPECT_THAT([&] { FtueShowHideAbilityBehaviour().Execute(hide); },
               ThrowsMessage<Exception>(testing::StartsWith("AbilityButton with tag Slot9 not found")));
 }

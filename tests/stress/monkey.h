@@ -3,8 +3,8 @@
 #include <random>
 #include <vector>
 
-#include "tests/support/driver/driver.h"
 #include "foundation/namespaces.h"
+#include "tests/support/driver/driver.h"
 
 namespace Zendra::Vantorra::Game::Stress {
 

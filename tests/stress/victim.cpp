@@ -74,7 +74,8 @@ void SpendUntilKilled(const std::filesystem::path& dataRoot, int seed) {
   int reports = 0;
   const auto reporting = game.OnFrameEnded.Subscribe([&] {
     const Progress progress = ShownProgress();
-    if (std::exchange(printed, progress) != progress) fmt::print("progress {} #{};\n", fmt::join(progress, " "), ++reports);
+    if (std::exchange(printed, progress) != progress)
+      fmt::print("progress {} #{};\n", fmt::join(progress, " "), ++reports);
   });
   for (std::mt19937 random(seed);;) {
     GoHome(game);
@@ -88,7 +89,8 @@ std::vector<Progress> ReadProgress(const std::string& output) {
     std::istringstream words(line);
     std::string heading;
     Progress progress;
-    if (words >> heading >> progress[0] >> progress[1] >> progress[2] && heading == "progress") reports.push_back(progress);
+    if (words >> heading >> progress[0] >> progress[1] >> progress[2] && heading == "progress")
+      reports.push_back(progress);
   }
   return reports;
 }

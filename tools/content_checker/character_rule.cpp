@@ -32,7 +32,8 @@ bool SettlesAllHits(const TimelineAsset& timeline) {
 /// Lists the art that one character of the game's data lacks.
 class CharacterCheck {
  public:
-  CharacterCheck(const Character& character, std::vector<std::string>& faults) : _character(character), _faults(faults) {}
+  CharacterCheck(const Character& character, std::vector<std::string>& faults)
+      : _character(character), _faults(faults) {}
 
   void Run() {
     if (const auto bundle = BundleNames::Hero2D(_character.AssetId); Has(bundle)) CheckPictures(bundle + ':');
@@ -69,8 +70,10 @@ class CharacterCheck {
 
     const auto view = LoadTemplate<CharacterView>(bundle + "ID_Character_Visual");
     const auto chooser = view ? view->Components().TimelineChooser : nullptr;
-    if (!Need(static_cast<bool>(chooser), "a view with a timeline chooser in " + bundle + "ID_Character_Visual")) return;
-    for (int index = 0; index < actives; ++index) CheckTimeline(chooser->TimelineOf(index), fmt::format("ability {}", index));
+    if (!Need(static_cast<bool>(chooser), "a view with a timeline chooser in " + bundle + "ID_Character_Visual"))
+      return;
+    for (int index = 0; index < actives; ++index)
+      CheckTimeline(chooser->TimelineOf(index), fmt::format("ability {}", index));
     if (HasLanding()) CheckTimeline(chooser->LandingTimeline(), "its landing");
     if (chooser->ShortLandingTimeline()) CheckTimeline(chooser->ShortLandingTimeline(), "its short landing");
   }

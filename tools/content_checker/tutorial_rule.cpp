@@ -18,7 +18,8 @@ using namespace Game;
 
 template <class T>
 std::vector<T> ReadRecords(const char* file) {
-  return FromJsonText<std::vector<T>>(ReadFile(Engine::Current().Options().ContentFolder / "server" / "records" / file));
+  return FromJsonText<std::vector<T>>(
+      ReadFile(Engine::Current().Options().ContentFolder / "server" / "records" / file));
 }
 
 Tutorial::KnownNames GatherNames() {

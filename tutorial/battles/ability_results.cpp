@@ -31,13 +31,15 @@ struct FtueBuffEffectState final : StatusEffectState {
 
 }  // namespace
 
-std::shared_ptr<AbilityResult> FtueAbilityResultFactory::Create(const FtueAbilityExecutionDirectorBlueprint& blueprint, const Cast& cast) {
+std::shared_ptr<AbilityResult> FtueAbilityResultFactory::Create(const FtueAbilityExecutionDirectorBlueprint& blueprint,
+                                                                const Cast& cast) {
   auto result = std::make_shared<AbilityResult>();
   Fill(*result, blueprint, cast);
   return result;
 }
 
-std::shared_ptr<HybridAbilityResult> FtueAbilityResultFactory::CreateHybrid(const FtueHybridAbilityExecutionDirectorBlueprint& blueprint, const Cast& cast) {
+std::shared_ptr<HybridAbilityResult> FtueAbilityResultFactory::CreateHybrid(
+    const FtueHybridAbilityExecutionDirectorBlueprint& blueprint, const Cast& cast) {
   auto result = std::make_shared<HybridAbilityResult>();
   Fill(*result, blueprint, cast);
   for (const FtueUltimateMeter& meter : blueprint.UltimateMeter) {
@@ -46,7 +48,8 @@ std::shared_ptr<HybridAbilityResult> FtueAbilityResultFactory::CreateHybrid(cons
   return result;
 }
 
-void FtueAbilityResultFactory::Fill(AbilityResult& result, const FtueAbilityExecutionDirectorBlueprint& blueprint, const Cast& cast) {
+void FtueAbilityResultFactory::Fill(AbilityResult& result, const FtueAbilityExecutionDirectorBlueprint& blueprint,
+                                    const Cast& cast) {
   Clear();
   for (std::size_t i = 0; i < blueprint.FtueAbilityEffects.size(); ++i) {
     Add(blueprint.FtueAbilityEffects[i], cast.EffectTargets.at(i), cast.Current);
@@ -56,7 +59,8 @@ void FtueAbilityResultFactory::Fill(AbilityResult& result, const FtueAbilityExec
     OnStatusEffectModified({&state});
   }
   CopyRecordsTo(result);
-  result.SetCombatants(cast.Current, cast.Selected || cast.Targets.empty() ? cast.Selected : cast.Targets.front(), cast.Targets);
+  result.SetCombatants(cast.Current, cast.Selected || cast.Targets.empty() ? cast.Selected : cast.Targets.front(),
+                       cast.Targets);
 }
 
 void FtueAbilityResultFactory::Add(const FtueAbilityEffect& effect, CombatantState* target, CombatantState* origin) {
@@ -64,7 +68,8 @@ void FtueAbilityResultFactory::Add(const FtueAbilityEffect& effect, CombatantSta
   // A change of Attack is shown as one of health.
   const Stat stat = effect.StatType == Stat::Attack ? Stat::Health : effect.StatType;
   if (stat != Stat::Health && stat != Stat::Shield) return OnStatusEffectModified({&state});
-  OnStatsModified({&state, stat, ToFixedPoint(effect.CurrentValue), ToFixedPoint(effect.AmountModified), ToFixedPoint(effect.Delta)});
+  OnStatsModified({&state, stat, ToFixedPoint(effect.CurrentValue), ToFixedPoint(effect.AmountModified),
+                   ToFixedPoint(effect.Delta)});
 }
 
 }  // namespace Zendra::Vantorra::Game::Tutorial

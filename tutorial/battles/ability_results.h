@@ -22,8 +22,11 @@ class FtueAbilityResultFactory final : public AbilityResultFactoryBase {
   };
 
   std::shared_ptr<AbilityResult> Create(const FtueAbilityExecutionDirectorBlueprint& blueprint, const Cast& cast);
-  std::shared_ptr<HybridAbilityResult> CreateHybrid(const FtueHybridAbilityExecutionDirectorBlueprint& blueprint, const Cast& cast);
-  std::shared_ptr<AbilityResult> Create(const TurnOrderState&, bool) const override { return std::make_shared<AbilityResult>(); }
+  std::shared_ptr<HybridAbilityResult> CreateHybrid(const FtueHybridAbilityExecutionDirectorBlueprint& blueprint,
+                                                    const Cast& cast);
+  std::shared_ptr<AbilityResult> Create(const TurnOrderState&, bool) const override {
+    return std::make_shared<AbilityResult>();
+  }
 
  private:
   void Fill(AbilityResult& result, const FtueAbilityExecutionDirectorBlueprint& blueprint, const Cast& cast);

@@ -85,7 +85,8 @@ struct FtueAbilityExecutionDirectorBlueprint : FtueCombatDirectorBlueprint {
 
   BOOST_DESCRIBE_CLASS(FtueAbilityExecutionDirectorBlueprint, (FtueCombatDirectorBlueprint),
                        (AbilityGuid, CurrentCharacterGuid, TargetCharacterGuid, SelectedCharacterGuid,
-                        FtueAbilityEffects, FtueBuffEffects), (), ())
+                        FtueAbilityEffects, FtueBuffEffects),
+                       (), ())
 };
 
 struct FtueCombatEndedDirectorBlueprint : FtueCombatDirectorBlueprint {
@@ -93,7 +94,8 @@ struct FtueCombatEndedDirectorBlueprint : FtueCombatDirectorBlueprint {
   /// They are only shown.
   std::vector<FtueCombatEndReward> Rewards;
 
-  BOOST_DESCRIBE_CLASS(FtueCombatEndedDirectorBlueprint, (FtueCombatDirectorBlueprint), (ShowWinRewardScreen, Rewards), (), ())
+  BOOST_DESCRIBE_CLASS(FtueCombatEndedDirectorBlueprint, (FtueCombatDirectorBlueprint), (ShowWinRewardScreen, Rewards),
+                       (), ())
 };
 
 // The card battle's.
@@ -117,7 +119,8 @@ struct FtueHybridAbilityExecutionDirectorBlueprint final : FtueAbilityExecutionD
   NamedId CardGuid;
   std::vector<FtueUltimateMeter> UltimateMeter;
 
-  BOOST_DESCRIBE_CLASS(FtueHybridAbilityExecutionDirectorBlueprint, (FtueAbilityExecutionDirectorBlueprint), (CardGuid, UltimateMeter), (), ())
+  BOOST_DESCRIBE_CLASS(FtueHybridAbilityExecutionDirectorBlueprint, (FtueAbilityExecutionDirectorBlueprint),
+                       (CardGuid, UltimateMeter), (), ())
 };
 
 struct FtueHybridCombatEndedDirectorBlueprint final : FtueCombatEndedDirectorBlueprint {
@@ -138,11 +141,13 @@ struct FtueClassicTurnStartedDirectorBlueprint final : FtueCombatDirectorBluepri
   NamedId CurrentCharacterGuid;
   std::vector<FtueTurnStartedOrderList> TurnOrderList;
 
-  BOOST_DESCRIBE_CLASS(FtueClassicTurnStartedDirectorBlueprint, (FtueCombatDirectorBlueprint), (CurrentCharacterGuid, TurnOrderList), (), ())
+  BOOST_DESCRIBE_CLASS(FtueClassicTurnStartedDirectorBlueprint, (FtueCombatDirectorBlueprint),
+                       (CurrentCharacterGuid, TurnOrderList), (), ())
 };
 
 struct FtueClassicAbilityExecutionDirectorBlueprint final : FtueAbilityExecutionDirectorBlueprint {
-  BOOST_DESCRIBE_CLASS(FtueClassicAbilityExecutionDirectorBlueprint, (FtueAbilityExecutionDirectorBlueprint), (), (), ())
+  BOOST_DESCRIBE_CLASS(FtueClassicAbilityExecutionDirectorBlueprint, (FtueAbilityExecutionDirectorBlueprint), (), (),
+                       ())
 };
 
 struct FtueClassicCombatEndedDirectorBlueprint final : FtueCombatEndedDirectorBlueprint {

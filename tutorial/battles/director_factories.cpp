@@ -19,7 +19,9 @@ void Check(const CombatInitializedDirectorContextBase& context) {
   Require(context.CombatPresentationTeamsLoader && !context.PlayerCombatants.empty());
 }
 
-void Check(const TurnStartedDirectorContextBase& context) { Require(context.MarkersSubDirector && context.AbilityResult); }
+void Check(const TurnStartedDirectorContextBase& context) {
+  Require(context.MarkersSubDirector && context.AbilityResult);
+}
 
 void Complete(WaveStartedDirectorBaseContext& context, const FtueWaveStartedDirectorBlueprint& blueprint) {
   Require(context.EnvironmentPresentation && context.CombatPresentationTeamsLoader && context.MarkerSubDirector);
@@ -37,8 +39,8 @@ void Complete(CombatEndedDirectorContextBase& context, const FtueCombatEndedDire
   Require(context.EnvironmentPresentation);
   context.CombatRating = ScriptedRating;
   if (!blueprint.ShowWinRewardScreen) return;
-  ServiceLocator<GlobalStateService>::Service().CurrentDungeonRewards =
-      Select(blueprint.Rewards, [](const auto& reward) { return ResourceQuantity{reward.ResourceId, reward.Quantity}; });
+  ServiceLocator<GlobalStateService>::Service().CurrentDungeonRewards = Select(
+      blueprint.Rewards, [](const auto& reward) { return ResourceQuantity{reward.ResourceId, reward.Quantity}; });
 }
 
 }  // namespace
@@ -88,10 +90,13 @@ Director FtueClassicTurnStartedDirectorFactory::Create() {
   // The director gets no combatants, so it leaves the bars as the script has set them.
   const CombatantList all = std::exchange(Context.Combatants, {});
   Context.CurrentCombatant = FindByCharacter(all, Blueprint.CurrentCharacterGuid);
-  if (!Context.CurrentCombatant) throw Exception("Combatant with guid " + Blueprint.CurrentCharacterGuid.Name + " not found!");
+  if (!Context.CurrentCombatant)
+    throw Exception("Combatant with guid " + Blueprint.CurrentCharacterGuid.Name + " not found!");
   for (const FtueTurnStartedOrderList& entry : Blueprint.TurnOrderList) {
     const CombatantState* combatant = FindByCharacter(all, entry.CharacterGuid);
-    Context.TurnOrderMovementCommands.push_back({entry.MovementCommandType, combatant ? combatant->shared_from_this() : nullptr, entry.CurrentIndex, entry.NextIndex});
+    Context.TurnOrderMovementCommands.push_back({entry.MovementCommandType,
+                                                 combatant ? combatant->shared_from_this() : nullptr,
+                                                 entry.CurrentIndex, entry.NextIndex});
   }
   return std::make_shared<ClassicTurnStartedDirector>(Context);
 }

@@ -20,58 +20,69 @@ using Director = std::shared_ptr<ICombatDirector>;
 /// The scene puts into `Context` what it knows. `Create` checks that, and adds what the blueprint says.
 template <class TBlueprint, class TContext>
 struct FtueDirectorFactoryBase {
-  FtueDirectorFactoryBase(const TBlueprint& blueprint, TContext context) : Blueprint(blueprint), Context(std::move(context)) {}
+  FtueDirectorFactoryBase(const TBlueprint& blueprint, TContext context)
+      : Blueprint(blueprint), Context(std::move(context)) {}
 
   const TBlueprint& Blueprint;
   TContext Context;
 };
 
-struct FtueHybridCombatInitializedDirectorFactory : FtueDirectorFactoryBase<FtueHybridCombatInitializedDirectorBlueprint, HybridCombatInitializedDirectorContext> {
+struct FtueHybridCombatInitializedDirectorFactory
+    : FtueDirectorFactoryBase<FtueHybridCombatInitializedDirectorBlueprint, HybridCombatInitializedDirectorContext> {
   using FtueDirectorFactoryBase::FtueDirectorFactoryBase;
   Director Create();
 };
 
-struct FtueHybridWaveStartedDirectorFactory : FtueDirectorFactoryBase<FtueHybridWaveStartedDirectorBlueprint, HybridWaveStartedDirectorContext> {
+struct FtueHybridWaveStartedDirectorFactory
+    : FtueDirectorFactoryBase<FtueHybridWaveStartedDirectorBlueprint, HybridWaveStartedDirectorContext> {
   using FtueDirectorFactoryBase::FtueDirectorFactoryBase;
   Director Create();
 };
 
-struct FtueHybridTurnStartedDirectorFactory : FtueDirectorFactoryBase<FtueHybridTurnStartedDirectorBlueprint, HybridTurnStartedDirectorContext> {
+struct FtueHybridTurnStartedDirectorFactory
+    : FtueDirectorFactoryBase<FtueHybridTurnStartedDirectorBlueprint, HybridTurnStartedDirectorContext> {
   using FtueDirectorFactoryBase::FtueDirectorFactoryBase;
   Director Create();
 };
 
-struct FtueHybridAbilityExecutionDirectorFactory : FtueDirectorFactoryBase<FtueHybridAbilityExecutionDirectorBlueprint, HybridAbilityExecutionDirectorContext> {
+struct FtueHybridAbilityExecutionDirectorFactory
+    : FtueDirectorFactoryBase<FtueHybridAbilityExecutionDirectorBlueprint, HybridAbilityExecutionDirectorContext> {
   using FtueDirectorFactoryBase::FtueDirectorFactoryBase;
   Director Create(FtueCardSubDirector& cardSubDirector);
 };
 
-struct FtueHybridCombatEndedDirectorFactory : FtueDirectorFactoryBase<FtueHybridCombatEndedDirectorBlueprint, HybridCombatEndedDirectorContext> {
+struct FtueHybridCombatEndedDirectorFactory
+    : FtueDirectorFactoryBase<FtueHybridCombatEndedDirectorBlueprint, HybridCombatEndedDirectorContext> {
   using FtueDirectorFactoryBase::FtueDirectorFactoryBase;
   Director Create();
 };
 
-struct FtueClassicCombatInitializedDirectorFactory : FtueDirectorFactoryBase<FtueClassicCombatInitializedDirectorBlueprint, ClassicCombatInitializedDirectorContext> {
+struct FtueClassicCombatInitializedDirectorFactory
+    : FtueDirectorFactoryBase<FtueClassicCombatInitializedDirectorBlueprint, ClassicCombatInitializedDirectorContext> {
   using FtueDirectorFactoryBase::FtueDirectorFactoryBase;
   Director Create();
 };
 
-struct FtueClassicWaveStartedDirectorFactory : FtueDirectorFactoryBase<FtueClassicWaveStartedDirectorBlueprint, ClassicWaveStartedDirectorContext> {
+struct FtueClassicWaveStartedDirectorFactory
+    : FtueDirectorFactoryBase<FtueClassicWaveStartedDirectorBlueprint, ClassicWaveStartedDirectorContext> {
   using FtueDirectorFactoryBase::FtueDirectorFactoryBase;
   Director Create();
 };
 
-struct FtueClassicTurnStartedDirectorFactory : FtueDirectorFactoryBase<FtueClassicTurnStartedDirectorBlueprint, ClassicTurnStartedDirectorContext> {
+struct FtueClassicTurnStartedDirectorFactory
+    : FtueDirectorFactoryBase<FtueClassicTurnStartedDirectorBlueprint, ClassicTurnStartedDirectorContext> {
   using FtueDirectorFactoryBase::FtueDirectorFactoryBase;
   Director Create();
 };
 
-struct FtueClassicAbilityExecutionDirectorFactory : FtueDirectorFactoryBase<FtueClassicAbilityExecutionDirectorBlueprint, ClassicAbilityExecutionDirectorContext> {
+struct FtueClassicAbilityExecutionDirectorFactory
+    : FtueDirectorFactoryBase<FtueClassicAbilityExecutionDirectorBlueprint, ClassicAbilityExecutionDirectorContext> {
   using FtueDirectorFactoryBase::FtueDirectorFactoryBase;
   Director Create();
 };
 
-struct FtueClassicCombatEndedDirectorFactory : FtueDirectorFactoryBase<FtueClassicCombatEndedDirectorBlueprint, ClassicCombatEndedDirectorContext> {
+struct FtueClassicCombatEndedDirectorFactory
+    : FtueDirectorFactoryBase<FtueClassicCombatEndedDirectorBlueprint, ClassicCombatEndedDirectorContext> {
   using FtueDirectorFactoryBase::FtueDirectorFactoryBase;
   Director Create();
 };

@@ -15,7 +15,8 @@ Routine FtueCombatClassicScene::InitializeInternal(std::shared_ptr<CombatSceneCo
   StartScript(std::make_shared<Classic::CombatManager>(_gateway->CombatStateFactory()));
 }
 
-std::shared_ptr<CombatPresentationContextBase> FtueCombatClassicScene::CreatePresentationContext(Ref<CombatMarkerBase> groundMarker, Ref<CombatScreenBase> screen) {
+std::shared_ptr<CombatPresentationContextBase> FtueCombatClassicScene::CreatePresentationContext(
+    Ref<CombatMarkerBase> groundMarker, Ref<CombatScreenBase> screen) {
   _screen = screen.As<CombatClassicScreen>();
   return std::make_shared<CombatClassicPresentationContext>(std::move(groundMarker), _screen);
 }
@@ -29,11 +30,14 @@ Task<Director> FtueCombatClassicScene::CreateDirector(const FtueCombatDirectorBl
   }
   if (const auto* turn = dynamic_cast<const FtueClassicTurnStartedDirectorBlueprint*>(blueprint)) {
     co_await Await(WaitSeconds(DelayBeforeStartNewTurnDirector));
-    co_return FtueClassicTurnStartedDirectorFactory(*turn, {PrepareTurn(std::make_shared<AbilityResult>()), nullptr, _screen}).Create();
+    co_return FtueClassicTurnStartedDirectorFactory(*turn,
+                                                    {PrepareTurn(std::make_shared<AbilityResult>()), nullptr, _screen})
+        .Create();
   }
   if (const auto* ability = dynamic_cast<const FtueClassicAbilityExecutionDirectorBlueprint*>(blueprint)) {
     const auto result = FtueAbilityResultFactory().Create(*ability, ApplyEffects(*ability));
-    co_return FtueClassicAbilityExecutionDirectorFactory(*ability, {PrepareAbility(*ability, result), _screen}).Create();
+    co_return FtueClassicAbilityExecutionDirectorFactory(*ability, {PrepareAbility(*ability, result), _screen})
+        .Create();
   }
   if (const auto* end = dynamic_cast<const FtueClassicCombatEndedDirectorBlueprint*>(blueprint)) {
     co_return FtueClassicCombatEndedDirectorFactory(*end, PrepareEnd()).Create();

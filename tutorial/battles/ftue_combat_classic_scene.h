@@ -9,7 +9,8 @@ class FtueCombatClassicScene final : public FtueCombatSceneBase {
  private:
   Routine InitializeInternal(std::shared_ptr<CombatSceneContext> context) override;
   UiId CombatUiId() const override { return UiId::CombatClassic; }
-  std::shared_ptr<CombatPresentationContextBase> CreatePresentationContext(Ref<CombatMarkerBase> groundMarker, Ref<CombatScreenBase> screen) override;
+  std::shared_ptr<CombatPresentationContextBase> CreatePresentationContext(Ref<CombatMarkerBase> groundMarker,
+                                                                           Ref<CombatScreenBase> screen) override;
   Task<Director> CreateDirector(const FtueCombatDirectorBlueprint* blueprint) override;
 
   Ref<CombatClassicScreen> _screen;

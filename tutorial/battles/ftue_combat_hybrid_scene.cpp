@@ -25,13 +25,15 @@ Routine FtueCombatHybridScene::InitializeInternal(std::shared_ptr<CombatSceneCon
   StartScript(manager);
 }
 
-std::shared_ptr<CombatPresentationContextBase> FtueCombatHybridScene::CreatePresentationContext(Ref<CombatMarkerBase> groundMarker, Ref<CombatScreenBase> screen) {
+std::shared_ptr<CombatPresentationContextBase> FtueCombatHybridScene::CreatePresentationContext(
+    Ref<CombatMarkerBase> groundMarker, Ref<CombatScreenBase> screen) {
   return std::make_shared<CombatHybridPresentationContext>(std::move(groundMarker), screen.As<CombatHybridScreen>());
 }
 
 void FtueCombatHybridScene::ConnectCombatService() {
   auto& characters = ServiceLocator<ICharacterService>::Service();
-  _combatService->SetCurrentCombatants(Select(ScriptedHeroes(), [&](const Guid& id) { return characters.CreateOrGet(id); }));
+  _combatService->SetCurrentCombatants(
+      Select(ScriptedHeroes(), [&](const Guid& id) { return characters.CreateOrGet(id); }));
   _combatService->SetWhenAllEnemiesAreDefeated(false);
   const auto isAwaited = [&ftue = *_ftueService](const Hybrid::CombatAction& action) {
     const FtueStepBehaviour* behaviour = ftue.GetCurrentStepBehaviour();
@@ -51,7 +53,8 @@ void FtueCombatHybridScene::OnBattleStopped() {
 
 Task<Director> FtueCombatHybridScene::CreateDirector(const FtueCombatDirectorBlueprint* blueprint) {
   if (const auto* start = dynamic_cast<const FtueHybridCombatInitializedDirectorBlueprint*>(blueprint)) {
-    co_return FtueHybridCombatInitializedDirectorFactory(*start, {PrepareInitialized(), _cardSubDirector.get()}).Create();
+    co_return FtueHybridCombatInitializedDirectorFactory(*start, {PrepareInitialized(), _cardSubDirector.get()})
+        .Create();
   }
   if (const auto* wave = dynamic_cast<const FtueHybridWaveStartedDirectorBlueprint*>(blueprint)) {
     FtueHybridWaveStartedDirectorFactory factory(*wave, PrepareWave(*wave));
@@ -76,7 +79,8 @@ Task<Director> FtueCombatHybridScene::StartTurn(const FtueHybridTurnStartedDirec
   SetCombatantTags();
   co_await Await(WaitSeconds(DelayBeforeStartNewTurnDirector));
   if (blueprint->CombatantType == CombatantType::Player) _combatService->SetMovesCounter(CountAlive(Players()));
-  HybridTurnStartedDirectorContext context{PrepareTurn(std::make_shared<HybridAbilityResult>()), &*_combatService, _cardSubDirector.get()};
+  HybridTurnStartedDirectorContext context{PrepareTurn(std::make_shared<HybridAbilityResult>()), &*_combatService,
+                                           _cardSubDirector.get()};
   context.MessengerService = &*_messengerService;
   context.StatusEffectResultHandler = std::make_shared<StatusEffectResultHandler>(_taskDelayer);
   co_return FtueHybridTurnStartedDirectorFactory(*blueprint, std::move(context)).Create();
@@ -84,12 +88,14 @@ Task<Director> FtueCombatHybridScene::StartTurn(const FtueHybridTurnStartedDirec
 
 Director FtueCombatHybridScene::ExecuteAbility(const FtueHybridAbilityExecutionDirectorBlueprint& blueprint) {
   const auto cast = ApplyEffects(blueprint);
-  HybridAbilityExecutionDirectorContext context{PrepareAbility(blueprint, FtueAbilityResultFactory().CreateHybrid(blueprint, cast))};
+  HybridAbilityExecutionDirectorContext context{
+      PrepareAbility(blueprint, FtueAbilityResultFactory().CreateHybrid(blueprint, cast))};
   context.SignalBus = &*_signalBus;
   // The director knows meters by the combatant's id, so it finds none of these.
   for (const FtueUltimateMeter& meter : blueprint.UltimateMeter) {
     _cardSubDirector->OnUltimateChange(meter.CombatantId, meter.CurrentCharge);
-    if (const auto* owner = FindByCharacter(cast.All, meter.CombatantId)) PresentationOf(*owner).SetUltimateCharge(meter.CurrentCharge);
+    if (const auto* owner = FindByCharacter(cast.All, meter.CombatantId))
+      PresentationOf(*owner).SetUltimateCharge(meter.CurrentCharge);
   }
   return FtueHybridAbilityExecutionDirectorFactory(blueprint, std::move(context)).Create(*_cardSubDirector);
 }
@@ -100,7 +106,8 @@ bool FtueCombatHybridScene::ExecuteCardBehaviour(const FtueStepBehaviour& behavi
   } else if (behaviour.Type == FtueStepBehaviourType::RemoveCard) {
     _cardSubDirector->OnCardRemove(behaviour.CardGuid, behaviour.CardLostReason);
   } else {
-    _cardSubDirector->OnCardMerge(behaviour.CardGuid, behaviour.AbilityGuid, behaviour.CardLevel, behaviour.CardIdToRemove0, behaviour.CardIdToRemove1);
+    _cardSubDirector->OnCardMerge(behaviour.CardGuid, behaviour.AbilityGuid, behaviour.CardLevel,
+                                  behaviour.CardIdToRemove0, behaviour.CardIdToRemove1);
   }
   return true;
 }

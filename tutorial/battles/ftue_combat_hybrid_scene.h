@@ -12,7 +12,8 @@ class FtueCombatHybridScene final : public FtueCombatSceneBase {
  private:
   Routine InitializeInternal(std::shared_ptr<CombatSceneContext> context) override;
   UiId CombatUiId() const override { return UiId::CombatHybrid; }
-  std::shared_ptr<CombatPresentationContextBase> CreatePresentationContext(Ref<CombatMarkerBase> groundMarker, Ref<CombatScreenBase> screen) override;
+  std::shared_ptr<CombatPresentationContextBase> CreatePresentationContext(Ref<CombatMarkerBase> groundMarker,
+                                                                           Ref<CombatScreenBase> screen) override;
   void OnBattleStopped() override;
 
   Task<Director> CreateDirector(const FtueCombatDirectorBlueprint* blueprint) override;

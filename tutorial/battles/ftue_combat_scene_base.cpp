@@ -24,7 +24,8 @@ namespace {
 using enum FtueStepBehaviourType;
 
 constexpr std::array CardBehaviours{AddCard, RemoveCard, MergeCard};
-constexpr std::array CombatantBehaviours{SetCombatantHealth, ShowCombatantHealthBar, PlayCombatantAnimation, HideCharacter, ShowCharacter};
+constexpr std::array CombatantBehaviours{SetCombatantHealth, ShowCombatantHealthBar, PlayCombatantAnimation,
+                                         HideCharacter, ShowCharacter};
 
 CombatantList ListOf(const std::vector<std::shared_ptr<CombatantState>>& states) {
   return Select(states, [](const auto& state) { return state.get(); });
@@ -70,13 +71,15 @@ void FtueCombatSceneBase::StartScript(std::shared_ptr<CombatManagerBase> combatM
   _combatScreen->HideBackButton();
   Owner().AddComponent<BackKeyBlocker>();
   _scriptedMarkers->HideAllMarkers();
-  _announcements = _ftueService->OnExecuteStepBehaviour.Subscribe([this](const auto& behaviour, const auto&) { ExecuteNewBehaviour(behaviour); });
+  _announcements = _ftueService->OnExecuteStepBehaviour.Subscribe(
+      [this](const auto& behaviour, const auto&) { ExecuteNewBehaviour(behaviour); });
   _ftueService->TryExecuteBehaviour();
 }
 
 void FtueCombatSceneBase::ExecuteNewBehaviour(const FtueStepBehaviour& behaviour) {
   const auto type = behaviour.Type;
-  if (type == AddCombatDirector || type == FtueStepBehaviourType::SetTargetOnCharacter || Contains(CardBehaviours, type) || Contains(CombatantBehaviours, type)) {
+  if (type == AddCombatDirector || type == FtueStepBehaviourType::SetTargetOnCharacter ||
+      Contains(CardBehaviours, type) || Contains(CombatantBehaviours, type)) {
     Supervise(Play(&behaviour));
   }
 }
@@ -115,7 +118,8 @@ Task<> FtueCombatSceneBase::ExecuteCombatDirector(const FtueStepBehaviour* behav
 void FtueCombatSceneBase::FailAsUnplayable(const FtueStepBehaviour& behaviour) const {
   const FtueModel& model = _ftueService->GetModel();
   throw Exception(fmt::format("This battle cannot play behaviour {} ({}) of the tutorial's step \"{}\".",
-                              FtueService::GetStepBehaviourIndex(model), EnumName(behaviour.Type), model.CurrentStep->Id));
+                              FtueService::GetStepBehaviourIndex(model), EnumName(behaviour.Type),
+                              model.CurrentStep->Id));
 }
 
 void FtueCombatSceneBase::ExecuteCombatantBehaviour(const FtueStepBehaviour& behaviour) {
@@ -170,7 +174,8 @@ TurnStartedDirectorContextBase FtueCombatSceneBase::PrepareTurn(std::shared_ptr<
   };
 }
 
-FtueAbilityResultFactory::Cast FtueCombatSceneBase::ApplyEffects(const FtueAbilityExecutionDirectorBlueprint& blueprint) {
+FtueAbilityResultFactory::Cast FtueCombatSceneBase::ApplyEffects(
+    const FtueAbilityExecutionDirectorBlueprint& blueprint) {
   // New health replaces a state, so the targets are remembered by their ids.
   std::vector<Guid> targetIds;
   for (const FtueAbilityEffect& effect : blueprint.FtueAbilityEffects) {
@@ -180,13 +185,16 @@ FtueAbilityResultFactory::Cast FtueCombatSceneBase::ApplyEffects(const FtueAbili
   const CombatantList all = AllCombatants();
   const CombatantList hit = Select(targetIds, [&](const Guid& id) { return GetCombatant(all, id); });
   CombatantState* selected = FindByCharacter(hit, blueprint.SelectedCharacterGuid);
-  return {&blueprint.GetCurrentCombatant(all), blueprint.GetTargetCombatants(all), selected ? selected : &blueprint.GetSelectedCombatant(all), hit, all};
+  return {&blueprint.GetCurrentCombatant(all), blueprint.GetTargetCombatants(all),
+          selected ? selected : &blueprint.GetSelectedCombatant(all), hit, all};
 }
 
-AbilityExecutionDirectorContextBase FtueCombatSceneBase::PrepareAbility(const FtueAbilityExecutionDirectorBlueprint& blueprint, std::shared_ptr<AbilityResult> result) const {
+AbilityExecutionDirectorContextBase FtueCombatSceneBase::PrepareAbility(
+    const FtueAbilityExecutionDirectorBlueprint& blueprint, std::shared_ptr<AbilityResult> result) const {
   const bool isLanding = GetAbility(blueprint.AbilityGuid)->Type == AbilityType::Landing;
   return {
-      .LandingAbilitySubDirector = isLanding ? std::make_shared<LandingAbilitySubDirector>(Players(), Enemies(), *result->Attacker) : nullptr,
+      .LandingAbilitySubDirector =
+          isLanding ? std::make_shared<LandingAbilitySubDirector>(Players(), Enemies(), *result->Attacker) : nullptr,
       .AbilityResult = std::move(result),
       .WaveIndex = _currentWave,
       .PresentationContext = _presentationContext.get(),
@@ -199,7 +207,8 @@ CombatEndedDirectorContextBase FtueCombatSceneBase::PrepareEnd() {
 }
 
 const FtueStepBehaviour& FtueCombatSceneBase::CombatFtueBehaviour() const {
-  return First(Deref(_step, "The tutorial's step").BehaviourList, [](const auto& behaviour) { return behaviour.Type == ForceGoToFtueCombat; });
+  return First(Deref(_step, "The tutorial's step").BehaviourList,
+               [](const auto& behaviour) { return behaviour.Type == ForceGoToFtueCombat; });
 }
 
 std::vector<Guid> FtueCombatSceneBase::ScriptedHeroes() const {
@@ -232,9 +241,11 @@ void FtueCombatSceneBase::SetCombatants(int waveIndex) {
     _playerCombatants = _combatState->Players().SharedCombatants();
   }
   FillWithLockedCombatants();
-  for (const auto& hero : _playerCombatants) ServiceLocator<CharacterAvatarIconLoader>::Service().Load(hero->Character().AssetId);
+  for (const auto& hero : _playerCombatants)
+    ServiceLocator<CharacterAvatarIconLoader>::Service().Load(hero->Character().AssetId);
 
-  auto dungeon = std::make_unique<FtueDungeonState>(_combatState->Dungeon().Dungeon(), _combatState->Dungeon().AllWaves());
+  auto dungeon =
+      std::make_unique<FtueDungeonState>(_combatState->Dungeon().Dungeon(), _combatState->Dungeon().AllWaves());
   dungeon->SetCurrentWave(waveIndex);
   _previousEnemyCombatants = std::exchange(_enemyCombatants, dungeon->CurrentWave()->Npcs().SharedCombatants());
   _combatState = std::make_shared<CombatState>(std::move(dungeon), TeamState(_playerCombatants));
@@ -245,9 +256,11 @@ void FtueCombatSceneBase::FillWithLockedCombatants() {
   const Guid playerId = ServiceLocator<IPlayerProfileService>::Service().PlayerProfileModel().Loaded().Id;
   const FtueReadOnlyConfigHandler config;
   const PlayerCombatantFactory heroFactory(config);
-  const CombatantStateFactory stateFactory(_gateway->Blueprints().CharacterRepository(), _gateway->Blueprints().AbilityRepository());
+  const CombatantStateFactory stateFactory(_gateway->Blueprints().CharacterRepository(),
+                                           _gateway->Blueprints().AbilityRepository());
   for (const Guid& id : missing) {
-    PlayerCombatant hero = heroFactory.Create(playerId, ServiceLocator<ICharacterService>::Service().CreateOrGet(id)->Blueprint());
+    PlayerCombatant hero =
+        heroFactory.Create(playerId, ServiceLocator<ICharacterService>::Service().CreateOrGet(id)->Blueprint());
     // No repository gives it an id, yet a change of health finds its combatant by that.
     hero.Id = AsGuid(fmt::format("scripted hero {}", _playerCombatants.size()));
     _playerCombatants.push_back(stateFactory.Create(hero, CombatantType::Player));
@@ -257,7 +270,8 @@ void FtueCombatSceneBase::FillWithLockedCombatants() {
 void FtueCombatSceneBase::UpdateCombatantHealth(const Guid& combatantId, FixedPoint health) {
   for (States* team : {&_playerCombatants, &_enemyCombatants}) {
     auto* state = FindFirst(*team, [&](const auto& member) { return member->Combatant().Id == combatantId; });
-    if (state) _replacedCombatants.push_back(std::exchange(*state, CreateCombatantStateWithCorrectStat(**state, health)));
+    if (state)
+      _replacedCombatants.push_back(std::exchange(*state, CreateCombatantStateWithCorrectStat(**state, health)));
   }
 }
 

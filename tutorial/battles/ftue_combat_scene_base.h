@@ -46,7 +46,8 @@ class FtueCombatSceneBase : public CombatSceneBase {
   TurnStartedDirectorContextBase PrepareTurn(std::shared_ptr<AbilityResult> emptyResult) const;
   /// Gives the targets their new health.
   FtueAbilityResultFactory::Cast ApplyEffects(const FtueAbilityExecutionDirectorBlueprint& blueprint);
-  AbilityExecutionDirectorContextBase PrepareAbility(const FtueAbilityExecutionDirectorBlueprint& blueprint, std::shared_ptr<AbilityResult> result) const;
+  AbilityExecutionDirectorContextBase PrepareAbility(const FtueAbilityExecutionDirectorBlueprint& blueprint,
+                                                     std::shared_ptr<AbilityResult> result) const;
   CombatEndedDirectorContextBase PrepareEnd();
 
  private:

@@ -34,11 +34,13 @@ const IJsonSerializer& FtueReadOnlyConfigHandler::Serializer() const { return Js
 
 std::shared_ptr<CombatantState> CreateCombatantStateWithCorrectStat(CombatantState& state, FixedPoint health) {
   const HealEffect origin;
-  const auto listOf = [](std::span<const AbilityState> abilities) { return std::vector(abilities.begin(), abilities.end()); };
+  const auto listOf = [](std::span<const AbilityState> abilities) {
+    return std::vector(abilities.begin(), abilities.end());
+  };
   auto copy = std::make_shared<CombatantState>(
-      FtueStatsState(state.CurrentStats().InitialStats(), &origin, Stat::Health, health), state.Combatant(), state.SharedCharacter(),
-      state.LandingAbility() ? std::optional(*state.LandingAbility()) : std::nullopt, listOf(state.ActiveAbilities()),
-      listOf(state.PassiveAbilities()), state.Type());
+      FtueStatsState(state.CurrentStats().InitialStats(), &origin, Stat::Health, health), state.Combatant(),
+      state.SharedCharacter(), state.LandingAbility() ? std::optional(*state.LandingAbility()) : std::nullopt,
+      listOf(state.ActiveAbilities()), listOf(state.PassiveAbilities()), state.Type());
   SetPresentation(*copy, FindPresentation(state));
   SetPresentation(state, nullptr);
   return copy;

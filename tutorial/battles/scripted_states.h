@@ -29,7 +29,8 @@ class FtueDungeonState final : public DungeonState {
 /// The initial stats, but for one.
 class FtueStatsState final : public StatsState {
  public:
-  FtueStatsState(const Stats& initialStats, const StatusEffectState* origin, Stat stat, FixedPoint value) : StatsState(initialStats) {
+  FtueStatsState(const Stats& initialStats, const StatusEffectState* origin, Stat stat, FixedPoint value)
+      : StatsState(initialStats) {
     SetCurrentStat(origin, stat, value);
   }
 

@@ -18,7 +18,8 @@ void FtueCardSubDirector::OnCardRemove(const Guid& cardId, Hybrid::CardLostReaso
   ResolveCardEventsAsync();
 }
 
-void FtueCardSubDirector::OnCardMerge(const Guid& cardId, const NamedId& abilityId, int cardLevel, const NamedId& lost0, const NamedId& lost1) {
+void FtueCardSubDirector::OnCardMerge(const Guid& cardId, const NamedId& abilityId, int cardLevel, const NamedId& lost0,
+                                      const NamedId& lost1) {
   const Hybrid::Card* first = FindInHand(lost0);
   const Hybrid::Card* second = FindInHand(lost1);
   if (!first || !second) {

@@ -19,7 +19,8 @@ class FtueCardSubDirector final : public CardSubDirector {
   /// Does nothing for a card that is not in the hand.
   void OnCardRemove(const Guid& cardId, Hybrid::CardLostReason reason);
   /// Logs an error, and merges nothing, unless both lost cards are in the hand.
-  void OnCardMerge(const Guid& cardId, const NamedId& abilityId, int cardLevel, const NamedId& lost0, const NamedId& lost1);
+  void OnCardMerge(const Guid& cardId, const NamedId& abilityId, int cardLevel, const NamedId& lost0,
+                   const NamedId& lost1);
   void OnUltimateChange(const Guid& characterId, int charge);
 
  private:

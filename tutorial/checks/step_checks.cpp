@@ -79,12 +79,12 @@ class StepCheck {
   bool HasTag(const std::string& tag) const {
     using Scene = FtueCombatSceneBase;
     if (_known.Tags.contains(tag)) return true;
-    return _hasCardTurnStarted &&
-           (IsOneOf(tag, DeckView::CardTagFormat, _hand.size()) ||
-            IsOneOf(tag, MovesCounterContainerView::PlayerTeamMoveTag, _heroes.size()) ||
-            IsOneOf(tag, Scene::PlayerCharacterTag, _heroes.size()) ||
-            IsOneOf(tag, Scene::PlayerCharacterHealthBarTag, _heroes.size()) ||
-            IsOneOf(tag, Scene::EnemyCharacterTag, LargestWave) || IsOneOf(tag, Scene::EnemyCharacterHealthBarTag, LargestWave));
+    return _hasCardTurnStarted && (IsOneOf(tag, DeckView::CardTagFormat, _hand.size()) ||
+                                   IsOneOf(tag, MovesCounterContainerView::PlayerTeamMoveTag, _heroes.size()) ||
+                                   IsOneOf(tag, Scene::PlayerCharacterTag, _heroes.size()) ||
+                                   IsOneOf(tag, Scene::PlayerCharacterHealthBarTag, _heroes.size()) ||
+                                   IsOneOf(tag, Scene::EnemyCharacterTag, LargestWave) ||
+                                   IsOneOf(tag, Scene::EnemyCharacterHealthBarTag, LargestWave));
   }
 
   void Show(FtueStepBehaviourType view, bool stays = true) {
@@ -134,7 +134,8 @@ class StepCheck {
 
   void Deal(const FtueStepBehaviour& behaviour) {
     const auto ability = _known.Abilities.find(behaviour.AbilityGuid);
-    if (ability != _known.Abilities.end()) Need(Contains(_heroes, ability->second), "listed hero with " + behaviour.AbilityGuid.Name);
+    if (ability != _known.Abilities.end())
+      Need(Contains(_heroes, ability->second), "listed hero with " + behaviour.AbilityGuid.Name);
     _hand.insert(behaviour.CardGuid);
   }
   void Take(const NamedId& card) { Need(_hand.erase(card) > 0, card.Name + " in the hand"); }
@@ -152,6 +153,8 @@ class StepCheck {
 
 }  // namespace
 
-std::vector<std::string> FindFaults(const FtueStep& step, const KnownNames& known) { return StepCheck(step, known).Run(); }
+std::vector<std::string> FindFaults(const FtueStep& step, const KnownNames& known) {
+  return StepCheck(step, known).Run();
+}
 
 }  // namespace Zendra::Vantorra::Game::Tutorial

@@ -51,7 +51,8 @@ void FtuePresenter::Dispatch(const FtueStepBehaviour& behaviour, const FtueParam
   switch (behaviour.Type) {
     case TextDialog: return CreateComponentView(_textDialogTemplate, _currentTextDialog).Execute(behaviour);
     case ForceCloseTextDialog:
-      return Live(_currentTextDialog.View, "Trying to close an text dialog without having created one.").ForceCloseDialog();
+      return Live(_currentTextDialog.View, "Trying to close an text dialog without having created one.")
+          .ForceCloseDialog();
     case ShowHighlight: {
       auto& highlight = ReuseOrCreate(_highlightTemplate, _currentHighlight);
       if (highlight.Owner().IsWithin(Owner())) highlight.Owner().SetAsFirstSibling();
@@ -65,16 +66,20 @@ void FtuePresenter::Dispatch(const FtueStepBehaviour& behaviour, const FtueParam
       return arrow.Execute(behaviour);
     }
     case HidePointingIndication:
-      return Live(_currentPointingIndication.View, "Trying to hide pointing arrow without having created one.").Execute(behaviour);
+      return Live(_currentPointingIndication.View, "Trying to hide pointing arrow without having created one.")
+          .Execute(behaviour);
     case BlockUserInteraction:
     case BlockUserInteractionOnRect:
       return ReuseOrCreate(_interactionBlockerTemplate, _currentInteractionBlocker).Execute(behaviour);
     case AllowUserInteraction:
-      return Live(_currentInteractionBlocker.View, "Trying to allow user interaction without blocking it.").Execute(behaviour);
+      return Live(_currentInteractionBlocker.View, "Trying to allow user interaction without blocking it.")
+          .Execute(behaviour);
     case Wait: StartRoutine(WaitAndAdvance(behaviour.WaitAmount)); return;
 
-    case ForceGoToCombat: return FtueForceGoToCombatBehaviour(SceneNames::GetCorrectCombatScene(), false).Execute(behaviour);
-    case ForceGoToFtueCombat: return FtueForceGoToCombatBehaviour(SceneNames::FtueClassicCombat, false).Execute(behaviour);
+    case ForceGoToCombat:
+      return FtueForceGoToCombatBehaviour(SceneNames::GetCorrectCombatScene(), false).Execute(behaviour);
+    case ForceGoToFtueCombat:
+      return FtueForceGoToCombatBehaviour(SceneNames::FtueClassicCombat, false).Execute(behaviour);
     case ForceGoToMain: return FtueForceGoToMainBehaviour().Execute(behaviour);
     case HideAbilityButton:
     case ShowAbilityButton: return FtueShowHideAbilityBehaviour().Execute(behaviour);

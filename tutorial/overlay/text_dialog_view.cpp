@@ -49,7 +49,8 @@ void FtueTextDialogView::OnPressed() {
 
 void FtueTextDialogView::ForceCloseDialog() {
   _textDialogButton->SetInteractable(false);
-  for (const auto& target : std::initializer_list<Ref<Object>>{&_textDialog->Owner(), _blockerImage, _textDialogMainScreenText, _tapHint}) {
+  for (const auto& target :
+       std::initializer_list<Ref<Object>>{&_textDialog->Owner(), _blockerImage, _textDialogMainScreenText, _tapHint}) {
     KillTweens(target);
   }
   TweenAnchoredPosition(_textDialog, _initialPosition, AnimationOutTime).With(Ease::InQuad);

@@ -13,11 +13,13 @@ class Chooser : public ViewsTest {
   void SetUp() override {
     ViewsTest::SetUp();
     const auto named = [](const char* name) {
-      return fmt::format(R"({{"Tracks": [{{"Type": "SoundTrack", "Clips": [{{"Event": "{}", "Length": 1}}]}}]}})", name);
+      return fmt::format(R"({{"Tracks": [{{"Type": "SoundTrack", "Clips": [{{"Event": "{}", "Length": 1}}]}}]}})",
+                         name);
     };
-    root = Make(fmt::format(R"({{"PreviewCharacterView": {{}}, "TimelineChooser": {{"AttackTimeline": {}, "PassiveTimeline": {},
+    root = Make(fmt::format(
+        R"({{"PreviewCharacterView": {{}}, "TimelineChooser": {{"AttackTimeline": {}, "PassiveTimeline": {},
       "AbilityTimelines": [{}, {}], "LandingTimeline": {}, "TimelineOverrides": [{{"TriggerName": "Hurt", "Timeline": {}}}]}}}})",
-                            named("attack"), named("passive"), named("first"), named("second"), named("landing"), named("hurt")));
+        named("attack"), named("passive"), named("first"), named("second"), named("landing"), named("hurt")));
     chooser = root->GetComponent<TimelineChooser>();
   }
 
@@ -84,7 +86,8 @@ TEST_F(Timelines, APlayerBindsTracksAndTheReferencesOfPlainTracksOnly) {
         {{"Type": "ActivationTrack", "Name": "Switch", "Clips": [{{"Length": 1}}]}},
         {{"Type": "{}", "Clips": [{{"Type": "TweenPositionAsset", "Length": 1, "Value": 1, "AffectedObject": "mover", "OriginalPosition": "A", "TargetPosition": "B"}}]}}]}},
       "BindingReference": [{}], "ExposedReference": [{{"PropertyName": "mover", "Target": "A"}}]}}}},
-      "Children": {{"A": {{"Active": false}}, "B": {{"Position": [1, 2, 3]}}}}}})", trackType, bindings));
+      "Children": {{"A": {{"Active": false}}, "B": {{"Position": [1, 2, 3]}}}}}})",
+                            trackType, bindings));
   };
   const auto* binding = R"({"TrackName": "Switch", "Target": "A"})";
   const auto plain = player("Track", binding), other = player("ObjectControlTrack", binding);

@@ -36,7 +36,8 @@ class ViewsTest : public EngineTest, private ISoundEventPlayer {
     ServiceLocator<ISceneObjectPoolService>::SetService(&pools);
     ServiceLocator<IGameResourcesPropLoader>::SetService(&_props);
     ServiceLocator<ISoundEventPlayer>::SetService(this);
-    listening += bus.Subscribe<TriggerDamageOnTargetMessage>([this](const auto& hit) { hits.push_back(hit.TargetIndex); });
+    listening +=
+        bus.Subscribe<TriggerDamageOnTargetMessage>([this](const auto& hit) { hits.push_back(hit.TargetIndex); });
   }
 
   static Ref<SceneObject> FromBundle(const std::string& bundle, const std::string& name) {

@@ -59,13 +59,14 @@ class Timelines : public GraphicsFixture {
 
 TEST_F(Timelines, TellTheSameStoryAtAnyFrameRate) {
   for (const int rate : {240, 30, 7, 2}) {
-    Direct(R"({ "Tracks": [
+    Direct(
+        R"({ "Tracks": [
       { "Clips": [{ "Type": "Telling", "Says": "late", "Start": 0.91, "Length": 0.09 },
                   { "Type": "Telling", "Says": "short", "Start": 0.103, "Length": 0.001 }] },
       { "Clips": [{ "Type": "Telling", "Says": "instant", "Start": 0.05 },
                   { "Type": "Telling", "Says": "series", "Start": 0.2, "Length": 0.2, "Hits": [[0, 0], [0.2, 3, "Linear"]] }] },
       { "Type": "ControlTrack", "Clips": [{ "Source": "Bolt", "Start": 0.6, "Length": 0.2 }] }] })",
-           R"({ "Bolt": { "Active": false, "TimelineDirector": { "PlayOnStart": true, "Timeline": { "Tracks": [{ "Clips": [
+        R"({ "Bolt": { "Active": false, "TimelineDirector": { "PlayOnStart": true, "Timeline": { "Tracks": [{ "Clips": [
              { "Type": "Telling", "Says": "bolt", "Start": 0.1, "Length": 0.1 }] }] } } } })");
     director->Play();
     Step(rate + 3, 1.0 / rate);
@@ -107,9 +108,11 @@ TEST_F(Timelines, SurviveWhatTheirClipsDoToThem) {
 
 TEST_F(Timelines, PosesStayAndLaterOnesStartFromTheSameRest) {
   Direct("{}", R"({ "Deck": { "Position": [0, 5, 0] }, "Glow": {} })");
-  const auto down = Timeline("Down", R"({ "Type": "TimelineAsset", "Nodes": { "Deck": { "Move.y": [[0, 0], [0.25, -9]] } },
+  const auto down =
+      Timeline("Down", R"({ "Type": "TimelineAsset", "Nodes": { "Deck": { "Move.y": [[0, 0], [0.25, -9]] } },
     "Tracks": [{ "Type": "ActivationTrack", "Target": "Glow", "Clips": [{ "Start": 0.05, "Length": 0.1 }] }] })");
-  const auto up = Timeline("Up", R"({ "Type": "TimelineAsset", "Nodes": { "Deck": { "Move.y": [[0, -9], [1, 0]] } } })");
+  const auto up =
+      Timeline("Up", R"({ "Type": "TimelineAsset", "Nodes": { "Deck": { "Move.y": [[0, -9], [1, 0]] } } })");
   director->Play(down);
   std::string glow;
   for (int frame = 0; frame < 5; ++frame) {
@@ -126,9 +129,10 @@ TEST_F(Timelines, PosesStayAndLaterOnesStartFromTheSameRest) {
 }
 
 TEST_F(Timelines, TracksFollowTheirBindings) {
-  Direct(R"({ "Tracks": [{ "Type": "AnimationTrack", "Target": "Card", "Clips": [{ "Length": 1, "Nodes": { ".": { "Scale": 3 } } }] },
+  Direct(
+      R"({ "Tracks": [{ "Type": "AnimationTrack", "Target": "Card", "Clips": [{ "Length": 1, "Nodes": { ".": { "Scale": 3 } } }] },
     { "Type": "CameraShotTrack", "Clips": [{ "Camera": "Close", "Length": 0.35, "EaseIn": 0.2 }] }] })",
-         R"({ "Close": { "Active": false, "Position": [8, 0, 0], "VirtualCamera": {} } })");
+      R"({ "Close": { "Active": false, "Position": [8, 0, 0], "VirtualCamera": {} } })");
   const auto camera = Make(R"({ "CameraBlender": {} })");
   const auto card = SceneObject::Create("Elsewhere");
   director->SetReference("Card", card);
@@ -142,8 +146,10 @@ TEST_F(Timelines, TracksFollowTheirBindings) {
 }
 
 TEST_F(Timelines, AControlClipRunsACopyOfATemplateOnItsOwnTime) {
-  SystemOf<Assets>().AddBuiltIn({{"Sparks.json", R"({ "ParticleEmitter": { "Rate": 10, "Duration": 9, "Lifetime": 9 } })"}});
-  Direct(R"({ "Tracks": [{ "Type": "ControlTrack", "Clips": [{ "Source": "@Sparks", "Start": 0.2, "Length": 1 }] }] })");
+  SystemOf<Assets>().AddBuiltIn(
+      {{"Sparks.json", R"({ "ParticleEmitter": { "Rate": 10, "Duration": 9, "Lifetime": 9 } })"}});
+  Direct(
+      R"({ "Tracks": [{ "Type": "ControlTrack", "Clips": [{ "Source": "@Sparks", "Start": 0.2, "Length": 1 }] }] })");
   director->SetSpeed(2);
   director->Play();
   const auto emitter = root->GetComponentInChildren<ParticleEmitter>(Among::All);

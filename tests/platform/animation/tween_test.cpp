@@ -21,11 +21,17 @@ class Tweens : public GraphicsFixture {
 };
 
 TEST(Eases, MatchKnownValues) {
-  const std::vector<std::tuple<Ease, float, float>> cases = {
-      {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InCubic, 0.5f, 0.125f},   {Ease::InOutCubic, 0.75f, 0.9375f},
-      {Ease::OutQuart, 0.5f, 0.9375f},    {Ease::InOutSine, 0.25f, 0.146f}, {Ease::InCirc, 0.6f, 0.2f},
-      {Ease::OutBack, 0.5f, 1.088f},      {Ease::OutElastic, 0.15f, 1.354f}, {Ease::OutBounce, 0.5f, 0.766f},
-      {Ease::InBounce, 0.5f, 0.234f},     {Ease::Step, 0.99f, 0}};
+  const std::vector<std::tuple<Ease, float, float>> cases = {{Ease::OutQuad, 0.5f, 0.75f},
+                                                             {Ease::InCubic, 0.5f, 0.125f},
+                                                             {Ease::InOutCubic, 0.75f, 0.9375f},
+                                                             {Ease::OutQuart, 0.5f, 0.9375f},
+                                                             {Ease::InOutSine, 0.25f, 0.146f},
+                                                             {Ease::InCirc, 0.6f, 0.2f},
+                                                             {Ease::OutBack, 0.5f, 1.088f},
+                                                             {Ease::OutElastic, 0.15f, 1.354f},
+                                                             {Ease::OutBounce, 0.5f, 0.766f},
+                                                             {Ease::InBounce, 0.5f, 0.234f},
+                                                             {Ease::Step, 0.99f, 0}};
   for (const auto& [ease, progress, value] : cases) {
     EXPECT_NEAR(Eased(ease, progress), value, 0.001f) << boost::describe::enum_to_string(ease, "");
   }

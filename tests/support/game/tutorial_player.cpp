@@ -26,7 +26,8 @@ void TutorialPlayer::Play(const std::function<bool()>& isFarEnough) {
 bool TutorialPlayer::AwaitRequest() {
   // Reading the screen is costly, so the player glances at it only now and then.
   int frames = 0;
-  _game.WaitUntil([&] { return IsOver() || (frames++ % FramesPerGlance == 0 && FindRequest()); }, "the tutorial's next request");
+  _game.WaitUntil([&] { return IsOver() || (frames++ % FramesPerGlance == 0 && FindRequest()); },
+                  "the tutorial's next request");
   return !IsOver();
 }
 

@@ -57,16 +57,11 @@ struct Oscillator {
 
   float Value(const Layer& layer, float step, float envelope, Dice& dice) {
     switch (layer.Wave) {
-      case Waveform::Triangle:
-        return 4 * std::abs(Phase - 0.5f) - 1;
-      case Waveform::Saw:
-        return SawAt(Phase, step);
-      case Waveform::Square:
-        return SawAt(Phase, step) - SawAt(Phase < 0.5f ? Phase + 0.5f : Phase - 0.5f, step);
-      case Waveform::Noise:
-        return dice.Roll();
-      case Waveform::Sine:
-        break;
+      case Waveform::Triangle: return 4 * std::abs(Phase - 0.5f) - 1;
+      case Waveform::Saw: return SawAt(Phase, step);
+      case Waveform::Square: return SawAt(Phase, step) - SawAt(Phase < 0.5f ? Phase + 0.5f : Phase - 0.5f, step);
+      case Waveform::Noise: return dice.Roll();
+      case Waveform::Sine: break;
     }
     const auto [multiple, depth] = layer.Modulation;
     if (depth == 0) return SineAt(Phase);

@@ -59,8 +59,8 @@ class Chord {
  public:
   explicit Chord(std::string_view name) {
     static const std::map<std::string_view, std::vector<int>> Kinds{
-        {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
-        {"sus4", {0, 5, 7}},   {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}}};
+        {"", {0, 4, 7}},     {"m", {0, 3, 7}},        {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
+        {"sus4", {0, 5, 7}}, {"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}}};
     auto kind = name;
     _root = TakeLetter(kind);
     if (!Kinds.contains(kind)) Reject(name);
