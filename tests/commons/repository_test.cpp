@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "commons/repositories/json_config_repository.h"
+#include "commons/system/adapters.h"
 #include "commons/system/files.h"
 
 namespace Zendra::Commons::System {
@@ -120,10 +121,18 @@ TEST_F(JsonRepository, AContextStartsFromTheSharedFileAndStaysInTheFolder) {
   notes.Erase("x");
   EXPECT_FALSE(notes.Get("b"));
 
-  for (const std::string& bad : {std::string("/../x"), std::string("x\0", 2)}) {
+  for (const std::string& bad : {std::string("/../x"), std::string("x\0", 2), std::string("..\\x")}) {
     context = bad;
     EXPECT_THROW(notes.Get("a"), ArgumentException);
+    EXPECT_THROW(notes.Create(MakeNote("c")), DataAccessException);
+    context.clear();
+    JsonRepositoryConfig named = config;
+    named.RepositoryName = bad;
+    EXPECT_THROW(Notes(serializer, named, disk).Get("a"), ArgumentException);
+    EXPECT_THROW(Notes(serializer, named, disk).Create(MakeNote("c")), DataAccessException);
   }
+  EXPECT_EQ(DirectoryAdapter().GetFiles(folder.Path()), std::vector{folder.Path() / "notes.json"});
+  EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "x.json"));
 }
 
 TEST_F(JsonRepository, ATransactionWritesOnlyWhenCommitted) {
@@ -167,11 +176,14 @@ TEST_F(JsonRepository, ConfigurationFallsBackToDefaultsAndKeepsItsCreationTime) 
   EXPECT_EQ(handler.Get<VolumeConfig>().Music, 7);
   EXPECT_FALSE(handler.Get<VolumeConfig>("Volume"));
 
+  const DateTime monday(2024, 1, 1), tuesday(2024, 1, 2);
+  DateTimeProvider::SetUtcNow(monday);
   handler.Set(VolumeConfig{1});
-  const DateTime created = repository.Get("Volume")->CreatedAt;
+  DateTimeProvider::SetUtcNow(tuesday);
   handler.Set(VolumeConfig{2});
   EXPECT_EQ(handler.Get<VolumeConfig>().Music, 2);
-  EXPECT_EQ(repository.Get("Volume")->CreatedAt, created);
+  EXPECT_EQ(repository.Get("Volume")->CreatedAt, monday);
+  EXPECT_EQ(repository.Get("Volume")->ModifiedAt, tuesday);
 
   handler.Set("Volume", R"({"Music":3})");
   EXPECT_EQ(handler.Get<VolumeConfig>().Music, 3);

@@ -148,9 +148,17 @@ TEST_F(Loot, ADungeonPaysOnlyWhenFinishedAndWithoutABattleOnlyAtThreeStars) {
   looter.QuickLoot("cave", player);
   EXPECT_EQ(Balance("energy"), 0);
 
+  Give("energy", 6);
   dungeon.Rewards->LootTable.reset();
   dungeons.Update(dungeon);
   EXPECT_ARGUMENT_ERROR(looter.Loot("cave", player), ArgumentNullException, "LootTable");
+  dungeon.Rewards.reset();
+  dungeons.Update(dungeon);
+  EXPECT_ARGUMENT_ERROR(looter.QuickLoot("cave", player), ArgumentNullException, "Rewards");
+  dungeon.Cost.reset();
+  dungeons.Update(dungeon);
+  EXPECT_ARGUMENT_ERROR(looter.QuickLoot("cave", player), ArgumentNullException, "Cost");
+  EXPECT_EQ(Balance("energy"), 6);
 }
 
 TEST_F(Loot, AGachaSellsOnlyWhileItIsOpen) {
