@@ -62,6 +62,8 @@ void PlayRound(int seed, std::map<std::string, int>& inputsByView) {
       if (!scene.empty() && top == "MainScreen") {
         sitting.server.SetBalance(Energy, 100);
         sitting.EnterBattle(random() % 2 == 0 ? "greenhollow_01" : "greenhollow_02", scene);
+        // A player's tap that starts a battle is followed by the rest of its frame, which takes the main screen away.
+        sitting.game->Step();
       }
       // Small dialogs hold the monkey for longer than they deserve.
       if (top.ends_with("Dialog") && random() % 12 == 0) sitting.game->Back();
