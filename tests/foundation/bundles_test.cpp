@@ -193,9 +193,19 @@ TEST_F(Bundles, TheStudioShaderGoesOnlyIntoTheViewsOwnMaterial) {
 }
 
 TEST_F(Bundles, IdsFromTheServerCannotLeaveTheirFolder) {
-  EXPECT_TRUE(GameResourcesIconLoader().Load("gold"));
-  for (const auto* id : {"", "../Sprites/Spinner", "/gold", "a:Thing", "missing"}) {
-    EXPECT_FALSE(GameResourcesIconLoader().Load(id)) << id;
+  SystemOf<Assets>().AddBuiltIn({{"Props/Crate.json", "{}"}});
+  const std::vector<std::pair<std::function<bool(const std::string&)>, std::string>> loaders = {
+      {[](const auto& id) { return GameResourcesIconLoader().Load(id) != nullptr; }, "gold"},
+      {[](const auto& id) { return GameResourcesPropLoader().Load(id) != nullptr; }, "Crate"},
+      {[](const auto& id) { return StatusEffectsIconLoader().Load(id) != nullptr; }, "Burn"},
+  };
+  for (const auto& [loads, valid] : loaders) {
+    EXPECT_TRUE(loads(valid)) << valid;
+    for (const auto& id :
+         std::vector<std::string>{"", "../Sprites/Spinner", "../../UI/Icons/gold", "Banner/../" + valid, "/" + valid,
+                                  "a:" + valid, "..\\" + valid, "missing"}) {
+      EXPECT_FALSE(loads(id)) << id;
+    }
   }
 }
 

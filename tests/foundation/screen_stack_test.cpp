@@ -239,6 +239,8 @@ TEST_F(ScreenStack, AnAbandonedAwaiterClosesItsDialog) {
 
   EXPECT_EQ(Drawn(), "");
   EXPECT_TRUE(answer.IsCanceled());
+  // A handler left subscribed would reach into the ended wait.
+  Bus().Publish(ButtonEventMessage("yes"));
 }
 
 TEST_F(ScreenStack, TheSpinnerTurnsWhileItsScopeLasts) {

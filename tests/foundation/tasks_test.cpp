@@ -55,6 +55,27 @@ TEST_F(Tasks, APollingWaitKeepsItsFrequencyAndStopsAtItsTimeOut) {
   EXPECT_EQ(looks, 5);
 }
 
+TEST_F(Tasks, APollingWaitWithoutPausesLooksOnceAFrameOnTheMainThread) {
+  int looks = 0;
+  bool isOnMainThread = true;
+  CancellationSource source;
+  const auto wait = TaskHelper::WaitUntil(
+      [&] {
+        isOnMainThread = isOnMainThread && Engine::IsMainThread();
+        return ++looks < 0;
+      },
+      source.Token());
+  EXPECT_EQ(looks, 1);
+
+  Step(10, 0.001);
+  EXPECT_EQ(looks, 11);
+  source.Cancel();
+  Step();
+
+  EXPECT_TRUE(wait.IsCanceled());
+  EXPECT_TRUE(isOnMainThread);
+}
+
 TEST_F(Tasks, APollingWaitPassesOnErrorsAndCancellation) {
   bool isBusy = true;
   CancellationSource source;

@@ -98,7 +98,7 @@ TEST_F(ResourceWidgets, APriceIsMarkedAndExplainedOnlyWhileItIsTooHigh) {
 
 TEST_F(ResourceWidgets, AnItemShowsTheIconOfWhateverItIsBoundTo) {
   const auto item = Widget<PlayerResourceItem>("Potions");
-  for (const auto* id : {"currency_hard", "XpPotion"}) {
+  for (const auto* id : {"currency_hard", "currency_soft", "currency_hard", "XpPotion"}) {
     item->SetResource(Model(id));
     EXPECT_EQ(Widget<Image>("Potions/Icon")->GetSprite(),
               GameResourcesIconLoader().Load(Model(id)->Blueprint().IconAssetPath));
