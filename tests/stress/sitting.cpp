@@ -39,7 +39,7 @@ void GoHome(RunningGame& game) {
   for (int tries = 0; tries < 60; ++tries, game.Wait(1)) {
     if (game.CanTap("HeroesButton")) return;
     const char* const answer = game.IsOpen(UiId::MainScreen) ? "GenericDialog/No" : "GenericDialog/Yes";
-    if (std::ranges::none_of(std::array{answer, "Reconnect", "Continue", "Ok"}, tapped)) game.Back();
+    if (std::ranges::none_of(std::array{answer, "Reconnect", "Leave", "Continue", "Ok"}, tapped)) game.Back();
   }
   throw InvalidOperationException("A dead end at " + OpenViews() + ":\n" + game.Describe());
 }
