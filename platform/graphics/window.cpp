@@ -38,6 +38,14 @@ void KeepLibrariesLoaded() {
 
 }  // namespace
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+// The software renderer, which is not instrumented, waits for its own threads in ways that the thread checker cannot
+// see, so it reports the driver's fences as races between the driver's threads.
+extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\nrace:libgallium\n"; }
+#endif
+#endif
+
 Window::Window(WindowOptions options) : _options(std::move(options)), _pixelSize(glm::max(_options.Size, 1)) {
   if (current) throw InvalidOperationException("There is a window already");
   if (!_options.IsOffscreen) OpenContext();

@@ -13,8 +13,12 @@ namespace {
 
 class ClipListener final : public Component, public IClipEventReceiver {
  public:
-  void OnClipEvent(const std::string& name) override { Heard += name; }
+  void OnClipEvent(const std::string& name) override {
+    Heard += name;
+    if (Ending) (Owner().*Ending)();
+  }
   std::string Heard;
+  void (SceneObject::*Ending)() = nullptr;
 
   BOOST_DESCRIBE_CLASS(ClipListener, (Component), (), (), ())
 };
@@ -79,6 +83,18 @@ TEST_F(Controllers, ALoopStartsAtTheOffsetOfItsHookAndSendsItsEventEachRound) {
   controller->SetTrigger("Wave");
   Step();
   EXPECT_EQ(controller->GetFloat("Offset"), -1);
+}
+
+TEST_F(Controllers, AClipEventMayDestroyItsObjectWhileTheOthersPlayOn) {
+  controller->SetInteger("Pace", 2);
+  for (const auto ending : {&SceneObject::DestroyNow, &SceneObject::Destroy}) {
+    const auto copy = Instantiate(puppet);
+    copy->GetComponent<ClipListener>()->Ending = ending;
+    copy->GetComponent<AnimationController>()->SetInteger("Pace", 2);
+    Step(10);
+    EXPECT_FALSE(copy);
+  }
+  EXPECT_EQ(puppet->GetComponent<ClipListener>()->Heard, "step step ");
 }
 
 TEST_F(Controllers, ASecondLayerAddsByItsWeightAndEnablingStartsOver) {

@@ -27,6 +27,15 @@ class Actor final : public Component {
     Trace += "resumed ";
     Owner().SetName("touched");
   }
+  Task<> EndOwnerThenGoOn(bool isAtOnce) {
+    co_await NextFrame();
+    isAtOnce ? Owner().DestroyNow() : Owner().Destroy();
+    Trace += "ended ";
+    co_await NextFrame();
+    Trace += "resumed ";
+    Owner().SetName("touched");
+    Trace += "never";
+  }
   Routine Outer() {
     Trace += "outer ";
     co_await Inner();
@@ -122,6 +131,20 @@ TEST_F(Tasks, ATaskKeepsItsDestroyedComponentInMemoryAndEndsQuietly) {
 
   EXPECT_TRUE(task.IsCanceled());
   EXPECT_TRUE(memory.expired());
+}
+
+TEST_F(Tasks, ATaskMayDestroyItsOwnObjectBetweenItsAwaits) {
+  for (const bool isAtOnce : {true, false}) {
+    const auto actor = NewActor();
+    const std::weak_ptr memory = actor->shared_from_this();
+    const auto task = actor->EndOwnerThenGoOn(isAtOnce);
+    Step(3);
+
+    EXPECT_FALSE(actor);
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_TRUE(memory.expired());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
 }
 
 TEST_F(Tasks, TheEngineFreesTasksThatAreStillWaitingAtItsEnd) {
