@@ -99,7 +99,6 @@ void Play(Options options) {
     launch.ServerAddress = localServer->Address();
   }
 
-  SystemOf<SoundEngine>().UseDevice();
   Shell::Launch(launch);
   engine.Run();
 }
