@@ -53,9 +53,15 @@ void Describe(CLI::App& app, Options& options) {
          "--window", [&](const std::string& text) { options.Window.Size = ParseWindowSize(text); },
          "The window's size; by default 1280x720")
       ->option_text("WxH");
-  app.add_option("--log-level", options.Level, "info, warning or error (the default)")
-      ->option_text("LEVEL")
-      ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case));
+  app.add_option_function<std::string>(
+         "--log-level",
+         [&options, levels](const std::string& text) {
+           const auto level = levels.find(ToLower(text));
+           if (level == levels.end()) throw CLI::ValidationError("--log-level", "expected info, warning or error");
+           options.Level = level->second;
+         },
+         "info, warning or error (the default)")
+      ->option_text("LEVEL");
   app.add_option("--scene", options.Launch.FirstScene,
                  "For developers: start in CombatHybrid, CombatClassic or TestingRoom")
       ->option_text("NAME")
@@ -93,7 +99,6 @@ void Play(Options options) {
     launch.ServerAddress = localServer->Address();
   }
 
-  SystemOf<SoundEngine>().UseDevice();
   Shell::Launch(launch);
   engine.Run();
 }

@@ -82,6 +82,14 @@ TEST(DownloadProgress, ClosesInOnEachReportAndEndsWhenItShowsTheTotal) {
   for (int frame = 0; frame < 900; ++frame) progress.Advance(1 / 30.0f);
   EXPECT_TRUE(progress.IsComplete());
   EXPECT_EQ(progress.Text(), "");
+
+  // Without a total the bar stays empty and the smoothing goes on.
+  Screens::DownloadProgress unknown;
+  unknown.Report(5 * MegaByte, 0);
+  for (int frame = 0; frame < 90; ++frame) unknown.Advance(1 / 30.0f);
+  EXPECT_EQ(unknown.Fraction(), 0);
+  EXPECT_EQ(unknown.Text(), "");
+  EXPECT_TRUE(unknown.IsRunning());
 }
 
 }  // namespace

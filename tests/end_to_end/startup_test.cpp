@@ -2,6 +2,7 @@
 
 #include "foundation/assets/assets_downloader.h"
 #include "foundation/core/log.h"
+#include "platform/container/container.h"
 #include "platform/core/log.h"
 #include "platform/scene/world.h"
 #include "services/cloud/sdk/local_cloud.h"
@@ -25,6 +26,35 @@ class StartUp : public GameTest {
     return Service<IAssetsDownloader>().DownloadedAssets().at(asset);
   }
 };
+
+/// Reports the end of the download before the download begins, and never again.
+struct EarlyReport final : IAssetsDownloader {
+  explicit EarlyReport(IAssetsDownloader& real) : Real(real) {}
+
+  const std::map<std::string, std::string>& DownloadedAssets() const override { return Real.DownloadedAssets(); }
+  Routine SyncRemoteAssetsAsync() override {
+    OnDownloading(1, 1);
+    return Real.SyncRemoteAssetsAsync();
+  }
+  Routine CleanupCacheAsync() override { return Real.CleanupCacheAsync(); }
+  Routine DownloadAssetsAsync() override { return Real.DownloadAssetsAsync(); }
+  bool IsSyncing() const override { return Real.IsSyncing(); }
+  std::optional<std::string> Failure() const override { return Real.Failure(); }
+
+  IAssetsDownloader& Real;
+};
+
+TEST_F(StartUp, AWaitForTheDownloadEndsWithItAlsoAfterItsLastReport) {
+  Launch();
+  SystemOf<InjectionContainer>()
+      .Single<EarlyReport>([](InjectionContainer& services) {
+        return std::make_shared<EarlyReport>(services.Resolve<TelvaneAssetsDownloader>());
+      })
+      .As<IAssetsDownloader>();
+  WaitForFirstScene();
+  EXPECT_TRUE(dynamic_cast<EarlyReport*>(&Service<IAssetsDownloader>()));
+  EXPECT_FALSE(Service<IAssetsDownloader>().IsSyncing());
+}
 
 TEST_F(StartUp, ANewPlayerMustAcceptTheTermsAndIsNotAskedAgain) {
   Launch({.WithTutorial = true}).WaitFor("Authenticating...").Screenshot("startup/loading");

@@ -2,6 +2,7 @@
 #include "services/cloud/api/telvane_cloud.h"
 #include "services/cloud/sdk/event_file.h"
 #include "services/device/device.h"
+#include "services/gateway/server_calls.h"
 #include "tests/services/services_fixture.h"
 
 namespace Zendra::Vantorra::Game {
@@ -48,6 +49,15 @@ TEST_F(Gateway, AFailedFetchCachesNothingAndTheNextReadTriesAgain) {
   EXPECT_NE(requirements.Get(id), requirements.Get(id));
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "islands-requirements.json"));
   EXPECT_EQ(server.Network().Count("islands/requirements"), 2);
+}
+
+TEST(PathSegment, EscapesAllButLettersDigitsAndFourMarks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Az09-_.~", "Az09-_.~"},   {"a/b?c#d&e=f", "a%2Fb%3Fc%23d%26e%3Df"}, {"../x", "..%2Fx"},
+      {"a b,c%", "a%20b%2Cc%25"}, {"\xc3\xa9\r\n", "%C3%A9%0D%0A"},
+  };
+  for (const auto& [id, segment] : cases) EXPECT_EQ(PathSegment(id), segment) << id;
+  for (const char* id : {"", ".", ".."}) EXPECT_THROW(PathSegment(id), ArgumentException) << id;
 }
 
 TEST_F(Gateway, AnIdCannotChangeThePath) {
