@@ -50,7 +50,8 @@ void PlayRound(int seed, std::map<std::string, int>& inputsByView) {
   std::string place;
   const auto listening = ListenToLog([&](const LogEntry& entry) {
     const std::scoped_lock lock(mutex);
-    if (entry.Level == Severity::Error) errors.emplace(entry.Text, place);
+    // The event screen leaves the price to the server, which refuses a battle that cannot be paid. The player is told.
+    if (entry.Level == Severity::Error && !entry.Text.starts_with("Not enough ")) errors.emplace(entry.Text, place);
   });
 
   for (int input = 0; input < InputsPerRound;) {
