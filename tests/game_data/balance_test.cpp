@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "commons/system/files.h"
 #include "tests/game_data/shipped_data.h"
 #include "tools/game_data/balance/campaign_run.h"
 #include "tools/game_data/graphs/graph_builder.h"
@@ -96,6 +97,20 @@ TEST(ShippedData, UsesEveryNodeKind) {
     EXPECT_TRUE(std::ranges::any_of(Shipped().Abilities, [&](auto& ability) { return HasNode(ability, kind); }))
         << kind;
   }
+}
+
+// Those that the battle screen has a picture and a tooltip for; the rest fall back on one for their node kind.
+TEST(ShippedData, UsesEveryStatusEffect) {
+  const Json settings = ParseJson(ReadFile("content/builtin/Settings/StatusEffectsSettings.json"));
+  int named = 0;
+  for (const Json& effect : settings.at("StatusEffects")) {
+    const auto name = FromJson<std::string>(effect.at("AssetId"));
+    if (std::ranges::count(CallableNodeKinds(), name)) continue;
+    ++named;
+    EXPECT_TRUE(std::ranges::any_of(Shipped().Abilities, [&](auto& ability) { return HasConstant(ability, name); }))
+        << name;
+  }
+  EXPECT_GT(named, 10);
 }
 
 TEST(ShippedData, LetsEveryHeroBeUnlockedByPlay) {
