@@ -99,18 +99,19 @@ TEST(ShippedData, UsesEveryNodeKind) {
   }
 }
 
-// Those that the battle screen has a picture and a tooltip for; the rest fall back on one for their node kind.
-TEST(ShippedData, UsesEveryStatusEffect) {
+// The battle screen has a picture and a tooltip for each effect; a missing one falls back on that of the node kind.
+TEST(ShippedData, LaysEveryStatusEffectThatTheBattleScreenShowsAndNoOther) {
+  std::set<std::string> shown, laid;
   const Json settings = ParseJson(ReadFile("content/builtin/Settings/StatusEffectsSettings.json"));
-  int named = 0;
   for (const Json& effect : settings.at("StatusEffects")) {
-    const auto name = FromJson<std::string>(effect.at("AssetId"));
-    if (std::ranges::count(CallableNodeKinds(), name)) continue;
-    ++named;
-    EXPECT_TRUE(std::ranges::any_of(Shipped().Abilities, [&](auto& ability) { return HasConstant(ability, name); }))
-        << name;
+    const auto id = FromJson<std::string>(effect.at("AssetId"));
+    if (!std::ranges::count(CallableNodeKinds(), id)) shown.insert(id);
   }
-  EXPECT_GT(named, 10);
+  for (const Ability& ability : Shipped().Abilities) {
+    for (const std::string& id : StatusEffectIds(ability)) laid.insert(id);
+  }
+  EXPECT_GT(shown.size(), 10u);
+  EXPECT_EQ(laid, shown);
 }
 
 TEST(ShippedData, LetsEveryHeroBeUnlockedByPlay) {
