@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "commons/enums.h"
 #include "commons/system/files.h"
 #include "tests/game_data/shipped_data.h"
 #include "tools/game_data/balance/campaign_run.h"
@@ -86,6 +87,22 @@ TEST(ShippedData, MakesColoursCount) {
   const int neutral = redKnightsWinRateAgainst(CharacterColor::Yellow);
   EXPECT_GT(redKnightsWinRateAgainst(CharacterColor::Green), neutral);
   EXPECT_LT(redKnightsWinRateAgainst(CharacterColor::Blue), neutral);
+}
+
+TEST(ShippedData, HasAHeroOfEveryColourRaceRoleAndRarity) {
+  std::set<std::string> missing;
+  const auto require = [&](auto value, auto has) {
+    if (!std::ranges::any_of(Shipped().Heroes(), has)) missing.insert(std::string(EnumName(value)));
+  };
+  for (const auto color : EnumValues<CharacterColor>()) {
+    if (color != CharacterColor::None) require(color, [&](const Character* hero) { return hero->BaseColor == color; });
+  }
+  for (const auto race : EnumValues<CharacterRace>()) require(race, [&](auto* hero) { return hero->Race == race; });
+  for (const auto role : EnumValues<HeroRole>()) require(role, [&](auto* hero) { return hero->Hero().Role == role; });
+  for (const auto rarity : EnumValues<HeroRarity>()) {
+    require(rarity, [&](const Character* hero) { return hero->Hero().Rarity == rarity; });
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST(ShippedData, UsesEveryNodeKind) {
