@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "commons/enums.h"
+#include "commons/system/files.h"
 #include "tests/game_data/shipped_data.h"
 #include "tools/game_data/balance/campaign_run.h"
 #include "tools/game_data/graphs/graph_builder.h"
@@ -87,6 +89,22 @@ TEST(ShippedData, MakesColoursCount) {
   EXPECT_LT(redKnightsWinRateAgainst(CharacterColor::Blue), neutral);
 }
 
+TEST(ShippedData, HasAHeroOfEveryColourRaceRoleAndRarity) {
+  std::set<std::string> missing;
+  const auto require = [&](auto value, auto has) {
+    if (!std::ranges::any_of(Shipped().Heroes(), has)) missing.insert(std::string(EnumName(value)));
+  };
+  for (const auto color : EnumValues<CharacterColor>()) {
+    if (color != CharacterColor::None) require(color, [&](const Character* hero) { return hero->BaseColor == color; });
+  }
+  for (const auto race : EnumValues<CharacterRace>()) require(race, [&](auto* hero) { return hero->Race == race; });
+  for (const auto role : EnumValues<HeroRole>()) require(role, [&](auto* hero) { return hero->Hero().Role == role; });
+  for (const auto rarity : EnumValues<HeroRarity>()) {
+    require(rarity, [&](const Character* hero) { return hero->Hero().Rarity == rarity; });
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 TEST(ShippedData, UsesEveryNodeKind) {
   std::vector<std::string_view> kinds = CallableNodeKinds();
   kinds.insert(kinds.end(), {"AssignedVariable", "ExternalVariable"});
@@ -96,6 +114,21 @@ TEST(ShippedData, UsesEveryNodeKind) {
     EXPECT_TRUE(std::ranges::any_of(Shipped().Abilities, [&](auto& ability) { return HasNode(ability, kind); }))
         << kind;
   }
+}
+
+// The battle screen has a picture and a tooltip for each effect; a missing one falls back on that of the node kind.
+TEST(ShippedData, LaysEveryStatusEffectThatTheBattleScreenShowsAndNoOther) {
+  std::set<std::string> shown, laid;
+  const Json settings = ParseJson(ReadFile("content/builtin/Settings/StatusEffectsSettings.json"));
+  for (const Json& effect : settings.at("StatusEffects")) {
+    const auto id = FromJson<std::string>(effect.at("AssetId"));
+    if (!std::ranges::count(CallableNodeKinds(), id)) shown.insert(id);
+  }
+  for (const Ability& ability : Shipped().Abilities) {
+    for (const std::string& id : StatusEffectIds(ability)) laid.insert(id);
+  }
+  EXPECT_GT(shown.size(), 10u);
+  EXPECT_EQ(laid, shown);
 }
 
 TEST(ShippedData, LetsEveryHeroBeUnlockedByPlay) {

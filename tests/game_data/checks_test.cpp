@@ -55,6 +55,7 @@ const Mistake Mistakes[] = {
     {Dorvik, "/Abilities/3/Does/0", "Hit(SelectedEnemy, power)", "Vanguard Strike: nothing is selected"},
     {Dorvik, "/Abilities/3", nullptr, "needs a Landing ability"},
     {Dorvik, "/Name", "Vexation", "may not contain the name 'Vexa'"},
+    {"enemies/goblin.json", "/StatsGrowth", nullptr, "enemies/goblin.json: StatsGrowth is missing"},
     {"enemies/goblin.json", "/Tags/0", "Warden", "warden_trials_01: Goblin has the tag 'Warden' but cannot enter"},
     {Greenhollow, "/Dungeons/2/Waves/0", "Goblin, Dorvik", "greenhollow_03: Waves: 'Dorvik' is not an enemy"},
     {Greenhollow, "/Dungeons/2/Waves/0", "Ogre, Ogre, Ogre, Ogre, Ogre", "greenhollow_03: a wave holds at most 4"},

@@ -73,6 +73,24 @@ TEST_F(Content, ACachedClientGetsEachEditOnceEvenIfTheClockGoesBack) {
   EXPECT_THAT(Refresh(), ElementsAre());
 }
 
+// The client looks for a balance of each resource that recharges.
+TEST_F(Content, AResourceThatRechargesHasABalanceForEveryPlayerEvenIfItCameLater) {
+  auto resources = FromJsonText<std::vector<Resource>>(ReadFile(folder.Path() / "records/resources.json"));
+  Resource stamina = First(resources, [](const Resource& resource) { return resource.RechargeRate > 0; });
+  stamina.Id = "stamina";
+  resources.push_back(stamina);
+  Serve(resources);
+
+  const auto balanceOf = [&] {
+    const auto balances = *client->Get<std::vector<PlayerResource>>("player/resources");
+    return Single(balances, [](const PlayerResource& balance) { return balance.ResourceId == "stamina"; });
+  };
+  const PlayerResource first = balanceOf();
+  EXPECT_EQ(first.Amount, 0);
+  EXPECT_FALSE(first.Id.IsEmpty());
+  EXPECT_EQ(balanceOf().Id, first.Id);
+}
+
 TEST_F(Content, BrokenRecordsStopTheStartAndNameTheirFile) {
   WriteFileAtomically(folder.Path() / "records/gachas.json", R"([{"Cost":5}])");
   EXPECT_THAT([&] { server.Restart(); },

@@ -1,5 +1,6 @@
 #include "commons/hashing.h"
 #include "local_server/realm.h"
+#include "rules/progression/progression_configs.h"
 #include "tests/local_server/server_fixture.h"
 
 namespace Zendra::Vantorra::Server {
@@ -74,6 +75,43 @@ TEST_F(Players, HeroesGrowAndAreUnlockedForAPrice) {
   EXPECT_EQ(StatusOf(unlock), 400);
 }
 
+// Past the last step of each ladder, and for records that do not exist or cannot do what is asked.
+TEST_F(Players, EachRefusalHasTheStatusThatTheClientRaisesFrom) {
+  MakeRich();
+  const int lastLevel = Config<LevelingConfig>().LevelingRequirements.back().Level;
+  const int lastTier = Config<AscensionConfig>().AscensionRequirements.back().Tier;
+  const auto& stars = Config<StarRatingConfig>().StarRatingRequirements;
+  const int lastStars =
+      First(stars, [](const auto& ladder) { return ladder.Rarity == HeroRarity::Rare; }).Requirements.back().Stars;
+  const Guid atLastLevel = server.GrantHero("Dorvik", lastLevel).Id;
+  const Guid atLastStars = server.GrantHero("Quilby", 1, lastStars).Id;
+  const Guid atLastTier = server.Hero("Morvash")->Id;
+  server.Transact([&](Realm& realm) {
+    PlayerCombatant hero = *realm.Store.Heroes.Get(atLastTier);
+    hero.AscensionTier = lastTier;
+    realm.Store.Heroes.Update(hero);
+  });
+  server.SetPlayerLevel(Config<PlayerLevelingConfig>().GetMaxLevel());
+  const std::string before = Snapshot();
+
+  const std::pair<std::string, int> cases[] = {
+      {fmt::format("player/combatants/{}/levelup", atLastLevel), 400},
+      {fmt::format("player/combatants/{}/starup", atLastStars), 400},
+      {fmt::format("player/combatants/{}/ascend", atLastTier), 400},
+      {fmt::format("player/combatants/{}/abilities/{}/upgrade", atLastTier, AsGuid("none")), 400},
+      {fmt::format("player/combatants/{}/levelup", AsGuid("none")), 404},
+      {fmt::format("characters/{}/unlock", AsGuid("character:Goblin")), 400},
+      {fmt::format("characters/{}/unlock", AsGuid("none")), 404},
+      {"player/profile/levelup", 400},
+      {"gachas/none/purchase", 404},
+      {"player/merchant/none", 404},
+      {fmt::format("player/merchant/merchant_gold/purchase/{}", AsGuid("none")), 400},
+      {"purchase/token_vexa/using/currency_soft", 400},
+  };
+  for (const auto& [path, status] : cases) EXPECT_EQ(StatusOf(path), status) << path;
+  EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(Players, APriceThatIsHalfAffordableChangesNothing) {
   server.SetBalance(Gold, 0);
   const std::string before = Snapshot();
@@ -96,7 +134,7 @@ TEST_F(Players, ThePlayerLevelsUpOneStepAtATimeAndTakesOnlyAPlainName) {
 TEST_F(Players, ATeamIsChangedAndReadInItsOrder) {
   const auto ids = server.Team().CombatantIds;
   const std::string team = fmt::format("player/teams/{}", server.Team().Id);
-  Post<PlayerTeam>(team + "/combatants", std::vector{ids[2], Guid(), ids[0], ids[3]});
+  Post<PlayerTeam>(team + "/combatants", std::vector{ids[2], Guid(), AsGuid("nobody"), ids[0], ids[3]});
   Post<PlayerTeam>(fmt::format("{}/leader/{}", team, ids[3]));
   EXPECT_THAT(Get<PlayerTeam>(team).CombatantIds, ElementsAre(ids[3], ids[2], ids[0]));
   EXPECT_THAT(Select(Get<std::vector<PlayerCombatant>>(team + "/combatants"), &PlayerCombatant::Id),

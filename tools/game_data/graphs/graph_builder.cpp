@@ -185,4 +185,32 @@ bool HasConstant(const Ability& ability, std::string_view text) {
       ability.Nodes, [&](const AbilityNode& node) { return node.AssignedValue && node.AssignedValue->Value == text; });
 }
 
+std::vector<std::string> StatusEffectIds(const Ability& ability) {
+  // Where each kind of node that lays an effect takes its id.
+  static const std::map<std::string, std::size_t, std::less<>> positions{
+      {"DamageOverTime", 5},
+      {"HealOverTime", 3},
+      {"ModifyAttackOverTime", 3},
+      {"ModifyCriticalOverTime", 3},
+      {"ModifyHealFactorOverTime", 3},
+      {"ModifySpeedOverTime", 3},
+      {"ModifySpiritOverTime", 3},
+      {"ModifyExhaustionOverTime", 3},
+      {"ModifyTargetConstraintOverTime", 3},
+      {"MuteAbilities", 1},
+      {"TriggerAbility", 1},
+  };
+  std::vector<std::string> ids;
+  for (const AbilityNode& node : ability.Nodes) {
+    const auto position = positions.find(node.Controller);
+    if (position == positions.end() || !node.InputNodes || node.InputNodes->size() <= position->second) continue;
+    const Guid input = node.InputNodes->at(position->second);
+    const auto source = std::ranges::find(ability.Nodes, input, &AbilityNode::Id);
+    if (source != ability.Nodes.end() && source->AssignedValue && source->AssignedValue->Value) {
+      ids.push_back(*source->AssignedValue->Value);
+    }
+  }
+  return ids;
+}
+
 }  // namespace Zendra::Vantorra::Authoring

@@ -30,4 +30,7 @@ void BuildGraph(Ability& ability, const Json& steps, const AbilityValues& values
 bool HasNode(const Ability& ability, std::string_view kind);
 bool HasConstant(const Ability& ability, std::string_view text);
 
+/// The ids of the status effects that the graph lays, in the order of its nodes. The battle screen looks each up.
+std::vector<std::string> StatusEffectIds(const Ability& ability);
+
 }  // namespace Zendra::Vantorra::Authoring

@@ -50,7 +50,8 @@ BOOST_DESCRIBE_STRUCT(HeroSource, (CharacterSource), (Role, Rarity, GrowthPercen
 
 struct EnemySource : CharacterSource {
   NpcType Type = NpcType::Normal;
-  Stats StatsGrowth;
+  /// What each level adds. Without it, an enemy of level 30 is as weak as one of level 1.
+  std::optional<Stats> StatsGrowth;
 };
 BOOST_DESCRIBE_STRUCT(EnemySource, (CharacterSource), (Type, StatsGrowth))
 
@@ -150,8 +151,9 @@ void AddHero(GameData& data, const Json& json, const Macros& macros, const Token
 
 void AddEnemy(GameData& data, const Json& json, const Macros& macros) {
   const auto source = ReadStrictly<EnemySource>(json);
+  if (!source.StatsGrowth) throw DataException("StatsGrowth is missing");
   Character& enemy = AddCharacter(data, source, macros);
-  enemy.NpcAttributes = {source.Type, source.StatsGrowth};
+  enemy.NpcAttributes = {source.Type, *source.StatsGrowth};
   // A wave may recolour the enemy.
   for (const Guid& id : enemy.ActiveAbilityIds)
     FindRecord(data.Abilities, id)->MainAffectedColor = CharacterColor::None;
