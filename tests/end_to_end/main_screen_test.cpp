@@ -48,7 +48,7 @@ TEST_F(MainScreenTest, AnIslandOpensOnceTheOneBeforeIsWon) {
 TEST_F(MainScreenTest, EachEditionHasItsOwnIslandsAndCommunity) {
   Start().Tap("Community");
   EXPECT_TRUE(game->Sees("Greenhollow/SolmaraIcon") && !game->Sees("Greenhollow/Icon"));
-  Start({.ApplicationId = TarnwickId}).Tap("Community").Screenshot("main_tarnwick");
+  Start({.ApplicationId = TarnwickId}).Tap("Community").ScreenshotAtEveryShape("main_tarnwick");
   EXPECT_TRUE(game->Sees("Greenhollow/Icon") && !game->Sees("Greenhollow/SolmaraIcon"));
   EXPECT_THAT(openedLinks, ElementsAre("https://vantorra.example/community", "https://tarnwick.example/community"));
 }
@@ -70,11 +70,11 @@ TEST_F(MainScreenTest, TheSmallDialogsCloseInEveryWay) {
   Start().Tap("Help").WaitFor("OK").ScreenshotAtEveryShape("help").Tap("OK").WaitUntilGone("HelpDialog");
   game->Tap("Help").Tap("CloseButton").WaitUntilGone("HelpDialog");
 
-  game->Tap("Settings").WaitFor("Support").Wait(0.3);
+  game->Tap("Settings").WaitFor("Support").Wait(0.3).ScreenshotAtEveryShape("settings");
   EXPECT_FALSE(game->Sees("MainScreen/Settings"));
   game->Tap("CloseButton").Tap("MainScreen/Settings").WaitFor("Support").Back().WaitFor("MainScreen/Settings");
 
-  game->Tap("Quit").WaitFor("Are you sure that you want to exit the game?").Screenshot("quit").Tap("No");
+  game->Tap("Quit").WaitFor("Are you sure that you want to exit the game?").ScreenshotAtEveryShape("quit").Tap("No");
   game->WaitUntilGone("GenericDialog");
   EXPECT_FALSE(Engine::Current().IsQuitting());
   game->Tap("Quit").Tap("Yes");
