@@ -32,9 +32,9 @@ struct Route {
   bool LoadsOverFrames = false;
 };
 
-/// From the release of a real press on the last of the buttons to the end of the frame's work that has opened the screen, with the
-/// server's answers; its entrance animation may still run then. Drawing that frame is counted apart, since it depends
-/// on the graphics driver. The first opening also loads the templates.
+/// From the release of a real press on the last of the buttons to the end of the frame's work that has opened the
+/// screen, with the server's answers; its entrance animation may still run then. Drawing that frame is counted apart,
+/// since it depends on the graphics driver. The first opening also loads the templates.
 void OpenScreen(benchmark::State& state, Route route) {
   Session session;
   RunningGame& game = session.Game();
