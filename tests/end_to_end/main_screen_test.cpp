@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "foundation/loaders/character_picture_loaders.h"
 #include "foundation/scenes/scene_names.h"
 #include "foundation/scenes/scene_service.h"
 #include "foundation/ui/ui_service.h"
 #include "foundation/widgets/feature_gated_button.h"
+#include "platform/graphics/texture.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/ui_rect.h"
+#include "screens/profile/player_profile_presenter.h"
+#include "services/characters/character_service.h"
+#include "services/characters/team_service.h"
 #include "services/feature_gates/feature_gate_service.h"
+#include "services/gateway/api_gateway_client.h"
 #include "services/profile/player_profile_service.h"
 #include "services/resources/resource_service.h"
 #include "services/state/global_state_service.h"
@@ -119,6 +126,23 @@ TEST_F(MainScreenTest, ThePlayerRisesOneLevelForEachLoadAndAFailedCallOnlyPutsTh
   Service<IUiService>().CreateAndShow(UiId::PlayerLevelUp);
   EXPECT_FALSE(game->WaitFor("Max + 1").Sees("Rewards"));
   game->Tap("Continue").WaitUntilGone("PlayerLevelUp");
+}
+
+TEST_F(MainScreenTest, TheAvatarIsTheLeadersIconOrAPlaceholder) {
+  struct NoIcons final : ICharacterIconLoader {
+    std::shared_ptr<Texture> Load(const std::string&) override { return nullptr; }
+    Task<std::shared_ptr<Texture>> LoadAsync(const std::string&) override { co_return nullptr; }
+  };
+  Start();
+  const TeamService noTeam(Service<ApiGatewayClient>(), Service<ICharacterService>());
+  auto& icons = Service<ICharacterIconLoader>();
+  NoIcons noIcons;
+  const auto placeholder = Sprite::OfSymbol("account")->GetTexture();
+
+  EXPECT_EQ(Screens::LoadPlayerAvatar(Service<TeamService>(), icons), icons.Load("Dorvik"));
+  EXPECT_NE(icons.Load("Dorvik"), placeholder);
+  EXPECT_EQ(Screens::LoadPlayerAvatar(noTeam, icons), placeholder);
+  EXPECT_EQ(Screens::LoadPlayerAvatar(Service<TeamService>(), noIcons), placeholder);
 }
 
 TEST_F(MainScreenTest, TheExperienceBarIsFullOneLevelBelowTheTop) {
