@@ -131,7 +131,9 @@ TEST_F(MainScreenTest, ThePlayerRisesOneLevelForEachLoadAndAFailedCallOnlyPutsTh
 TEST_F(MainScreenTest, TheAvatarIsTheLeadersIconOrAPlaceholder) {
   struct NoIcons final : ICharacterIconLoader {
     std::shared_ptr<Texture> Load(const std::string&) override { return nullptr; }
-    Task<std::shared_ptr<Texture>> LoadAsync(const std::string&) override { co_return nullptr; }
+    Task<std::shared_ptr<Texture>> LoadAsync(const std::string&) override {
+      return FromResult<std::shared_ptr<Texture>>(nullptr);
+    }
   };
   Start();
   const TeamService noTeam(Service<ApiGatewayClient>(), Service<ICharacterService>());
