@@ -2,7 +2,6 @@
 #include <chrono>
 
 #include "platform/graphics/graphics.h"
-#include "platform/input/pointer_target.h"
 #include "tests/support/game/game_test.h"
 
 namespace Zendra::Vantorra::Game {
@@ -24,19 +23,32 @@ class Session final : public GameTest {
   void TestBody() override {}
 };
 
-/// From the click on the last of the buttons to the end of the next frame's work, with the server's answers. Drawing
-/// that frame is counted apart, since it depends on the graphics driver. The first opening also loads the templates.
-void OpenScreen(benchmark::State& state, std::vector<std::string> buttons) {
+/// The way to a screen: the buttons to tap, the last of which opens it, what shows once it is there, and the button
+/// that leaves it (the back key by default). A map is loaded over several frames, which are then counted too.
+struct Route {
+  std::vector<std::string> Buttons;
+  std::string Shown;
+  std::string Leave = {};
+  bool LoadsOverFrames = false;
+};
+
+/// From the release of a real press on the last of the buttons to the end of the frame's work that has opened the
+/// screen, with the server's answers; its entrance animation may still run then. Drawing that frame is counted apart,
+/// since it depends on the graphics driver. The first opening also loads the templates.
+void OpenScreen(benchmark::State& state, Route route) {
   Session session;
   RunningGame& game = session.Game();
-  for (std::size_t i = 0; i + 1 < buttons.size(); ++i) game.Tap(buttons[i]).Wait(2);
+  for (std::size_t i = 0; i + 1 < route.Buttons.size(); ++i) game.Tap(route.Buttons[i]).Wait(2);
   SystemOf<Graphics>().Screenshot();
 
   for (auto _ : state) {
-    const auto button = game.Find(buttons.back());
+    game.Press(route.Buttons.back());
     const auto clicked = std::chrono::steady_clock::now();
-    Submit(*button);
-    Engine::Current().Step(Driver::FrameSeconds);
+    game.Release();
+    for (int frame = 0; route.LoadsOverFrames && !game.Sees(route.Shown); ++frame) {
+      if (frame == 600) return state.SkipWithError((route.Shown + " never showed").c_str());
+      Engine::Current().Step(Driver::FrameSeconds);
+    }
     const auto opened = std::chrono::steady_clock::now();
     Engine::Current().Step(Driver::FrameSeconds);
     SystemOf<Graphics>().Screenshot();
@@ -45,7 +57,9 @@ void OpenScreen(benchmark::State& state, std::vector<std::string> buttons) {
     state.SetIterationTime(std::chrono::duration<double>(opened - clicked).count());
     state.counters.try_emplace("first_ms", Milliseconds(opened - clicked).count());
     state.counters.try_emplace("first_draw_ms", Milliseconds(drawn - opened).count());
-    game.Wait(1).Back().Wait(1);
+    game.WaitFor(route.Shown).Wait(1);
+    route.Leave.empty() ? game.Back() : game.Tap(route.Leave);
+    game.Wait(1);
   }
 }
 
@@ -53,11 +67,19 @@ void Configure(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(OpenScreen, levels, {"Greenhollow"})->Apply(Configure);
-BENCHMARK_CAPTURE(OpenScreen, preparation, {"Greenhollow", "Level7Button"})->Apply(Configure);
-BENCHMARK_CAPTURE(OpenScreen, heroes, {"HeroesButton"})->Apply(Configure);
-BENCHMARK_CAPTURE(OpenScreen, profile, {"ProfileButton"})->Apply(Configure);
-BENCHMARK_CAPTURE(OpenScreen, help, {"Help"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, levels, {{"Greenhollow"}, "Chapter 1"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, preparation, {{"Greenhollow", "Level7Button"}, "Leader"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, heroes, {{"HeroesButton"}, "SortButton"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, hero, {{"HeroesButton", "HeroTile_Dorvik"}, "LevelUpButton"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, profile, {{"ProfileButton"}, "PlayerProfileDialog/Team"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, help, {{"Help"}, "OK"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, merchant, {{"MerchantButton"}, "Refresh"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, refill, {{"MainScreen/Gold"}, "Get more Gold"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, gachas, {{"GachaButton"}, "Royal Chest"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, gacha, {{"GachaButton", "NormalGachaButton"}, "GachaPurchaseButton"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, event_levels, {{"Events"}, "Marker1"})->Apply(Configure);
+BENCHMARK_CAPTURE(OpenScreen, labyrinth, {{"LabyrinthButton"}, "Pin_greenhollow/Caption", "LeaveMap", true})
+    ->Apply(Configure);
 
 }  // namespace
 }  // namespace Zendra::Vantorra::Game

@@ -102,11 +102,21 @@ void GachaBannerScreen::ShowExtraInfo(bool value) {
 
 void GachaBannerScreen::PurchaseGacha() {
   if (!_resourceService->CanWithdraw(Cost().ResourceId, Cost().Amount)) return ShowNotEnoughResources(*this);
-  const auto reward = _gachaService->PurchaseGacha(*_gachaModel);
+  // Taken before paying, since a paid draw must end in its result.
+  const auto panel = _poolService->GetObject<GachaResultLootPresenter>({}, nullptr);
+  if (!panel) throw InvalidOperationException("There is no panel to show the result of a draw in.");
+  std::optional<GachaReward> reward;
+  try {
+    reward = _gachaService->PurchaseGacha(*_gachaModel);
+  } catch (...) {
+    panel->ReturnToPool();
+    throw;
+  }
   _purchaseGacha->Owner().SetActive(false);
   StartRoutine(PlayTimeline(_purchasedGachaAnimation, [this] { DoAnimation(); }));
-  _gachaResultLootPresenter = _poolService->GetObject<GachaResultLootPresenter>({}, &Owner());
-  _gachaResultLootPresenter->Initialize(reward);
+  _gachaResultLootPresenter = panel;
+  panel->Owner().SetParent(&Owner());
+  panel->Initialize(reward);
 }
 
 void GachaBannerScreen::DoAnimation() {

@@ -9,8 +9,10 @@
 #include "foundation/ui/dialogs/generic_dialog.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/assets/register_type.h"
+#include "platform/core/log.h"
 #include "services/device/quality_settings_service.h"
 #include "services/ftue/ftue_service.h"
+#include "services/gateway/api_gateway_client.h"
 #include "services/profile/player_profile_service.h"
 
 namespace Zendra::Vantorra::Game::Screens {
@@ -23,6 +25,8 @@ Routine MainScene::InitializeInternal(std::shared_ptr<MainSceneContext>) {
 
   _qualitySettingsService->DisableSleepTimeout();
   _mainSceneListItemPoolInitializer.Initialize();
+  // The first read of the abilities brings their cache up to date, which would hold up the first screen to show one.
+  Guarded([&] { _gateway->Blueprints().AbilityRepository().GetAll(); });
   OpenMainScreen();
   _qualitySettingsService->EnableSleepTimeout();
 

@@ -6,6 +6,7 @@
 #include "screens/main/main_scene_pools.h"
 
 namespace Zendra::Vantorra::Game {
+class ApiGatewayClient;
 class FtueService;
 class GenericDialog;
 class IMessengerService;
@@ -49,6 +50,7 @@ class MainScene final : public SceneBaseOf<MainSceneContext> {
   Injected<IPlayerProfileService> _playerProfileService;
   Injected<FtueService> _ftueService;
   Injected<QualitySettingsService> _qualitySettingsService;
+  Injected<ApiGatewayClient> _gateway;
   Ref<GenericDialog> _dialog;
   Subscription _buttonEvents;
 

@@ -29,8 +29,9 @@ std::optional<CharacterColor> GetBossColor(const Dungeon& dungeon, ICharacterSer
 }
 
 void ElementalAdvantageChartView::SetBossIcon(CharacterColor color) {
-  if (const auto item = GetItem(color)) item->AttachBossIcon(*_bossIconTransform);
-  ShowBossIcon(true);
+  const auto item = GetItem(color);
+  if (item) item->AttachBossIcon(*_bossIconTransform);
+  ShowBossIcon(item != nullptr);
 }
 
 void ElementalAdvantageChartView::SetSelected(CharacterColor color) {

@@ -54,6 +54,7 @@ class Campaign : public GameTest {
 
 TEST_F(Campaign, ANewPlayerWinsLevelsRisesAndFindsItAllAgainAfterARestart) {
   server.GrantHero("Ugrum");
+  server.SetBalance("token_brakka", 30);
   const auto energy = server.Balance(Energy);
   OpenLevels().ScreenshotAtEveryShape("levels_new");
   EXPECT_TRUE(IsLocked("Level2"));
@@ -82,9 +83,15 @@ TEST_F(Campaign, ANewPlayerWinsLevelsRisesAndFindsItAllAgainAfterARestart) {
   BattlePlayer(*game).PlayToTheEnd().Tap("Continue");
   game->WaitFor("Level up!").Tap("LevelUpContinueButton").Tap("LevelsHomeButton").WaitFor("Lv. 2");
 
+  game->Tap("Profile").WaitFor("Team/Ugrum").Tap("CloseButton").WaitUntilGone("PlayerProfileDialog");
+  game->Tap("Heroes").WaitFor("SortButton/Power").Tap("SortButton").WaitFor("SortButton/Stars");
+  game->Tap("Brakka").Wait(1.5).Tap("HomeButton").WaitFor("Lv. 2");
+
   server.Restart();
   Start().WaitFor("Lv. 2");
   EXPECT_EQ(game->TextOf("Gold"), "950");
+  game->Tap("Heroes").WaitFor("6/12").Tap("HomeButton");
+  EXPECT_TRUE(server.Hero("Brakka"));
   game->Tap("Greenhollow").WaitFor("Level2/Star1").Tap("Level3Button").WaitFor("Ready");
   ExpectTeam({"Dorvik", "Quilby", "Ugrum", "Pellarin"});
 }
@@ -251,7 +258,7 @@ TEST_F(Campaign, APortraitThatCannotBeLoadedDoesNotHoldUpTheBattle) {
 }
 
 TEST_F(Campaign, TheBossOfTheLastWaveGivesTheLevelItsColour) {
-  Start();
+  Prepare(1);
   const auto enemy = [](const std::string& assetId, std::optional<CharacterColor> color = {}) {
     return Enemy{AsGuid("character:" + assetId), 1, color};
   };
@@ -267,6 +274,11 @@ TEST_F(Campaign, TheBossOfTheLastWaveGivesTheLevelItsColour) {
     dungeon.Waves->front().Enemies = {enemy("Ogre")};
     dungeon.Waves->back().Enemies = enemies;
     EXPECT_EQ(Screens::GetBossColor(dungeon, Service<ICharacterService>()), color);
+
+    // The chart has no place for a colourless boss, and a level without one has no banner.
+    game->Find("BattlePreparation")->GetComponentInChildren<Screens::BattlePreparationDungeonPresenter>()->Set(dungeon);
+    EXPECT_EQ(game->Step().Sees("Chart/*/Boss"), color && color != CharacterColor::None);
+    EXPECT_EQ(game->Sees("BossColor"), color.has_value());
   }
 }
 

@@ -39,7 +39,7 @@ TEST_F(Events, WithoutOneTheCarouselShowsItsEditionsPicture) {
   Start().WaitFor("VantorraNoEvents").TapOver("Events").Drag("Events", {-200, 0}).Wait(6).Screenshot("events_none");
   EXPECT_FALSE(game->Sees("NoEvents"));
   EXPECT_FALSE(game->IsOpen(UiId::EventLevelSelectionScreen));
-  Start({.ApplicationId = TarnwickId}).WaitFor("NoEvents");
+  Start({.ApplicationId = TarnwickId}).WaitFor("NoEvents").Wait(1).Screenshot("events_none_tarnwick");
   EXPECT_FALSE(game->Sees("VantorraNoEvents"));
 }
 
@@ -169,7 +169,8 @@ TEST_F(Events, AHeroWhomThePlayerLacksHasToBeFound) {
   server.SetTeamLevel(2);
   Start();
   Require("warden_trials_01", {"Healer"});
-  OpenLevels().Tap("Find").WaitFor("Find resources playing*").Tap("Ok").WaitFor("Find");
+  OpenLevels().Tap("Find").WaitFor("Find resources playing*").ScreenshotAtEveryShape("events_find_resources");
+  game->Tap("Ok").WaitFor("Find");
   EXPECT_TRUE(game->Sees("Ready"));
   EXPECT_FALSE(game->CanTap("BattleButton"));
 }

@@ -1,4 +1,5 @@
 #include "commons/text.h"
+#include "foundation/pools/pool_service.h"
 #include "screens/gacha/drop_chances.h"
 #include "screens/gacha/gacha_result_loot_presenter.h"
 #include "screens/photo_studio/photo_studio.h"
@@ -79,6 +80,17 @@ TEST_F(Gachas, AnUnpayablePriceAndAFailedCallChangeNothing) {
   EXPECT_EQ(server.Balance("currency_soft"), 500);
   game->Tap("GachaPurchaseButton").WaitFor("Collect");
   EXPECT_EQ(server.Balance("currency_soft"), 0);
+}
+
+// As when the screen outlives the scene that registered the pool.
+TEST_F(Gachas, WithoutAPanelForTheResultNothingIsDrawn) {
+  server.SetBalance("currency_soft", 500);
+  Open("NormalGachaButton");
+  Service<ISceneObjectPoolService>().RemovePool<GachaResultLootPresenter>();
+  game->AllowErrors("There is no panel").Tap("GachaPurchaseButton").Wait(1);
+  EXPECT_EQ(network.Count(Draws), 0);
+  EXPECT_EQ(server.Balance("currency_soft"), 500);
+  EXPECT_TRUE(game->CanTap("GachaPurchaseButton"));
 }
 
 TEST_F(Gachas, LeavingInMidDrawGivesBackTheStudioAndAHiddenResultPanel) {

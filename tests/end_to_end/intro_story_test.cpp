@@ -37,12 +37,13 @@ TEST_F(Intro, ItsPagesTurnAndTheLastAdvancesTheTutorialInBothEditions) {
     Service<FtueService>().ResetFtue();
     const auto behaviour = [] { return FtueService::GetStepBehaviourIndex(Service<FtueService>().GetModel()); };
     Service<IUiService>().CreateAndShow(UiId::IntroStory);
+    const std::string shots = std::string("intro/") + (*edition ? "tarnwick/" : "");
 
-    game->Back().WaitFor("Isles/Words").Wait(0.5).ScreenshotAtEveryShape("intro/Isles");
+    game->Back().WaitFor("Isles/Words").Wait(0.5).ScreenshotAtEveryShape(shots + "Isles");
     game->Tap("IntroForwardButton").Tap("IntroBackButton").WaitFor("Isles/Words");
     EXPECT_FALSE(game->Sees("IntroBackButton"));
     for (const std::string page : {"Gloom", "Raid", "Heroes"}) {
-      game->Tap("IntroForwardButton").WaitFor(page + "/Words").Wait(2).Screenshot("intro/" + page);
+      game->Tap("IntroForwardButton").WaitFor(page + "/Words").Wait(2).Screenshot(shots + page);
     }
     EXPECT_FALSE(game->Sees("Download/Status"));
     EXPECT_EQ(behaviour(), 0);

@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include "foundation/loaders/character_picture_loaders.h"
 #include "foundation/scenes/scene_names.h"
 #include "foundation/scenes/scene_service.h"
 #include "foundation/ui/ui_service.h"
 #include "foundation/widgets/feature_gated_button.h"
+#include "platform/graphics/texture.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/ui_rect.h"
+#include "screens/profile/player_profile_presenter.h"
+#include "services/characters/character_service.h"
+#include "services/characters/team_service.h"
 #include "services/feature_gates/feature_gate_service.h"
+#include "services/gateway/api_gateway_client.h"
 #include "services/profile/player_profile_service.h"
 #include "services/resources/resource_service.h"
 #include "services/state/global_state_service.h"
@@ -48,7 +55,7 @@ TEST_F(MainScreenTest, AnIslandOpensOnceTheOneBeforeIsWon) {
 TEST_F(MainScreenTest, EachEditionHasItsOwnIslandsAndCommunity) {
   Start().Tap("Community");
   EXPECT_TRUE(game->Sees("Greenhollow/SolmaraIcon") && !game->Sees("Greenhollow/Icon"));
-  Start({.ApplicationId = TarnwickId}).Tap("Community").Screenshot("main_tarnwick");
+  Start({.ApplicationId = TarnwickId}).Tap("Community").ScreenshotAtEveryShape("main_tarnwick");
   EXPECT_TRUE(game->Sees("Greenhollow/Icon") && !game->Sees("Greenhollow/SolmaraIcon"));
   EXPECT_THAT(openedLinks, ElementsAre("https://vantorra.example/community", "https://tarnwick.example/community"));
 }
@@ -70,11 +77,11 @@ TEST_F(MainScreenTest, TheSmallDialogsCloseInEveryWay) {
   Start().Tap("Help").WaitFor("OK").ScreenshotAtEveryShape("help").Tap("OK").WaitUntilGone("HelpDialog");
   game->Tap("Help").Tap("CloseButton").WaitUntilGone("HelpDialog");
 
-  game->Tap("Settings").WaitFor("Support").Wait(0.3);
+  game->Tap("Settings").WaitFor("Support").Wait(0.3).ScreenshotAtEveryShape("settings");
   EXPECT_FALSE(game->Sees("MainScreen/Settings"));
   game->Tap("CloseButton").Tap("MainScreen/Settings").WaitFor("Support").Back().WaitFor("MainScreen/Settings");
 
-  game->Tap("Quit").WaitFor("Are you sure that you want to exit the game?").Screenshot("quit").Tap("No");
+  game->Tap("Quit").WaitFor("Are you sure that you want to exit the game?").ScreenshotAtEveryShape("quit").Tap("No");
   game->WaitUntilGone("GenericDialog");
   EXPECT_FALSE(Engine::Current().IsQuitting());
   game->Tap("Quit").Tap("Yes");
@@ -119,6 +126,25 @@ TEST_F(MainScreenTest, ThePlayerRisesOneLevelForEachLoadAndAFailedCallOnlyPutsTh
   Service<IUiService>().CreateAndShow(UiId::PlayerLevelUp);
   EXPECT_FALSE(game->WaitFor("Max + 1").Sees("Rewards"));
   game->Tap("Continue").WaitUntilGone("PlayerLevelUp");
+}
+
+TEST_F(MainScreenTest, TheAvatarIsTheLeadersIconOrAPlaceholder) {
+  struct NoIcons final : ICharacterIconLoader {
+    std::shared_ptr<Texture> Load(const std::string&) override { return nullptr; }
+    Task<std::shared_ptr<Texture>> LoadAsync(const std::string&) override {
+      return FromResult<std::shared_ptr<Texture>>(nullptr);
+    }
+  };
+  Start();
+  const TeamService noTeam(Service<ApiGatewayClient>(), Service<ICharacterService>());
+  auto& icons = Service<ICharacterIconLoader>();
+  NoIcons noIcons;
+  const auto placeholder = Sprite::OfSymbol("account")->GetTexture();
+
+  EXPECT_EQ(Screens::LoadPlayerAvatar(Service<TeamService>(), icons), icons.Load("Dorvik"));
+  EXPECT_NE(icons.Load("Dorvik"), placeholder);
+  EXPECT_EQ(Screens::LoadPlayerAvatar(noTeam, icons), placeholder);
+  EXPECT_EQ(Screens::LoadPlayerAvatar(Service<TeamService>(), noIcons), placeholder);
 }
 
 TEST_F(MainScreenTest, TheExperienceBarIsFullOneLevelBelowTheTop) {
