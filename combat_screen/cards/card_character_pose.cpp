@@ -2,6 +2,7 @@
 
 #include "combat_screen/cards/shader_ids.h"
 #include "platform/assets/register_type.h"
+#include "platform/graphics/meshes/model.h"
 #include "platform/graphics/renderers/mesh_renderer.h"
 
 namespace Zendra::Vantorra::Game::Core::Combats {
@@ -9,10 +10,22 @@ namespace Zendra::Vantorra::Game::Core::Combats {
 namespace {
 
 constexpr int CharacterQueue = 3000;
+// A card shows its hero a few dozen pixels tall, and seven cards at once, so the battle's detail would cost more
+// triangles than the whole stage.
+constexpr float CardDetail = 0.5f;
+
+std::shared_ptr<Mesh> BakeCoarsePose(SkinnedMeshRenderer& skinned) {
+  const std::shared_ptr<Mesh> full = skinned.SharedMesh();
+  if (!full || !full->Source()) return skinned.BakePose();
+  skinned.SetSharedMesh(std::make_shared<Mesh>(full->Source()->Build(CardDetail)));
+  auto baked = skinned.BakePose();
+  skinned.SetSharedMesh(full);
+  return baked;
+}
 
 void BakePart(SkinnedMeshRenderer& skinned, const StaticPart& part) {
   MeshRenderer& baked = *part.MeshRenderer;
-  baked.SetSharedMesh(skinned.BakePose());
+  baked.SetSharedMesh(BakeCoarsePose(skinned));
   baked.SetSharedMaterials(skinned.SharedMaterials());
   baked.OwnMaterial().SetShader(ShaderIDs::CharacterCard());
   baked.OwnMaterial().SetQueue(CharacterQueue);

@@ -18,10 +18,20 @@ void AndroidButtonListener::Initialize() {
 }
 
 void AndroidButtonListener::Tick() {
-  if (!SystemOf<Input>().WasBackPressed() || SystemOf<World>().FindFirst<BackKeyBlocker>()) return;
+  if (!SystemOf<Input>().WasBackPressed()) return;
+  bool isBlocked = false, isLeavingBlocked = false;
+  SystemOf<World>().Walk(Among::Active, [&](SceneObject& object) {
+    if (const auto blocker = object.FindComponent<BackKeyBlocker>()) {
+      isBlocked = true;
+      isLeavingBlocked = !blocker->LetsBattleBeLeft();
+    }
+    return !isLeavingBlocked;
+  });
   // The battle's screen stays below an end screen, where there is nothing left to give up.
   const bool hasEnded = _uiService.GetById("VictoryScreen") || _uiService.GetById("DefeatScreen");
   const bool isInBattle = !hasEnded && (_uiService.GetById("CombatHybrid") || _uiService.GetById("CombatClassic"));
+  // Under a loading screen only the exit dialog may open; a pop would uncover what lies below.
+  if (isLeavingBlocked || (isBlocked && !(isInBattle && !_isCombatClosePopupOpen))) return;
   if (isInBattle && !_isCombatClosePopupOpen) {
     _messengerService.Publish(ButtonEventMessage(OpenCloseCombatDialogMessage));
   } else {

@@ -12,7 +12,14 @@ class IUiService;
 
 /// The back key does nothing while one of these is live.
 class BackKeyBlocker final : public Component {
-  BOOST_DESCRIBE_CLASS(BackKeyBlocker, (Component), (), (), ())
+ public:
+  /// A battle still offers its exit dialog: the battle's loading screen sets this, since it is the only way out then.
+  bool LetsBattleBeLeft() const { return _letsBattleBeLeft; }
+
+ private:
+  bool _letsBattleBeLeft = false;
+
+  BOOST_DESCRIBE_CLASS(BackKeyBlocker, (Component), (), (), (_letsBattleBeLeft))
 };
 
 /// The back key. It closes the top view; in a battle it first asks for the exit dialog.

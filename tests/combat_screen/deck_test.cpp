@@ -227,6 +227,14 @@ TEST_F(Deck, AFullHandFitsEveryWindow) {
     game.Resize({width, 720}).Wait(0.5).Screenshot(fmt::format("deck/hand_{}", width));
     for (const char* target : {"Card0", "Card6", "Skip", "Speed", "Back"}) EXPECT_TRUE(game.CanTap(target)) << target;
   }
+  // The software renderer pays for every triangle: the heroes of a full hand cost less than those of the stage.
+  const auto heroes = [&](bool shown) {
+    for (const auto& card : deck->Cards()) card->Owner().Find("Hero")->SetActive(shown);
+    SystemOf<Graphics>().Screenshot();
+    return SystemOf<Graphics>().Counts().Triangles;
+  };
+  const auto without = heroes(false);
+  EXPECT_LE(heroes(true) - without, 45'000u);
   game.Resize({1920, 1080}).Press("Card0").Wait(0.8).Screenshot("deck/information");
 }
 

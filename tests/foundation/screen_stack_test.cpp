@@ -45,6 +45,8 @@ class ScreenStack : public FoundationTest {
     for (const auto id : {HeroScreen, GachaScreen}) add(id, "Screen");
     for (const auto id : {HelpDialog, MerchantDialog, DetailsDialog}) add(id, "Dialog");
     add(InitialLoadingOverlay, "Overlay");
+    list +=
+        R"({"Extends": "UI/Bases/_OverlayBlueprint", "With": {"Id": "LoadingOverlay"}, "TemplatePath": "TestLoading"},)";
     SystemOf<Assets>().AddBuiltIn({
         {"UI/UISettings.json", R"({"Type": "UiRepository", "Uis": [)" + list +
                                    R"("UI/Blueprints/GenericDialog", "UI/Blueprints/SpinnerOverlay"]})"},
@@ -52,6 +54,8 @@ class ScreenStack : public FoundationTest {
          R"({"Extends": ["Kit/SkyBackground", "UI/Bases/_View"], "TestView": {"Extends": "UI/Transitions/_Fade"}})"},
         {"TestDialog.json", R"({"Extends": "UI/Bases/_Dialog", "TestView": {"Extends": "UI/Transitions/_Pop"}})"},
         {"TestOverlay.json", R"({"Extends": "UI/Bases/_View", "TestView": {}})"},
+        {"TestLoading.json",
+         R"({"Extends": "UI/Bases/_View", "TestView": {}, "BackKeyBlocker": {"LetsBattleBeLeft": true}})"},
     });
   }
 
@@ -188,6 +192,30 @@ TEST_F(ScreenStack, InEveryBattleTheBackKeyOpensOneExitDialogAndClosesIt) {
   EXPECT_EQ(Drawn(), "CombatHybrid Background HelpDialog ");
   game.Back();
   EXPECT_EQ(Drawn(), "CombatHybrid ");
+}
+
+TEST_F(ScreenStack, UnderABattlesLoadingScreenTheBackKeyOnlyAsksToLeave) {
+  Open(CombatHybrid);
+  Bus().UnsubscribeAll();
+  int asked = 0;
+  const auto battle = Bus().Subscribe<ButtonEventMessage>(
+      [&](const auto& message) { asked += message.Id == AndroidButtonListener::OpenCloseCombatDialogMessage; });
+  Open(LoadingOverlay);
+  const std::string loading = Drawn();
+
+  game.Back();
+  EXPECT_EQ(asked, 1);
+  // A pop now would uncover the battle before it is ready.
+  game.Back();
+  EXPECT_EQ(Drawn(), loading);
+
+  // Any other blocker keeps the key off altogether.
+  Bus().Publish(ButtonEventMessage("CloseExitCombatConfirmationDialog"));
+  Open(HelpDialog)->Owner().AddComponent<BackKeyBlocker>();
+  const std::string blocked = Drawn();
+  game.Back().Back();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Drawn(), blocked);
 }
 
 TEST_F(ScreenStack, TheGenericDialogPublishesItsButtonsOnlyWhileItIsOpen) {
