@@ -283,13 +283,9 @@ TEST_F(CardBattle, CanBeLeftAtAnyMoment) {
   });
   EXPECT_EQ(network.Count("combat/resolve"), 0);
 
-  // The back key still works after all that. While the battle loads it does nothing, so no dialog can be left behind
-  // by the loading screen's going.
+  // The back key still works after all that, and a dialog opened while loading leaves no overlay behind.
   Enter("greenhollow_02");
-  game->WaitUntil([&] { return game->IsOpen(UiId::CombatHybrid); }).Back().Wait(1);
-  EXPECT_FALSE(game->IsOpen(UiId::GenericDialog));
-  EXPECT_TRUE(battle->AwaitMove());
-  game->Back().Wait(1).Screenshot("battle/exit").Tap("No");
+  game->WaitUntil([&] { return game->IsOpen(UiId::CombatHybrid); }).Back().Wait(1).Screenshot("battle/exit").Tap("No");
   game->WaitUntilGone("GenericDialog");
   EXPECT_TRUE(battle->AwaitMove());
   game->Tap("Back").Tap("Yes");
