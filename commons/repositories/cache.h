@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -48,12 +49,26 @@ class ICache {
   virtual Json GetValue(const std::string& key) = 0;
 };
 
-/// A cache is healthy when it gives back what it was just given.
+/// A cache is healthy when it gives back what it was just given. Counters and locks are made of the store's own
+/// operations, under `Mutex()`: a store that other threads reach outside of these holds that mutex too.
 class CacheBase : public ICache, public IHealthCheckService {
  public:
   bool IsHealthy() override;
 
+  /// A present key whose entry is no longer valid counts from 0.
+  std::int64_t Increment(const std::string& key, std::int64_t offset, std::optional<TimeSpan> expiration,
+                         std::int64_t initialValue) override;
+  std::int64_t Decrement(const std::string& key, std::int64_t offset, std::optional<TimeSpan> expiration,
+                         std::int64_t initialValue) override;
+  /// An expired lock is free.
+  bool Lock(const std::string& key, const std::string& token, TimeSpan expiration) override;
+  void Release(const std::string& key, const std::string& token) override;
+
+ protected:
+  std::recursive_mutex& Mutex() { return _mutex; }
+
  private:
+  std::recursive_mutex _mutex;
   std::string _heartbeatKey = GuidProvider::NewGuid().ToString();
 };
 

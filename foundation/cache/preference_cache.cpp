@@ -1,5 +1,7 @@
 #include "foundation/cache/preference_cache.h"
 
+#include <mutex>
+
 #include "commons/errors.h"
 
 namespace Zendra::Vantorra::Game {
@@ -28,50 +30,23 @@ void PreferenceCache::Delete(const std::string& key) { _preferences.Delete(key);
 
 bool PreferenceCache::ContainsKey(const std::string& key) const { return _preferences.Get(key).has_value(); }
 
-std::int64_t PreferenceCacheWrapper::Increment(const std::string& key, std::int64_t offset,
-                                               std::optional<TimeSpan> expiration, std::int64_t initialValue) {
-  const std::scoped_lock lock(_lock);
-  const std::int64_t count = ContainsKey(key) ? Get<std::int64_t>(key) + offset : initialValue;
-  Set(key, count, expiration);
-  return count;
-}
-
-std::int64_t PreferenceCacheWrapper::Decrement(const std::string& key, std::int64_t offset,
-                                               std::optional<TimeSpan> expiration, std::int64_t initialValue) {
-  return Increment(key, -offset, expiration, initialValue);
-}
-
 void PreferenceCacheWrapper::Delete(const std::string& key) {
-  const std::scoped_lock lock(_lock);
+  const std::scoped_lock lock(Mutex());
   _preferenceCache.Delete(key);
 }
 
 bool PreferenceCacheWrapper::ContainsKey(const std::string& key) {
-  const std::scoped_lock lock(_lock);
+  const std::scoped_lock lock(Mutex());
   return _preferenceCache.ContainsKey(key);
 }
 
-bool PreferenceCacheWrapper::Lock(const std::string& key, const std::string& token, TimeSpan expiration) {
-  const std::scoped_lock lock(_lock);
-  if (_preferenceCache.HasValidValue(key)) return false;
-  Set(key, token, expiration);
-  return true;
-}
-
-void PreferenceCacheWrapper::Release(const std::string& key, const std::string& token) {
-  const std::scoped_lock lock(_lock);
-  if (!_preferenceCache.HasValidValue(key)) return;
-  if (GetValue(key) != token) throw ArgumentException("Token does not match the lock");
-  Delete(key);
-}
-
 void PreferenceCacheWrapper::SetValue(const std::string& key, const Json& value, std::optional<TimeSpan> expiration) {
-  const std::scoped_lock lock(_lock);
+  const std::scoped_lock lock(Mutex());
   _preferenceCache.Set(key, value, expiration ? std::optional(SystemClock::UtcNow() + *expiration) : std::nullopt);
 }
 
 Json PreferenceCacheWrapper::GetValue(const std::string& key) {
-  const std::scoped_lock lock(_lock);
+  const std::scoped_lock lock(Mutex());
   return _preferenceCache.Get(key);
 }
 

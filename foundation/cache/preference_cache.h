@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -39,22 +38,14 @@ class PreferenceCacheWrapper final : public CacheBase {
  public:
   explicit PreferenceCacheWrapper(Preferences& preferences) : _preferenceCache(preferences) {}
 
-  std::int64_t Increment(const std::string& key, std::int64_t offset, std::optional<TimeSpan> expiration,
-                         std::int64_t initialValue) override;
-  std::int64_t Decrement(const std::string& key, std::int64_t offset, std::optional<TimeSpan> expiration,
-                         std::int64_t initialValue) override;
   void Delete(const std::string& key) override;
   bool ContainsKey(const std::string& key) override;
-  /// An expired lock is free.
-  bool Lock(const std::string& key, const std::string& token, TimeSpan expiration) override;
-  void Release(const std::string& key, const std::string& token) override;
 
  private:
   void SetValue(const std::string& key, const Json& value, std::optional<TimeSpan> expiration) override;
   Json GetValue(const std::string& key) override;
 
   PreferenceCache _preferenceCache;
-  std::recursive_mutex _lock;
 };
 
 }  // namespace Zendra::Vantorra::Game

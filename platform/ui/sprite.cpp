@@ -116,7 +116,8 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
   const float shown = std::max(_size.x, _size.y) * pixelsPerUnit;
   int side = Atlas::RasterSize(shown);
   if (!_pixels.Pixels.empty()) {
-    for (side = std::max(_pixels.Width, _pixels.Height); side / 2 >= std::max(shown, 8.0f);) side /= 2;
+    side = std::max(_pixels.Width, _pixels.Height);
+    for (int half = side / 2; half >= std::max(shown, 8.0f); half = side / 2) side = half;
   }
   return Atlas::Shared().Find({_source, side}, [&] { return PlacedBitmap{Paint(side)}; });
 }

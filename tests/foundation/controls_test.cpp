@@ -25,8 +25,6 @@
 namespace Zendra::Vantorra::Game {
 namespace {
 
-using testing::ElementsAre;
-
 struct NumberRow final : WidgetBaseOf<int> {
   void SetContext(const int& number) override { Owner().GetComponent<Label>()->SetText(std::to_string(number)); }
 

@@ -71,22 +71,9 @@ std::vector<Transaction> MemoryLedger::RollbackRange(const std::vector<Transacti
   return ExecuteRange(reversed, UnsuccessfulBehaviour::ThrowException);
 }
 
-std::int64_t ExpiringCache::Increment(const std::string& key, std::int64_t offset, std::optional<TimeSpan> expiration,
-                                      std::int64_t initialValue) {
-  const std::int64_t count = ContainsKey(key) ? Get<std::int64_t>(key) + offset : initialValue;
-  Set(key, count, expiration);
-  return count;
-}
-
-bool ExpiringCache::Lock(const std::string& key, const std::string& token, TimeSpan expiration) {
-  if (ContainsKey(key)) return false;
-  Set(key, token, expiration);
-  return true;
-}
-
 void ExpiringCache::Release(const std::string& key, const std::string& token) {
-  if (FailsToRelease || Get<std::string>(key) != token) throw ArgumentException("The lock is someone else's.");
-  Delete(key);
+  if (FailsToRelease) throw ArgumentException("The lock is someone else's.");
+  CacheBase::Release(key, token);
 }
 
 void ExpiringCache::SetValue(const std::string& key, const Json& value, std::optional<TimeSpan> expiration) {

@@ -131,20 +131,13 @@ class MemoryLedger : public ITransactionRepository {
 };
 
 /// Lies outside the store, so no transaction covers it.
-class ExpiringCache : public ICache {
+class ExpiringCache : public CacheBase {
  public:
   bool FailsToWrite = false;
   bool FailsToRelease = false;
 
-  std::int64_t Increment(const std::string& key, std::int64_t offset, std::optional<TimeSpan> expiration,
-                         std::int64_t initialValue) override;
-  std::int64_t Decrement(const std::string& key, std::int64_t offset, std::optional<TimeSpan> expiration,
-                         std::int64_t initialValue) override {
-    return Increment(key, -offset, expiration, initialValue);
-  }
   void Delete(const std::string& key) override { _entries.erase(key); }
   bool ContainsKey(const std::string& key) override { return !GetValue(key).is_null(); }
-  bool Lock(const std::string& key, const std::string& token, TimeSpan expiration) override;
   void Release(const std::string& key, const std::string& token) override;
 
  private:

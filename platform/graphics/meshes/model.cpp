@@ -166,8 +166,9 @@ void Model::AddSolid(const ModelPart& part, const Inherited& inherited) {
   const Paint top = part.TopColor ? Resolved(*part.TopColor, inherited.Colors) : inherited.Color;
   const bool isTranslucent = top.Value.A < 1 || inherited.Color.Value.A < 1;
   const float outline = IsFlat(*part.Shape) || isTranslucent ? 0 : inherited.Outline.value_or(UsualOutline);
-  _solids.push_back({*part.Shape, part, inherited.Placement, inherited.Color, top, outline, inherited.Glow,
-                     inherited.Detail, std::max(inherited.Material.value_or(isTranslucent), 0), inherited.Joint});
+  _solids.push_back({*part.Shape, static_cast<const SolidForm&>(part), inherited.Placement, inherited.Color, top,
+                     outline, inherited.Glow, inherited.Detail, std::max(inherited.Material.value_or(isTranslucent), 0),
+                     inherited.Joint});
 }
 
 int Model::JointNumber(const std::string& name, const Mat4& placement) {

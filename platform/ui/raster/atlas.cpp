@@ -33,7 +33,8 @@ int Atlas::RasterSize(float shown) {
   const float wanted = shown < 128 ? shown * 1.3f : shown;
   for (int size = 16; size < LargestRasterSize; size *= 2) {
     if (size >= wanted) return size;
-    if (size * 3 / 2 >= wanted) return size * 3 / 2;
+    const int between = size * 3 / 2;
+    if (between >= wanted) return between;
   }
   return LargestRasterSize;
 }
