@@ -31,20 +31,13 @@ class MemoryCache {
 /// The application's `ICache`, for any thread.
 class MemoryCacheWrapper final : public CacheBase {
  public:
-  std::int64_t Increment(const std::string& key, std::int64_t offset, std::optional<TimeSpan> expiration,
-                         std::int64_t initialValue) override;
-  std::int64_t Decrement(const std::string& key, std::int64_t offset, std::optional<TimeSpan> expiration,
-                         std::int64_t initialValue) override;
   void Delete(const std::string& key) override;
   bool ContainsKey(const std::string& key) override;
-  bool Lock(const std::string& key, const std::string& token, TimeSpan expiration) override;
-  void Release(const std::string& key, const std::string& token) override;
 
  private:
   void SetValue(const std::string& key, const Json& value, std::optional<TimeSpan> expiration) override;
   Json GetValue(const std::string& key) override;
 
-  std::recursive_mutex _mutex;
   MemoryCache _cache;
 };
 
