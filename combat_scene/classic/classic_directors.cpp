@@ -24,7 +24,7 @@ std::shared_ptr<ICombatDirector> ClassicWaveStartedDirectorFactory::Create(Comba
 }
 
 ClassicTurnStartedDirector::ClassicTurnStartedDirector(const ClassicTurnStartedDirectorContext& context)
-    : TurnStartedDirectorBase(context),
+    : TurnStartedDirectorBase(static_cast<const TurnStartedDirectorContextBase&>(context)),
       _currentCombatant(Deref(context.CurrentCombatant, "The current combatant")),
       _combatScreen(context.CombatScreen),
       _turnOrderMovementCommands(context.TurnOrderMovementCommands) {}

@@ -22,7 +22,8 @@ struct ClassicWaveStartedDirectorContext : WaveStartedDirectorBaseContext {
 class ClassicWaveStartedDirector final : public WaveStartedDirectorBase {
  public:
   explicit ClassicWaveStartedDirector(const ClassicWaveStartedDirectorContext& context)
-      : WaveStartedDirectorBase(context), _turnOrderPresenter(context.TurnOrderPresenter) {}
+      : WaveStartedDirectorBase(static_cast<const WaveStartedDirectorBaseContext&>(context)),
+        _turnOrderPresenter(context.TurnOrderPresenter) {}
 
  private:
   void SwitchRoom(bool hideHeroes) override;
@@ -89,7 +90,8 @@ struct ClassicAbilityExecutionDirectorContext : AbilityExecutionDirectorContextB
 class ClassicAbilityExecutionDirector final : public AbilityExecutionDirectorBase {
  public:
   explicit ClassicAbilityExecutionDirector(const ClassicAbilityExecutionDirectorContext& context)
-      : AbilityExecutionDirectorBase(context), _combatClassicScreen(context.CombatScreen) {}
+      : AbilityExecutionDirectorBase(static_cast<const AbilityExecutionDirectorContextBase&>(context)),
+        _combatClassicScreen(context.CombatScreen) {}
 
   Task<> ExecuteAsync() override;
 

@@ -135,7 +135,7 @@ void AbilityExecutionDirectorBase::ApplyShieldToTarget(const ShieldRecords& reco
 }
 
 HybridAbilityExecutionDirector::HybridAbilityExecutionDirector(const HybridAbilityExecutionDirectorContext& context)
-    : AbilityExecutionDirectorBase(context),
+    : AbilityExecutionDirectorBase(static_cast<const AbilityExecutionDirectorContextBase&>(context)),
       _cardSubDirector(*context.CardSubDirector),
       _hybridAbilityResultFactory(context.HybridAbilityResultFactory),
       _signalBus(*context.SignalBus) {}

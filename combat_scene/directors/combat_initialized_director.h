@@ -38,7 +38,8 @@ class ClassicCombatInitializedDirector final : public CombatInitializedDirectorB
 class HybridCombatInitializedDirector final : public CombatInitializedDirectorBase {
  public:
   explicit HybridCombatInitializedDirector(const HybridCombatInitializedDirectorContext& context)
-      : CombatInitializedDirectorBase(context), _cardSubDirector(*context.CardSubDirector) {}
+      : CombatInitializedDirectorBase(static_cast<const CombatInitializedDirectorContextBase&>(context)),
+        _cardSubDirector(*context.CardSubDirector) {}
 
   Task<> ExecuteAsync() override;
 

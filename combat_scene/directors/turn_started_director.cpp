@@ -35,7 +35,7 @@ std::vector<CachedStatusEffect> TurnStartedDirectorBase::StatusEffects() const {
 }
 
 HybridTurnStartedDirector::HybridTurnStartedDirector(const HybridTurnStartedDirectorContext& context)
-    : TurnStartedDirectorBase(context),
+    : TurnStartedDirectorBase(static_cast<const TurnStartedDirectorContextBase&>(context)),
       _combatService(*context.CombatService),
       _cardSubDirector(*context.CardSubDirector),
       _currentTeamType(context.CurrentTeamType) {}

@@ -80,7 +80,7 @@ TEST_F(Environments, ShowEveryCombatantApartAndAboveTheCards) {
     for (const auto& point : points) {
       const Vec3 feet = Camera::Main()->WorldToScreen(point->Position());
       unit = std::max(unit, shape.y / Camera::Main()->ViewSizeAt(feet.z).y);
-      EXPECT_EQ(feet.x < shape.x / 2, point->Name().starts_with("Player"));
+      EXPECT_EQ(feet.x < shape.x / 2.0f, point->Name().starts_with("Player"));
       EXPECT_GT(feet.y, shape.y * 0.3f);
       EXPECT_LT(Camera::Main()->WorldToScreen(point->Position() + AxisUp * 4.5f).y, shape.y * 0.92f);
       columns.push_back(feet.x);
