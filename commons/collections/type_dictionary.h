@@ -22,6 +22,10 @@ class TypeDictionary {
   /// Null when absent.
   template <class T>
   const T* Find() const {
+    // Equal names are one type. Comparing their addresses first spares a comparison of texts for every other item.
+    for (const std::any& item : _items) {
+      if (item.type().name() == typeid(T).name()) return std::any_cast<T>(&item);
+    }
     for (const std::any& item : _items) {
       if (const T* value = std::any_cast<T>(&item)) return value;
     }
