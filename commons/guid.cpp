@@ -98,9 +98,18 @@ Guid Guid::NewGuid() {
 
 Guid Guid::Hash(std::string_view text) { return text.empty() ? Empty : FromFirstBytes(HashStrategy::Md5().Hash(text)); }
 
+// Written by hand: battles derive many ids from this text, and a formatting library costs several times as much.
 std::string Guid::ToString() const {
-  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", _front >> 32, _front >> 16 & 0xFFFF, _front & 0xFFFF,
-                     _back >> 48, _back & 0xFFFFFFFFFFFF);
+  std::string text(36, '-');
+  const auto write = [&text](std::size_t at, std::uint64_t value, int digits) {
+    for (int i = digits - 1; i >= 0; --i, value >>= 4) text[at + i] = HexDigits[value & 0xF];
+  };
+  write(0, _front >> 32, 8);
+  write(9, _front >> 16, 4);
+  write(14, _front, 4);
+  write(19, _back >> 48, 4);
+  write(24, _back, 12);
+  return text;
 }
 
 Guid AsGuid(std::string_view text) {

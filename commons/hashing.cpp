@@ -4,14 +4,49 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <cstring>
+#include <memory>
+#include <utility>
+
 #include "commons/errors.h"
 
 namespace Zendra::Commons::System {
 
+namespace {
+
+/// Looking an algorithm up costs more than hashing a short text, so each thread keeps what it has looked up, and one
+/// context to hash with.
+class Digester {
+ public:
+  const EVP_MD* Find(const char* name) {
+    for (const auto& [known, algorithm] : _algorithms) {
+      if (std::strcmp(known, name) == 0) return algorithm.get();
+    }
+    EVP_MD* algorithm = EVP_MD_fetch(nullptr, name, nullptr);
+    if (algorithm) _algorithms.emplace_back(name, Algorithm(algorithm, EVP_MD_free));
+    return algorithm;
+  }
+
+  EVP_MD_CTX* Context() const { return _context.get(); }
+
+ private:
+  using Algorithm = std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)>;
+
+  std::vector<std::pair<const char*, Algorithm>> _algorithms;
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> _context{EVP_MD_CTX_new(), EVP_MD_CTX_free};
+};
+
+thread_local Digester DigesterOfThread;
+
+}  // namespace
+
 std::vector<std::uint8_t> HashStrategy::Hash(std::string_view data) const {
+  const EVP_MD* algorithm = DigesterOfThread.Find(_algorithm);
+  EVP_MD_CTX* context = DigesterOfThread.Context();
   std::vector<std::uint8_t> digest(EVP_MAX_MD_SIZE);
-  std::size_t size = 0;
-  if (!EVP_Q_digest(nullptr, _algorithm, nullptr, data.data(), data.size(), digest.data(), &size)) {
+  unsigned size = 0;
+  if (!algorithm || !context || !EVP_DigestInit_ex2(context, algorithm, nullptr) ||
+      !EVP_DigestUpdate(context, data.data(), data.size()) || !EVP_DigestFinal_ex(context, digest.data(), &size)) {
     throw NotSupportedException(fmt::format("The hash algorithm {} is not available.", _algorithm));
   }
   digest.resize(size);

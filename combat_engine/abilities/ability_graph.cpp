@@ -1,6 +1,7 @@
 #include "combat_engine/abilities/ability_graph.h"
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <cstddef>
 #include <iterator>
 #include <utility>
@@ -16,10 +17,41 @@ std::optional<NodeConstant> ConstantOf(const AbilityNodeData& data) {
   return data.Value ? std::optional(NodeConstant(*data.Value)) : std::nullopt;
 }
 
+/// A graph's node ids in order, each with its place in the list. Equal ids keep the list's order.
+using NodeIndex = boost::container::small_vector<std::pair<Guid, int>, 32>;
+
+NodeIndex IndexNodes(const std::vector<AbilityNode>& records) {
+  NodeIndex index;
+  for (int i = 0; i < std::ssize(records); ++i) index.emplace_back(records[i].Id, i);
+  std::ranges::stable_sort(index, {}, &NodeIndex::value_type::first);
+  return index;
+}
+
+/// The place of the first node with that id.
+int Find(const NodeIndex& index, const Guid& nodeId) {
+  const auto found = std::ranges::lower_bound(index, nodeId, {}, &NodeIndex::value_type::first);
+  return found != index.end() && found->first == nodeId ? found->second : GraphNode::Missing;
+}
+
+/// The first node that no node leads to.
+int FindStart(const std::vector<AbilityNode>& records) {
+  boost::container::small_vector<Guid, 32> targets;
+  for (const AbilityNode& record : records) {
+    const std::vector<Guid>& outputs = NonNull(record.OutputNodes);
+    targets.insert(targets.end(), outputs.begin(), outputs.end());
+  }
+  std::ranges::sort(targets);
+  for (int i = 0; i < std::ssize(records); ++i) {
+    if (!std::ranges::binary_search(targets, records[i].Id)) return i;
+  }
+  return GraphNode::Missing;
+}
+
 }  // namespace
 
 AbilityGraph::AbilityGraph(Shared<Ability> ability, const CompositeAbilityNodeController& controllers)
-    : _ability(std::move(ability)), _start(FindStart()) {
+    : _ability(std::move(ability)), _start(FindStart(_ability->Nodes)) {
+  const NodeIndex index = IndexNodes(_ability->Nodes);
   // The nodes keep views of the input list, so it must never move.
   std::size_t inputCount = 0;
   for (const AbilityNode& record : _ability->Nodes) inputCount += NonNull(record.InputNodes).size();
@@ -29,14 +61,14 @@ AbilityGraph::AbilityGraph(Shared<Ability> ability, const CompositeAbilityNodeCo
   for (const AbilityNode& record : _ability->Nodes) {
     const std::vector<Guid>& inputs = NonNull(record.InputNodes);
     const std::vector<Guid>& outputs = NonNull(record.OutputNodes);
-    for (const Guid& id : inputs) _inputs.push_back(id.IsEmpty() ? GraphNode::NotConnected : Find(id));
-    const int firstOutput = Find(outputs.empty() ? Guid::Empty : outputs.front());
+    for (const Guid& id : inputs) _inputs.push_back(id.IsEmpty() ? GraphNode::NotConnected : Find(index, id));
+    const int firstOutput = Find(index, outputs.empty() ? Guid::Empty : outputs.front());
     _nodes.push_back({.Graph = this,
                       .Record = &record,
                       .Controller = controllers.FindController(record.Controller),
                       .Inputs = std::span(_inputs).last(inputs.size()),
                       .FirstOutput = firstOutput,
-                      .LastOutput = outputs.size() > 1 ? Find(outputs.back()) : firstOutput,
+                      .LastOutput = outputs.size() > 1 ? Find(index, outputs.back()) : firstOutput,
                       .Constant = record.AssignedValue ? ConstantOf(*record.AssignedValue) : std::nullopt});
   }
 
@@ -70,25 +102,6 @@ const NodeConstant* AbilityGraph::GetVariable(const Guid& variableId, int level)
     return constant ? &*constant : nullptr;
   }
   throw InvalidOperationException(fmt::format("Ability '{0}' has no variable {1}.", _ability->Name, variableId));
-}
-
-int AbilityGraph::Find(const Guid& nodeId) const {
-  const std::vector<AbilityNode>& records = _ability->Nodes;
-  for (int i = 0; i < std::ssize(records); ++i) {
-    if (records[i].Id == nodeId) return i;
-  }
-  return GraphNode::Missing;
-}
-
-int AbilityGraph::FindStart() const {
-  const std::vector<AbilityNode>& records = _ability->Nodes;
-  for (int i = 0; i < std::ssize(records); ++i) {
-    const auto leadsHere = [&](const AbilityNode& other) {
-      return Contains(NonNull(other.OutputNodes), records[i].Id);
-    };
-    if (std::ranges::none_of(records, leadsHere)) return i;
-  }
-  return GraphNode::Missing;
 }
 
 }  // namespace Zendra::Vantorra::Combat

@@ -44,9 +44,6 @@ class AbilityGraph {
   const NodeConstant* GetVariable(const Guid& variableId, int level) const;
 
  private:
-  int Find(const Guid& nodeId) const;
-  int FindStart() const;
-
   Shared<Ability> _ability;
   std::vector<GraphNode> _nodes;
   std::vector<int> _inputs;

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "combat_engine/abilities/nodes/catalogue.h"
@@ -40,7 +43,14 @@ IAbilityNodeController& CompositeAbilityNodeController::GetController(std::strin
 
 IStatusEffectNodeController& CompositeAbilityNodeController::GetStatusEffectController(
     const StatusEffectState& effect) const {
-  if (auto* controller = GetController(effect.Controller()).AsStatusEffectController()) return *controller;
+  // Every effect is looked up at every turn of its bearer, so it remembers where its controller was found.
+  int& place = effect.ControllerPlace();
+  if (place < 0 || place >= std::ssize(_controllers) || _controllers[place].Id != effect.Controller()) {
+    const auto found = std::ranges::find(_controllers, std::string_view(effect.Controller()), &Entry::Id);
+    place = found == _controllers.end() ? -1 : static_cast<int>(found - _controllers.begin());
+  }
+  IAbilityNodeController& found = place < 0 ? GetController(effect.Controller()) : *_controllers[place].Controller;
+  if (auto* controller = found.AsStatusEffectController()) return *controller;
   throw ArgumentException(fmt::format("Controller {} is not a status effect node controller.", effect.Controller()));
 }
 

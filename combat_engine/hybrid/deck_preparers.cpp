@@ -47,9 +47,11 @@ std::optional<Deck> UltimateDeckPreparer::Prepare(CombatantSpan team, std::span<
 
 std::optional<Deck> GuaranteedCardPerCombatantDeckPreparer::Prepare(CombatantSpan team, std::span<const Card> hand,
                                                                     int handSize) const {
+  // Each card's owner is found once, not once for every member.
+  boost::container::small_vector<const CombatantState*, 16> owners;
+  for (const Card& card : hand) owners.push_back(&GetCombatant(team, card));
   const auto isUnrepresented = [&](const CombatantState* each) {
-    return IsAlive(*each) &&
-           std::ranges::none_of(hand, [&](const Card& card) { return &GetCombatant(team, card) == each; });
+    return IsAlive(*each) && std::ranges::find(owners, each) == owners.end();
   };
   if (std::ranges::count_if(team, isUnrepresented) < handSize - std::ssize(hand)) return std::nullopt;
   return GetAbilities(team, AbilityType::Active, isUnrepresented);

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -61,12 +60,11 @@ class CombatantState final : public StateBase, public std::enable_shared_from_th
   /// In the order of first application, ended ones included.
   const std::vector<std::unique_ptr<StatusEffectState>>& StatusEffects() const { return _statusEffects; }
 
+  /// The effect of exactly that class, or null.
   template <class T>
   T* GetStatusEffects() const {
     for (const auto& effect : _statusEffects) {
-      if (const StatusEffectState& candidate = *effect; typeid(candidate) == typeid(T)) {
-        return static_cast<T*>(effect.get());
-      }
+      if (effect->_class == StatusEffectState::ClassTag<T>()) return static_cast<T*>(effect.get());
     }
     return nullptr;
   }
@@ -74,7 +72,9 @@ class CombatantState final : public StateBase, public std::enable_shared_from_th
   template <class T>
   T& GetOrCreateStatusEffects() {
     if (T* effect = GetStatusEffects<T>()) return *effect;
-    return static_cast<T&>(*_statusEffects.emplace_back(std::make_unique<T>()));
+    auto& created = static_cast<T&>(*_statusEffects.emplace_back(std::make_unique<T>()));
+    created._class = StatusEffectState::ClassTag<T>();
+    return created;
   }
 
   void OnEffectAction(const StatusEffectState& effect) const;

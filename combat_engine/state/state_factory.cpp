@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "combat_engine/combat_manager.h"
@@ -13,9 +15,12 @@
 namespace Zendra::Vantorra::Combat {
 namespace {
 
-template <class Second>
-Guid DeriveId(const Guid& first, const Second& second) {
-  return AsGuid(fmt::format("{0}:{1}", first, second));
+/// From the text "first:second". Built by hand, as a battle's set-up derives many of these.
+Guid DeriveId(const Guid& first, std::string_view second) {
+  std::string text = first.ToString();
+  text += ':';
+  text += second;
+  return AsGuid(text);
 }
 
 /// A hero has only those of its character's active abilities that it holds a level in. An enemy has them all.
@@ -56,7 +61,7 @@ std::vector<Combatant> NpcCombatantFactory::Create(const Wave& wave) const {
     const CharacterColor color = enemy.Color.value_or(CharacterColor::None);
 
     Combatant npc;
-    npc.Id = DeriveId(wave.Id, npcs.size());
+    npc.Id = DeriveId(wave.Id, std::to_string(npcs.size()));
     npc.CharacterId = character->Id;
     npc.Color = color == CharacterColor::None ? character->BaseColor : color;
     npc.Stats = CalculateStats(*character, enemy.NpcLevel);
@@ -94,7 +99,8 @@ std::optional<AbilityState> CombatantStateFactory::CreateAbility(const Guid& abi
                                                                  const Combatant& combatant) const {
   Shared<Ability> ability = abilityId.IsEmpty() ? nullptr : _abilityRepository.Get(abilityId);
   if (!ability) return std::nullopt;
-  return AbilityState(DeriveId(abilityId, combatant.Id), std::move(ability), combatant.GetAbilityLevel(abilityId));
+  return AbilityState(DeriveId(abilityId, combatant.Id.ToString()), std::move(ability),
+                      combatant.GetAbilityLevel(abilityId));
 }
 
 std::vector<AbilityState> CombatantStateFactory::CreateAbilities(const std::vector<Guid>& abilityIds,

@@ -27,6 +27,8 @@ class StatusEffectState : public StateBase {
 
   /// The kind of node that applied it.
   const std::string& Controller() const { return _controller; }
+  /// Where the engine last found the controller of that kind: a guess that it checks before use.
+  int& ControllerPlace() const { return _controllerPlace; }
   const std::string& AssetsId() const { return _assetsId; }
   void SetAssetsId(std::string assetsId) { _assetsId = std::move(assetsId); }
 
@@ -47,9 +49,21 @@ class StatusEffectState : public StateBase {
   StatusEffectState& operator=(const StatusEffectState&) = default;
 
  private:
+  friend class CombatantState;
+
+  /// Tells the classes of effects apart without comparing type names, which a look-up for every effect would cost.
+  template <class T>
+  static const void* ClassTag() {
+    static const char tag = 0;
+    return &tag;
+  }
+
+  /// The exact class that its bearer created it as.
+  const void* _class = nullptr;
   int _duration = 0;
   int _currentDuration = 0;
   std::string _controller;
+  mutable int _controllerPlace = -1;
   std::string _assetsId;
   CombatantState* _target = nullptr;
   CombatantState* _origin = nullptr;

@@ -9,7 +9,7 @@ namespace Zendra::Commons::System {
 namespace {
 
 auto IsA(const std::type_info& type) {
-  return [&type](const std::any& item) { return item.type() == type; };
+  return [&type](const auto& item) { return *item.Type == type; };
 }
 
 }  // namespace
@@ -18,8 +18,12 @@ void TypeDictionary::Set(const std::type_info& key, std::any value) {
   if (value.type() != key) {
     throw ArgumentException(fmt::format("The key {0} is not a {1}.", GetSafeName(key), GetSafeName(value.type())));
   }
-  std::any* present = FindFirst(_items, IsA(key));
-  (present ? *present : _items.emplace_back()) = std::move(value);
+  if (Item* present = FindFirst(_items, IsA(key))) {
+    present->Value = std::move(value);
+  } else {
+    const std::type_info& type = value.type();
+    _items.push_back({&type, std::move(value)});
+  }
 }
 
 bool TypeDictionary::Remove(const std::type_info& key) { return std::erase_if(_items, IsA(key)) > 0; }
@@ -28,7 +32,9 @@ std::any& TypeDictionary::AddItem(std::any item) {
   if (FindFirst(_items, IsA(item.type()))) {
     throw ArgumentException("An item with the same key has already been added.", "key");
   }
-  return _items.emplace_back(std::move(item));
+  const std::type_info& type = item.type();
+  _items.push_back({&type, std::move(item)});
+  return _items.back().Value;
 }
 
 void TypeDictionary::ThrowAbsent(const std::type_info& key) {

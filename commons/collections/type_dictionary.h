@@ -22,8 +22,12 @@ class TypeDictionary {
   /// Null when absent.
   template <class T>
   const T* Find() const {
-    for (const std::any& item : _items) {
-      if (const T* value = std::any_cast<T>(&item)) return value;
+    // Each item keeps its type's address, so a look-up compares addresses before it compares type names.
+    for (const Item& item : _items) {
+      if (item.Type == &typeid(T)) return std::any_cast<T>(&item.Value);
+    }
+    for (const Item& item : _items) {
+      if (*item.Type == typeid(T)) return std::any_cast<T>(&item.Value);
     }
     return nullptr;
   }
@@ -64,14 +68,17 @@ class TypeDictionary {
   void Clear() { _items.clear(); }
 
   std::size_t Count() const { return _items.size(); }
-  auto begin() const { return _items.begin(); }
-  auto end() const { return _items.end(); }
 
  private:
+  struct Item {
+    const std::type_info* Type;
+    std::any Value;
+  };
+
   std::any& AddItem(std::any item);
   [[noreturn]] static void ThrowAbsent(const std::type_info& key);
 
-  std::vector<std::any> _items;
+  std::vector<Item> _items;
 };
 
 }  // namespace Zendra::Commons::System
