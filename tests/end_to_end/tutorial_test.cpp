@@ -4,6 +4,9 @@
 
 #include "combat_scene/model/combat_service.h"
 #include "combat_screen/deck/deck_view.h"
+#include "foundation/messaging/messages.h"
+#include "foundation/messaging/messenger_service.h"
+#include "foundation/scenes/scene_names.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/graphics/window.h"
 #include "platform/input/input.h"
@@ -11,6 +14,7 @@
 #include "services/characters/character_service.h"
 #include "services/cloud/sdk/local_cloud.h"
 #include "services/ftue/ftue_service.h"
+#include "tests/support/game/battle_player.h"
 #include "tests/support/game/tutorial_player.h"
 
 namespace Zendra::Vantorra::Game {
@@ -104,6 +108,52 @@ TEST_P(TheTutorial, ResumesAfterAQuitInEveryStepAndNeverAsksTwiceForAPurchase) {
   }
   EXPECT_THAT(moments, testing::IsSupersetOf({"FirstLevel won", "Chest 1", "Farewell 1", "Farewell 2"}));
   ExpectEverythingDoneOnce();
+}
+
+// The first real battle can be lost or left, once or again. The tutorial leads back into it once, and then goes on.
+class TheTutorialAfterALostLevel : public TheTutorial {
+ protected:
+  void Lose() {
+    BattlePlayer battle(*game);
+    while (battle.AwaitMove()) battle.Pass();
+    game->WaitFor("DefeatScreen").Wait(2).Tap("Continue");
+  }
+  /// After a first move, which shows the tutorial that the battle is under way.
+  void Leave() {
+    BattlePlayer battle(*game);
+    battle.AwaitMove();
+    battle.Pass();
+    battle.AwaitMove();
+    Service<IMessengerService>().Publish(ButtonEventMessage("GoToLevelSelectScreen"));
+    game->WaitFor("LevelSelectScreen").WaitUntil([] { return !SystemOf<World>().FindScene(SceneNames::CombatHybrid); });
+  }
+  void FinishAfter(const std::vector<std::function<void()>>& endings) {
+    TutorialPlayer player = Begin();
+    for (const auto& end : endings) {
+      player.Play([] { return SystemOf<World>().FindScene(SceneNames::CombatHybrid) != nullptr; });
+      end();
+    }
+    player.Play();
+    EXPECT_FALSE(Progress().CurrentStep);
+    EXPECT_EQ(Service<ICharacterService>().Get(AsGuid("character:Dorvik"))->Owned().Level, 2);
+    EXPECT_EQ(network.Count("combat/resolve"), endings.size() == 1 ? 1 : 0);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, TheTutorialAfterALostLevel, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Tarnwick" : "Vantorra"; });
+
+TEST_P(TheTutorialAfterALostLevel, LeadsBackIntoALostLevel) {
+  FinishAfter({[this] { Lose(); }});
+  ExpectEverythingDoneOnce();
+}
+
+TEST_P(TheTutorialAfterALostLevel, LeadsBackIntoALevelLeftHalfway) {
+  FinishAfter({[this] { Leave(); }});
+}
+
+TEST_P(TheTutorialAfterALostLevel, GoesOnAfterASecondDefeat) {
+  FinishAfter({[this] { Lose(); }, [this] { Leave(); }});
 }
 
 }  // namespace
