@@ -129,6 +129,11 @@ class TheTutorialAfterALostLevel : public TheTutorial {
   }
   void FinishAfter(const std::vector<std::function<void()>>& endings) {
     TutorialPlayer player = Begin();
+    bool isShown = false;
+    player.BeforeActing = [&] {
+      if (Progress().CurrentStep->Id != "Defeat" || std::exchange(isShown, true)) return;
+      game->Wait(1.5).ScreenshotAtEveryShape(fmt::format("tutorial/{}_defeat", IsTarnwick() ? "tarnwick" : "vantorra"));
+    };
     for (const auto& end : endings) {
       player.Play([] { return SystemOf<World>().FindScene(SceneNames::CombatHybrid) != nullptr; });
       end();
