@@ -16,6 +16,7 @@
 #include "services/ftue/ftue_service.h"
 #include "tests/support/game/battle_player.h"
 #include "tests/support/game/tutorial_player.h"
+#include "tutorial/overlay/text_dialog_view.h"
 
 namespace Zendra::Vantorra::Game {
 namespace {
@@ -110,6 +111,23 @@ TEST_P(TheTutorial, ResumesAfterAQuitInEveryStepAndNeverAsksTwiceForAPurchase) {
   ExpectEverythingDoneOnce();
 }
 
+// The scripted card battle deals its hand one card after another, and points at the last one dealt first.
+TEST_P(TheTutorial, HasItsCardsDealtForAReaderInAHurry) {
+  if (IsTarnwick()) GTEST_SKIP() << "this edition's scripted battle has no cards";
+  TutorialPlayer player = Begin();
+  player.Play([this] { return game->CanTap("IntroForwardButton"); });
+  while (game->CanTap("IntroForwardButton")) game->Tap("IntroForwardButton").Step(2);
+  // On a device that manages two frames a second, each text goes with the first tap that it takes.
+  const Vec2 middle = Vec2(Window::ScreenSize()) * 0.5f;
+  for (int frame = 0; Progress().CurrentStepBehaviour->Type != FtueStepBehaviourType::WaitForCardUse; ++frame) {
+    ASSERT_LT(frame, 4 * 60) << "the tutorial stopped at behaviour " << FtueService::GetStepBehaviourIndex(Progress());
+    if (SystemOf<World>().FindFirst<Tutorial::FtueTextDialogView>()) game->TapAt(middle);
+    game->RunFrame(0.5);
+  }
+  player.Play();
+  ExpectEverythingDoneOnce();
+}
+
 // The first real battle can be lost or left, once or again. The tutorial leads back into it once, and then goes on.
 class TheTutorialAfterALostLevel : public TheTutorial {
  protected:
@@ -159,6 +177,7 @@ TEST_P(TheTutorialAfterALostLevel, LeadsBackIntoALevelLeftHalfway) {
 
 TEST_P(TheTutorialAfterALostLevel, GoesOnAfterASecondDefeat) {
   FinishAfter({[this] { Lose(); }, [this] { Leave(); }});
+  EXPECT_EQ(server.Balance("currency_soft"), 500 - 40) << "a chest that the player cannot pay for is only shown";
 }
 
 }  // namespace
