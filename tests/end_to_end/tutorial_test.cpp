@@ -143,7 +143,7 @@ class TheTutorialAfterALostLevel : public TheTutorial {
     battle.Pass();
     battle.AwaitMove();
     Service<IMessengerService>().Publish(ButtonEventMessage("GoToLevelSelectScreen"));
-    game->WaitFor("LevelSelectScreen").WaitUntil([] { return !SystemOf<World>().FindScene(SceneNames::CombatHybrid); });
+    game->WaitUntil([] { return !SystemOf<World>().FindScene(SceneNames::CombatHybrid); }, "the way home");
   }
   void FinishAfter(const std::vector<std::function<void()>>& endings) {
     TutorialPlayer player = Begin();
