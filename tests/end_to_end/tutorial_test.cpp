@@ -4,6 +4,9 @@
 
 #include "combat_scene/model/combat_service.h"
 #include "combat_screen/deck/deck_view.h"
+#include "foundation/messaging/messages.h"
+#include "foundation/messaging/messenger_service.h"
+#include "foundation/scenes/scene_names.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/graphics/window.h"
 #include "platform/input/input.h"
@@ -11,7 +14,9 @@
 #include "services/characters/character_service.h"
 #include "services/cloud/sdk/local_cloud.h"
 #include "services/ftue/ftue_service.h"
+#include "tests/support/game/battle_player.h"
 #include "tests/support/game/tutorial_player.h"
+#include "tutorial/overlay/text_dialog_view.h"
 
 namespace Zendra::Vantorra::Game {
 namespace {
@@ -104,6 +109,75 @@ TEST_P(TheTutorial, ResumesAfterAQuitInEveryStepAndNeverAsksTwiceForAPurchase) {
   }
   EXPECT_THAT(moments, testing::IsSupersetOf({"FirstLevel won", "Chest 1", "Farewell 1", "Farewell 2"}));
   ExpectEverythingDoneOnce();
+}
+
+// The scripted card battle deals its hand one card after another, and points at the last one dealt first.
+TEST_P(TheTutorial, HasItsCardsDealtForAReaderInAHurry) {
+  if (IsTarnwick()) GTEST_SKIP() << "this edition's scripted battle has no cards";
+  TutorialPlayer player = Begin();
+  player.Play([this] { return game->CanTap("IntroForwardButton"); });
+  while (game->CanTap("IntroForwardButton")) game->Tap("IntroForwardButton").Step(2);
+  // On a device that manages two frames a second, each text goes with the first tap that it takes.
+  const Vec2 middle = Vec2(Window::ScreenSize()) * 0.5f;
+  for (int frame = 0; Progress().CurrentStepBehaviour->Type != FtueStepBehaviourType::WaitForCardUse; ++frame) {
+    ASSERT_LT(frame, 4 * 60) << "the tutorial stopped at behaviour " << FtueService::GetStepBehaviourIndex(Progress());
+    if (SystemOf<World>().FindFirst<Tutorial::FtueTextDialogView>()) game->TapAt(middle);
+    game->RunFrame(0.5);
+  }
+  player.Play();
+  ExpectEverythingDoneOnce();
+}
+
+// The first real battle can be lost or left, once or again. The tutorial leads back into it once, and then goes on.
+class TheTutorialAfterALostLevel : public TheTutorial {
+ protected:
+  void Lose() {
+    BattlePlayer battle(*game);
+    while (battle.AwaitMove()) battle.Pass();
+    game->WaitFor("DefeatScreen").Wait(2).Tap("Continue");
+  }
+  /// After a first move, which shows the tutorial that the battle is under way.
+  void Leave() {
+    BattlePlayer battle(*game);
+    battle.AwaitMove();
+    battle.Pass();
+    battle.AwaitMove();
+    Service<IMessengerService>().Publish(ButtonEventMessage("GoToLevelSelectScreen"));
+    game->WaitUntil([] { return !SystemOf<World>().FindScene(SceneNames::CombatHybrid); }, "the way home");
+  }
+  void FinishAfter(const std::vector<std::function<void()>>& endings) {
+    TutorialPlayer player = Begin();
+    bool isShown = false;
+    player.BeforeActing = [&] {
+      if (Progress().CurrentStep->Id != "Defeat" || std::exchange(isShown, true)) return;
+      game->Wait(1.5).ScreenshotAtEveryShape(fmt::format("tutorial/{}_defeat", IsTarnwick() ? "tarnwick" : "vantorra"));
+    };
+    for (const auto& end : endings) {
+      player.Play([] { return SystemOf<World>().FindScene(SceneNames::CombatHybrid) != nullptr; });
+      end();
+    }
+    player.Play();
+    EXPECT_FALSE(Progress().CurrentStep);
+    EXPECT_EQ(Service<ICharacterService>().Get(AsGuid("character:Dorvik"))->Owned().Level, 2);
+    EXPECT_EQ(network.Count("combat/resolve"), endings.size() == 1 ? 1 : 0);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, TheTutorialAfterALostLevel, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Tarnwick" : "Vantorra"; });
+
+TEST_P(TheTutorialAfterALostLevel, LeadsBackIntoALostLevel) {
+  FinishAfter({[this] { Lose(); }});
+  ExpectEverythingDoneOnce();
+}
+
+TEST_P(TheTutorialAfterALostLevel, LeadsBackIntoALevelLeftHalfway) {
+  FinishAfter({[this] { Leave(); }});
+}
+
+TEST_P(TheTutorialAfterALostLevel, GoesOnAfterASecondDefeat) {
+  FinishAfter({[this] { Lose(); }, [this] { Leave(); }});
+  EXPECT_EQ(server.Balance("currency_soft"), 500 - 40) << "a chest that the player cannot pay for is only shown";
 }
 
 }  // namespace
