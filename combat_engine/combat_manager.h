@@ -54,7 +54,7 @@ class CombatManagerBase {
   void EnsureTurnInProcess();
 
  protected:
-  explicit CombatManagerBase(CombatStateFactory stateFactory) : _stateFactory(std::move(stateFactory)) {}
+  explicit CombatManagerBase(CombatStateFactory stateFactory) : _stateFactory(stateFactory) {}
 
   virtual ICombatController& InitializeBaseController(CombatState& state) = 0;
   virtual bool IsActionNotPossible(const CombatState& state) const;

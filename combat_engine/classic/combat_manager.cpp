@@ -111,7 +111,7 @@ std::unique_ptr<ICombatControllerOf<CombatAction>> CombatControllerFactory::Crea
 }
 
 CombatManager::CombatManager(CombatStateFactory stateFactory, ControllerFactory controllerFactory)
-    : CombatManagerOf(std::move(stateFactory)), _controllerFactory(std::move(controllerFactory)) {}
+    : CombatManagerOf(stateFactory), _controllerFactory(std::move(controllerFactory)) {}
 
 std::unique_ptr<ICombatControllerOf<CombatAction>> CombatManager::InitializeController(CombatState& state) {
   return _controllerFactory(state);

@@ -180,7 +180,7 @@ const HybridCombatConfig& CombatControllerFactory::Config() const {
 }
 
 CombatManager::CombatManager(CombatStateFactory stateFactory, const CombatControllerFactory& controllerFactory)
-    : CombatManagerOf(std::move(stateFactory)), _controllerFactory(controllerFactory) {}
+    : CombatManagerOf(stateFactory), _controllerFactory(controllerFactory) {}
 
 std::unique_ptr<ICombatControllerOf<CombatAction>> CombatManager::InitializeController(CombatState& state) {
   return _controllerFactory.Create(state);

@@ -48,6 +48,9 @@ struct NamedId : Guid {
   NamedId() = default;
   explicit NamedId(std::string name) : Guid(AsGuid(name)), Name(std::move(name)) {}
 
+  /// The id without its name.
+  const Guid& Id() const { return *this; }
+
   std::string Name;
 };
 void Read(const Data& data, NamedId& id);

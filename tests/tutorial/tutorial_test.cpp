@@ -15,12 +15,12 @@ using testing::HasSubstr;
 
 TEST(AwaitedActions, EachWaitTakesOnlyItsOwnKindOfAction) {
   const NamedId wanted("card:wanted"), other("card:other");
-  const std::pair<char, FtueParameter> actions[] = {{'u', Hybrid::CombatAction{wanted}},
-                                                    {'o', Hybrid::CombatAction{other}},
+  const std::pair<char, FtueParameter> actions[] = {{'u', Hybrid::CombatAction{wanted.Id()}},
+                                                    {'o', Hybrid::CombatAction{other.Id()}},
                                                     {'p', Hybrid::CombatAction{}},
-                                                    {'m', Hybrid::CombatAction{other, 2}},
-                                                    {'e', Hybrid::CombatAction{wanted, 1}},
-                                                    {'a', Classic::CombatAction{wanted}},
+                                                    {'m', Hybrid::CombatAction{other.Id(), 2}},
+                                                    {'e', Hybrid::CombatAction{wanted.Id(), 1}},
+                                                    {'a', Classic::CombatAction{wanted.Id()}},
                                                     {'t', wanted.ToString()},
                                                     {'b', other.ToString()},
                                                     {'x', std::string()},
@@ -46,7 +46,7 @@ TEST(AwaitedActions, EachWaitTakesOnlyItsOwnKindOfAction) {
 TEST(ScriptedAbilities, TheirEffectsBecomeTheRecordsThatADirectorPlays) {
   const NamedId id("character:Hero");
   auto character = std::make_shared<Character>();
-  character->Id = id;
+  character->Id = id.Id();
   CombatantState hero(StatsState({}), {}, character, {}, {}, {}, CombatantType::Player);
   FtueHybridAbilityExecutionDirectorBlueprint blueprint;
   blueprint.FtueAbilityEffects = {

@@ -43,7 +43,7 @@ std::shared_ptr<HybridAbilityResult> FtueAbilityResultFactory::CreateHybrid(
   auto result = std::make_shared<HybridAbilityResult>();
   Fill(*result, blueprint, cast);
   for (const FtueUltimateMeter& meter : blueprint.UltimateMeter) {
-    result->UltimateMeterEventArgses.push_back({meter.CombatantId, meter.CurrentCharge});
+    result->UltimateMeterEventArgses.push_back({meter.CombatantId.Id(), meter.CurrentCharge});
   }
   return result;
 }

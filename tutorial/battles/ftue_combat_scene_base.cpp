@@ -213,7 +213,8 @@ const FtueStepBehaviour& FtueCombatSceneBase::CombatFtueBehaviour() const {
 
 std::vector<Guid> FtueCombatSceneBase::ScriptedHeroes() const {
   const FtueStepBehaviour& battle = CombatFtueBehaviour();
-  std::vector<Guid> ids{battle.Combatant1Id, battle.Combatant2Id, battle.Combatant3Id, battle.Combatant4Id};
+  std::vector<Guid> ids{battle.Combatant1Id.Id(), battle.Combatant2Id.Id(), battle.Combatant3Id.Id(),
+                        battle.Combatant4Id.Id()};
   std::erase(ids, Guid());
   return ids;
 }

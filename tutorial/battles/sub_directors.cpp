@@ -7,7 +7,7 @@
 namespace Zendra::Vantorra::Game::Tutorial {
 
 void FtueCardSubDirector::OnCardAdd(const Guid& cardId, const NamedId& abilityId, int cardLevel) {
-  OnCardGained({{cardId, abilityId, GetAbility(abilityId), cardLevel}});
+  OnCardGained({{cardId, abilityId.Id(), GetAbility(abilityId), cardLevel}});
   ResolveCardEventsAsync();
 }
 
@@ -25,7 +25,7 @@ void FtueCardSubDirector::OnCardMerge(const Guid& cardId, const NamedId& ability
   if (!first || !second) {
     return Log::Instance().Error(fmt::format("Cannot merge {}: it is not in the hand.", (first ? lost1 : lost0).Name));
   }
-  OnCardMerged({{cardId, abilityId, GetAbility(abilityId), cardLevel}, {*first, *second}});
+  OnCardMerged({{cardId, abilityId.Id(), GetAbility(abilityId), cardLevel}, {*first, *second}});
   ResolveCardEventsAsync();
 }
 
