@@ -28,15 +28,13 @@ TEST(WakeSignalTest, ANoticeEndsTheSleepOnceWhetherItCameBeforeOrDuring) {
   EXPECT_FALSE(signal.SleepUntil(WakeSignal::Clock::now()));
 }
 
-/// Counts the steps and drawn frames of the engine, and posts from another thread in the first step.
-class Counter final : public System {
+/// Counts the drawn frames, and posts from another thread once the first is drawn, when no step drains any more.
+class Poster final : public System {
  public:
   void Run(Phase phase) override {
-    if (phase == Phase::Render) ++Draws;
-    if (phase != Phase::Update || ++Steps != 1) return;
+    if (phase != Phase::Render || ++Draws != 1) return;
     _poster = std::jthread([this] {
       PostToMainThread([this] {
-        PostedInStep = Steps + 1;
         PostedAtSeconds = Engine::Current().Time().Real;
         DrawsBeforePosted = Draws;
         Engine::Current().Quit();
@@ -44,9 +42,7 @@ class Counter final : public System {
     });
   }
 
-  int Steps = 0;
   int Draws = 0;
-  int PostedInStep = 0;
   double PostedAtSeconds = 0;
   int DrawsBeforePosted = 0;
 
@@ -56,14 +52,14 @@ class Counter final : public System {
 
 TEST_F(EngineTest, WorkPostedFromAnotherThreadRunsInAFullStepBeforeTheNextFrameIsDue) {
   engine->SetTargetFrameRate(1);
-  auto& counter = SystemOf<Counter>();
+  auto& poster = SystemOf<Poster>();
 
   engine->Run();
 
-  EXPECT_EQ(counter.PostedInStep, 2);
-  EXPECT_EQ(counter.DrawsBeforePosted, 1) << "the early step draws nothing, since the frame is not due";
+  EXPECT_EQ(poster.DrawsBeforePosted, 1);
+  EXPECT_EQ(engine->Time().Frame, 2) << "the post ends the sleep after the first frame";
   // Without the wake the post waits a whole second, the length of a frame at this rate.
-  EXPECT_LT(counter.PostedAtSeconds, 1.0);
+  EXPECT_LT(poster.PostedAtSeconds, 1.0);
 }
 
 }  // namespace
