@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <thread>
 
 #include "commons/errors.h"
 #include "commons/system/files.h"
@@ -74,15 +73,21 @@ void Engine::Step(double seconds) {
 void Engine::Draw() { RunPhase(Phase::Render); }
 
 void Engine::Run() {
-  using Clock = std::chrono::steady_clock;
+  using Clock = WakeSignal::Clock;
   auto previous = Clock::now();
+  auto nextFrame = previous;
   while (!_isQuitting) {
     const auto start = Clock::now();
+    // This step drains whatever was posted before now.
+    _wake.Clear();
     Step(std::chrono::duration<double>(start - std::exchange(previous, start)).count());
     if (_isQuitting) break;
-    if (!_isPaused) Draw();
-    const int rate = _isPaused ? PausedFrameRate : std::max(_targetFrameRate, 1);
-    std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
+    if (start >= nextFrame) {
+      if (!_isPaused) Draw();
+      const int rate = _isPaused ? PausedFrameRate : std::max(_targetFrameRate, 1);
+      nextFrame = start + std::chrono::microseconds(1'000'000 / rate);
+    }
+    _wake.SleepUntil(nextFrame);
   }
 }
 

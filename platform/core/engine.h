@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commons/event.h"
+#include "platform/core/wake_signal.h"
 
 namespace Zendra::Vantorra::Platform {
 
@@ -78,7 +79,10 @@ class Engine {
   void Step(double seconds);
   void Draw();
   /// Steps and draws by the wall clock, sleeping between frames, until Quit. Draws nothing while paused.
+  /// Work posted from another thread wakes it for a step of its own; frames are still drawn at the target rate.
   void Run();
+  /// Any thread: there is posted work, so `Run` steps now rather than at the next frame.
+  void Wake() { _wake.Notify(); }
   void Quit();
   bool IsQuitting() const { return _isQuitting; }
   /// For the window: the application was minimised or restored.
@@ -111,6 +115,7 @@ class Engine {
   int _targetFrameRate = 60;
   bool _isQuitting = false;
   bool _isPaused = false;
+  WakeSignal _wake;
   mutable std::recursive_mutex _systemsMutex;
   std::vector<Entry> _systems;
 };

@@ -1,7 +1,11 @@
 #include "platform/graphics/graphics.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <chrono>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -22,6 +26,12 @@ constexpr int MostSlowFrames = 20;
 
 void Fit(std::shared_ptr<RenderTarget>& target, glm::ivec2 size) {
   if (!target || target->Size() != size) target = std::make_shared<RenderTarget>(size.x, size.y);
+}
+
+bool IsDrawnInSoftware() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view renderer = name ? name : "";
+  return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
 }
 
 void DrawWorld(DrawContext& context, const Camera& camera) {
@@ -76,6 +86,11 @@ void Graphics::Run(Phase phase) {
 
 void Graphics::ShowFrame(Window& window) {
   const auto start = std::chrono::steady_clock::now();
+  OpenContext();
+  // A software renderer would drop the samples after its first slow frames anyway (below), and each pass it draws
+  // first is compiled then: with samples from the start, the window's first picture comes late and the drop
+  // compiles them all again.
+  if (!std::exchange(_hasShownFrame, true) && IsDrawnInSoftware()) _samples = 1;
   DrawFrame();
   _screen->CopyToWindow();
   window.Present();

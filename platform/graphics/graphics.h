@@ -25,7 +25,8 @@ class Graphics final : public System {
 
   /// Of the last frame that was drawn.
   const DrawCounts& Counts() const { return _counts; }
-  /// Samples a pixel, which smooth the edges of meshes. They drop to 1 when the window stays too slow with more.
+  /// Samples a pixel, which smooth the edges of meshes. They drop to 1 when the window stays too slow with more, and
+  /// from the first shown frame on when a software renderer draws it.
   int Samples() const { return _samples; }
   void SetSamples(int samples) { _samples = samples; }
 
@@ -47,6 +48,7 @@ class Graphics final : public System {
   DrawCounts _counts;
   int _samples = 4;
   int _slowFrames = 0;
+  bool _hasShownFrame = false;
 };
 
 }  // namespace Zendra::Vantorra::Platform

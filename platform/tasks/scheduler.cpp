@@ -21,8 +21,14 @@ bool Settle(const Scheduler::Wait& wait) {
 }  // namespace
 
 void Scheduler::Post(std::function<void()> function) {
-  const std::lock_guard lock(_mutex);
-  if (!_isClosed) _posted.push_back(std::move(function));
+  {
+    const std::lock_guard lock(_mutex);
+    if (_isClosed) return;
+    _posted.push_back(std::move(function));
+  }
+  // The main thread's own posts are drained within the step that makes them; another thread's should not wait for
+  // the next frame.
+  if (!Engine::IsMainThread()) Engine::Current().Wake();
 }
 
 void Scheduler::Add(Wait wait) {

@@ -3,6 +3,7 @@
 #include "commons/net/http_client.h"
 #include "foundation/core/application.h"
 #include "platform/input/input.h"
+#include "platform/ui/raster/painting.h"
 #include "services/cloud/telvane_settings.h"
 #include "shell/core_installer.h"
 #include "shell/startup/bootstrapper.h"
@@ -35,6 +36,7 @@ void Launch(const LaunchOptions& options) {
   ApplySettings(options);
   std::filesystem::create_directories(options.DataFolder);
   SetPersistentDataFolder(options.DataFolder);
+  KeepLargePaintingsIn(options.DataFolder / "paintings");
   SystemOf<Input>();
 
   auto& container = SystemOf<InjectionContainer>();

@@ -4,9 +4,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "commons/errors.h"
+#include "commons/hashing.h"
+#include "commons/system/files.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/tasks/workers.h"
 
 namespace Zendra::Vantorra::Platform {
 
@@ -22,10 +29,109 @@ Bitmap TakeSurface(SDL_Surface* surface) {
   return picture;
 }
 
+namespace {
+
+/// Smaller pictures are drawn about as fast as they are read.
+constexpr int SmallestKeptArea = 512 * 512;
+constexpr std::size_t MostKeptPaintings = 16;
+constexpr std::string_view KeptMagic = "VTP1";
+
+struct Kept {
+  std::mutex Mutex;
+  std::filesystem::path Folder;
+};
+
+Kept& KeptPaintings() {
+  static Kept kept;
+  return kept;
+}
+
+std::filesystem::path KeptFolder() {
+  auto& kept = KeptPaintings();
+  const std::lock_guard lock(kept.Mutex);
+  return kept.Folder;
+}
+
+std::uint32_t ReadNumber(const char* bytes) {
+  std::uint32_t number = 0;
+  std::memcpy(&number, bytes, sizeof number);
+  return number;
+}
+
+void AppendNumber(std::string& bytes, std::uint32_t number) {
+  bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+/// None for a file that is missing, cut short or of another kind: then the picture is drawn again.
+std::optional<Bitmap> ReadKept(const std::filesystem::path& path, glm::ivec2 size) {
+  std::optional<std::string> bytes;
+  try {
+    bytes = TryReadFile(path);
+  } catch (const IOException& error) {
+    WriteLog(Severity::Warning, fmt::format("A kept picture cannot be read: {}", error.what()));
+  }
+  constexpr std::size_t Header = KeptMagic.size() + 2 * sizeof(std::uint32_t);
+  if (!bytes || bytes->size() < Header || !bytes->starts_with(KeptMagic)) return std::nullopt;
+  const glm::ivec2 kept(ReadNumber(bytes->data() + 4), ReadNumber(bytes->data() + 8));
+  if (kept.x <= 0 || kept.y <= 0 || kept.x > size.x || kept.y > size.y ||
+      bytes->size() != Header + static_cast<std::size_t>(kept.x) * kept.y * sizeof(Pixel)) {
+    return std::nullopt;
+  }
+  Bitmap picture(kept.x, kept.y);
+  std::memcpy(picture.Pixels.data(), bytes->data() + Header, bytes->size() - Header);
+  return picture;
+}
+
+/// Keeps the newest few, so that changed content and other window sizes do not fill the disk.
+void WriteKept(const std::filesystem::path& path, const std::string& bytes) {
+  namespace fs = std::filesystem;
+  WriteFileAtomically(path, bytes);
+  std::vector<std::pair<fs::file_time_type, fs::path>> files;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+    if (entry.path().extension() == path.extension()) files.emplace_back(entry.last_write_time(error), entry.path());
+  }
+  if (files.size() <= MostKeptPaintings) return;
+  std::ranges::sort(files, std::greater{});
+  for (std::size_t i = MostKeptPaintings; i < files.size(); ++i) fs::remove(files[i].second, error);
+}
+
+void Keep(const std::filesystem::path& path, const Bitmap& picture) {
+  std::string bytes(KeptMagic);
+  AppendNumber(bytes, static_cast<std::uint32_t>(picture.Width));
+  AppendNumber(bytes, static_cast<std::uint32_t>(picture.Height));
+  bytes.append(reinterpret_cast<const char*>(picture.Pixels.data()), picture.Pixels.size() * sizeof(Pixel));
+  const auto write = [path, bytes = std::move(bytes)] {
+    try {
+      WriteKept(path, bytes);
+    } catch (const std::exception& error) {
+      WriteLog(Severity::Warning, fmt::format("A picture cannot be kept: {}", error.what()));
+    }
+  };
+  // The frame that needs the picture need not wait for the disk.
+  Engine::Exists() ? static_cast<void>(RunOnWorker(write)) : write();
+}
+
+}  // namespace
+
+void KeepLargePaintingsIn(std::filesystem::path folder) {
+  auto& kept = KeptPaintings();
+  const std::lock_guard lock(kept.Mutex);
+  kept.Folder = std::move(folder);
+}
+
 Bitmap PaintSvg(std::string_view text, glm::ivec2 size) {
+  std::filesystem::path kept;
+  if (const auto folder = KeptFolder(); !folder.empty() && size.x * size.y >= SmallestKeptArea) {
+    const auto key = fmt::format("{}x{}\n{}", size.x, size.y, text);
+    kept = folder / (HashStrategy::Sha256().HashToHex(key) + ".painting");
+    if (auto picture = ReadKept(kept, size)) return std::move(*picture);
+  }
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
       SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose);
-  return TakeSurface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr);
+  Bitmap picture = TakeSurface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr);
+  if (!kept.empty()) Keep(kept, picture);
+  return picture;
 }
 
 void PaintOver(Bitmap& target, const Bitmap& picture, glm::ivec2 corner, Vec3 shade) {

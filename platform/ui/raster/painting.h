@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "platform/core/math.h"
@@ -15,6 +16,9 @@ Bitmap TakeSurface(SDL_Surface* surface);
 
 /// Draws the picture as large as fits into `size`.
 Bitmap PaintSvg(std::string_view text, glm::ivec2 size);
+/// Large pictures take long to draw, so PaintSvg keeps them in this folder between runs, named by a hash of the
+/// picture and its size. Empty, the default, keeps none.
+void KeepLargePaintingsIn(std::filesystem::path folder);
 
 /// Lays `picture` over `target`, its colours multiplied by `shade`. What falls outside is dropped.
 void PaintOver(Bitmap& target, const Bitmap& picture, glm::ivec2 corner, Vec3 shade);

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/core/wake_signal.h"
+#include "platform/tasks/workers.h"
+#include "tests/support/engine_test.h"
+
+namespace Zendra::Vantorra::Platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A deadline that no test run reaches: a lost notice shows as a failure, never as a pass.
+WakeSignal::Clock::time_point Never() { return WakeSignal::Clock::now() + 1h; }
+
+TEST(WakeSignalTest, ANoticeEndsTheSleepOnceWhetherItCameBeforeOrDuring) {
+  WakeSignal signal;
+  signal.Notify();
+  EXPECT_TRUE(signal.SleepUntil(Never()));
+  EXPECT_FALSE(signal.SleepUntil(WakeSignal::Clock::now())) << "a notice is used up by the sleep it ends";
+
+  std::jthread notifier([&] { signal.Notify(); });
+  EXPECT_TRUE(signal.SleepUntil(Never()));
+
+  signal.Notify();
+  signal.Clear();
+  EXPECT_FALSE(signal.SleepUntil(WakeSignal::Clock::now()));
+}
+
+/// Counts the drawn frames, and posts from another thread once the first is drawn, when no step drains any more.
+class Poster final : public System {
+ public:
+  void Run(Phase phase) override {
+    if (phase != Phase::Render || ++Draws != 1) return;
+    _poster = std::jthread([this] {
+      PostToMainThread([this] {
+        PostedAtSeconds = Engine::Current().Time().Real;
+        DrawsBeforePosted = Draws;
+        Engine::Current().Quit();
+      });
+    });
+  }
+
+  int Draws = 0;
+  double PostedAtSeconds = 0;
+  int DrawsBeforePosted = 0;
+
+ private:
+  std::jthread _poster;
+};
+
+TEST_F(EngineTest, WorkPostedFromAnotherThreadRunsInAFullStepBeforeTheNextFrameIsDue) {
+  engine->SetTargetFrameRate(1);
+  auto& poster = SystemOf<Poster>();
+
+  engine->Run();
+
+  EXPECT_EQ(poster.DrawsBeforePosted, 1);
+  EXPECT_EQ(engine->Time().Frame, 2) << "the post ends the sleep after the first frame";
+  // Without the wake the post waits a whole second, the length of a frame at this rate.
+  EXPECT_LT(poster.PostedAtSeconds, 1.0);
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Platform
