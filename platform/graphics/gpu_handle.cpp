@@ -38,6 +38,8 @@ void GpuHandle::Reset() {
   _context = 0;
 }
 
+bool GpuHandle::IsLive() const { return _context == liveContext; }
+
 void GpuHandle::ForgetAll() { ++liveContext; }
 
 }  // namespace Zendra::Vantorra::Platform

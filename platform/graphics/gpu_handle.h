@@ -19,6 +19,8 @@ class GpuHandle {
   bool Ensure();
   void Reset();
   unsigned Name() const { return _name; }
+  /// Whether the object exists in the context that is open now.
+  bool IsLive() const;
 
   /// For the window, when it closes its context.
   static void ForgetAll();

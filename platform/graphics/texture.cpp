@@ -46,10 +46,15 @@ void Attach(GpuHandle& renderbuffer, GLenum attachment, GLenum storage, int samp
 
 }  // namespace
 
-Texture::Texture(Bitmap pixels) : _size(pixels.Width, pixels.Height), _pixels(std::move(pixels)) {}
+Texture::Texture(Bitmap pixels)
+    : _size(pixels.Width, pixels.Height), _pixels(std::move(pixels)), _isStale(!_pixels.Pixels.empty()) {}
 
 const std::shared_ptr<Texture>& Texture::White() {
-  static const auto white = std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}));
+  static const auto white = [] {
+    auto texture = std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}));
+    texture->KeepPixels();
+    return texture;
+  }();
   return white;
 }
 
@@ -66,28 +71,43 @@ void Texture::SetPixels(Bitmap pixels) {
   const glm::ivec2 size(pixels.Width, pixels.Height);
   if (std::exchange(_size, size) != size) _texture.Reset();
   _pixels = std::move(pixels);
-  _staleTop = 0;
-  _staleBottom = _size.y;
+  _pasted.clear();
+  _isStale = !_pixels.Pixels.empty();
+  _isOnlyInDriver = _isLost = false;
 }
 
-void Texture::Paste(const Bitmap& part, int x, int y) {
-  _pixels.Paste(part, x, y);
-  _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, y) : y;
-  _staleBottom = std::max(_staleBottom, y + part.Height);
+void Texture::Paste(Bitmap part, int x, int y) {
+  if (x < 0 || y < 0 || x + part.Width > _size.x || y + part.Height > _size.y) {
+    throw ArgumentException("The pasted part does not fit");
+  }
+  if (part.Pixels.empty()) return;
+  if (_pixels.Pixels.empty()) {
+    _pasted.push_back({{x, y}, std::move(part)});
+  } else {
+    _pixels.Paste(part, x, y);
+    _isStale = true;
+  }
 }
 
 void Texture::SetWrap(TextureWrap wrap) { _isSamplingStale |= std::exchange(_wrap, wrap) != wrap; }
 
 void Texture::SetFilter(TextureFilter filter) { _isSamplingStale |= std::exchange(_filter, filter) != filter; }
 
+bool Texture::IsLost() const { return _isLost || (_isOnlyInDriver && !_texture.IsLive()); }
+
 void Texture::Bind() const {
   const bool isNew = _texture.Ensure();
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
-  if (isNew) Allocate();
-  const bool hasNewPixels = _staleTop < _staleBottom;
+  if (isNew) {
+    Allocate();
+    _isLost |= _isOnlyInDriver;
+    _isStale = !_pixels.Pixels.empty();
+  }
+  const bool hasNewPixels = _isStale || !_pasted.empty();
   if (!isNew && !hasNewPixels && !_isSamplingStale) return;
 
-  if (hasNewPixels) UploadRows(std::exchange(_staleTop, 0), std::exchange(_staleBottom, 0));
+  if (_isStale) UploadPixels();
+  for (auto& [corner, part] : std::exchange(_pasted, {})) Upload(part, corner);
   const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   const GLint filter = _filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
   const bool isReduced = _filter == TextureFilter::Reduced;
@@ -101,16 +121,34 @@ void Texture::Bind() const {
 
 void Texture::Allocate() const {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  _staleTop = 0;
-  _staleBottom = _size.y;
+  if (!_pixels.Pixels.empty()) return;
+  // The driver need not clear new storage. A strip at a time spares a picture's worth of zeros in main memory.
+  constexpr int StripRows = 64;
+  const std::vector<Pixel> zeros(static_cast<std::size_t>(_size.x) * std::min(StripRows, _size.y));
+  for (int y = 0; y < _size.y; y += StripRows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _size.x, std::min(StripRows, _size.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                    zeros.data());
+  }
 }
 
-void Texture::UploadRows(int top, int bottom) const {
-  if (_pixels.Pixels.empty()) return;
-  Bitmap rows(_size.x, bottom - top);
-  for (int y = top; y < bottom; ++y) std::copy_n(&_pixels.At(0, y), _size.x, &rows.At(0, bottom - 1 - y));
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _size.y - bottom, _size.x, rows.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  rows.Pixels.data());
+void Texture::UploadPixels() const {
+  // The driver's rows run from the bottom up; turning the copy in place spares another one.
+  _pixels.FlipVertically();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.Pixels.data());
+  if (_keepsPixels) {
+    _pixels.FlipVertically();
+  } else {
+    _pixels = Bitmap();
+    _isOnlyInDriver = true;
+  }
+  _isStale = false;
+}
+
+void Texture::Upload(Bitmap& rows, glm::ivec2 corner) const {
+  rows.FlipVertically();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, _size.y - corner.y - rows.Height, rows.Width, rows.Height, GL_RGBA,
+                  GL_UNSIGNED_BYTE, rows.Pixels.data());
+  _isOnlyInDriver = true;
 }
 
 RenderTarget::RenderTarget(int width, int height, TargetFormat format)

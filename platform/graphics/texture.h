@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/assets/asset.h"
 #include "platform/core/math.h"
@@ -15,12 +16,14 @@ enum class TextureFilter { Nearest, Smooth, Reduced };
 
 /// A picture that shaders can read. Its colours are multiplied by their alpha, and uv (0, 0) is its bottom left
 /// corner. As an asset it is a PNG file, or a strip of colours: {"Gradient": [...]}.
+///
+/// Once drawn, its pixels live in the graphics driver alone: main memory keeps no second copy, unless it is told to.
 class Texture : public Asset {
  public:
   /// The pixels are taken as they are.
   explicit Texture(Bitmap pixels = {});
-  /// Transparent.
-  Texture(int width, int height) : Texture(Bitmap(width, height)) {}
+  /// Transparent, and holding no pixels in main memory.
+  Texture(int width, int height) : Texture(glm::ivec2(width, height)) {}
 
   /// One white pixel; what a shader reads from a texture property that nobody has set.
   static const std::shared_ptr<Texture>& White();
@@ -31,10 +34,16 @@ class Texture : public Asset {
   int Width() const { return _size.x; }
   int Height() const { return _size.y; }
 
+  /// Empty once the texture was drawn, unless it keeps its pixels, and for one made transparent.
   const Bitmap& Pixels() const { return _pixels; }
   void SetPixels(Bitmap pixels);
   /// Replaces the part whose top left pixel is (x, y), counted from the top left like a bitmap's.
-  void Paste(const Bitmap& part, int x, int y);
+  void Paste(Bitmap part, int x, int y);
+  /// Keeps a copy in main memory, for a small texture that must outlive the window: a window that closes takes the
+  /// driver's copy along. Call it before the texture is drawn.
+  void KeepPixels() { _keepsPixels = true; }
+  /// Whether the window that held its pixels has closed since; then it draws transparent.
+  bool IsLost() const;
 
   TextureWrap Wrap() const { return _wrap; }
   void SetWrap(TextureWrap wrap);
@@ -45,22 +54,35 @@ class Texture : public Asset {
 
   /// Binds it to the active texture unit, bringing the driver's copy up to date.
   void Bind() const;
-  /// Fills the bound, newly made texture object.
+  /// Gives the bound, newly made texture object its storage, transparent.
   virtual void Allocate() const;
 
   mutable GpuHandle _texture{GpuHandle::Kind::Texture};
 
  private:
   friend class Shader;
-  void UploadRows(int top, int bottom) const;
+  struct Part {
+    glm::ivec2 Corner;
+    Bitmap Pixels;
+  };
+  /// Hands the pixels in main memory to the driver, and lets them go unless they are kept.
+  void UploadPixels() const;
+  /// Turns the part upside down on the way.
+  void Upload(Bitmap& part, glm::ivec2 corner) const;
 
   glm::ivec2 _size;
-  Bitmap _pixels;
+  /// What the driver lacks, or a copy that is kept.
+  mutable Bitmap _pixels;
+  /// Pasted since the pixels left main memory.
+  mutable std::vector<Part> _pasted;
   TextureWrap _wrap = TextureWrap::Clamp;
   TextureFilter _filter = TextureFilter::Smooth;
+  bool _keepsPixels = false;
   mutable bool _isSamplingStale = true;
-  mutable int _staleTop = 0;
-  mutable int _staleBottom = 0;
+  mutable bool _isStale = false;
+  /// Whether only the driver has some of its pixels.
+  mutable bool _isOnlyInDriver = false;
+  mutable bool _isLost = false;
 
   BOOST_DESCRIBE_CLASS(Texture, (Asset), (), (), ())
 };

@@ -68,9 +68,9 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string text) {
 
 std::shared_ptr<Sprite> Sprite::FromPng(std::string_view bytes) {
   auto sprite = std::make_shared<Sprite>();
-  sprite->_pixels = Bitmap::FromPng(bytes);
-  sprite->_pixels.Premultiply();
-  sprite->_size = Vec2(sprite->_pixels.Width, sprite->_pixels.Height);
+  const Bitmap pixels = Bitmap::FromPng(bytes);
+  sprite->_size = Vec2(pixels.Width, pixels.Height);
+  sprite->_png = bytes;
   return sprite;
 }
 
@@ -96,13 +96,13 @@ std::shared_ptr<Sprite> Sprite::OfSymbol(const std::string& name, bool isOutline
 }
 
 void Sprite::OnLoaded() {
-  if (_svg.empty() && _pixels.Pixels.empty()) Theme::Current()->SymbolCode(_symbol);
+  if (_svg.empty() && _png.empty()) Theme::Current()->SymbolCode(_symbol);
 }
 
 const std::shared_ptr<Texture>& Sprite::GetTexture() const {
-  if (!_texture) {
+  if (!_texture || (_texture->IsLost() && !_textureArea)) {
     const int side = std::max(TextureSide, static_cast<int>(std::max(_size.x, _size.y)));
-    _texture = std::make_shared<Texture>(_pixels.Pixels.empty() ? Paint(side) : _pixels);
+    _texture = std::make_shared<Texture>(Paint(side));
     _texture->SetFilter(TextureFilter::Reduced);
   }
   return _texture;
@@ -115,8 +115,8 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
   }
   const float shown = std::max(_size.x, _size.y) * pixelsPerUnit;
   int side = Atlas::RasterSize(shown);
-  if (!_pixels.Pixels.empty()) {
-    side = std::max(_pixels.Width, _pixels.Height);
+  if (!_png.empty()) {
+    side = static_cast<int>(std::max(_size.x, _size.y));
     for (int half = side / 2; half >= std::max(shown, 8.0f); half = side / 2) side = half;
   }
   return Atlas::Shared().Find({_source, side}, [&] { return PlacedBitmap{Paint(side)}; });
@@ -124,8 +124,9 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
 
 Bitmap Sprite::Paint(int longestSide) const {
   if (!_svg.empty()) return PaintSvg(_svg, glm::ivec2(longestSide));
-  if (_pixels.Pixels.empty()) return PaintSymbol(longestSide);
-  Bitmap picture = _pixels;
+  if (_png.empty()) return PaintSymbol(longestSide);
+  Bitmap picture = Bitmap::FromPng(_png);
+  picture.Premultiply();
   while (std::max(picture.Width, picture.Height) > longestSide) picture = picture.Halved();
   return picture;
 }

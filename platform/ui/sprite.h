@@ -51,7 +51,8 @@ class Sprite final : public Asset {
 
   std::uint64_t _source = Atlas::NewSource();
   std::string _svg;
-  Bitmap _pixels;
+  /// The file: kept in place of its pixels, which are four times as large or more, and read when painted.
+  std::string _png;
   mutable std::shared_ptr<Texture> _texture;
   std::optional<Rect> _textureArea;
   Vec2 _size{64};

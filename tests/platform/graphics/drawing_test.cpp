@@ -13,6 +13,7 @@ namespace Zendra::Vantorra::Platform {
 namespace {
 
 constexpr Pixel Black{0, 0, 0, 255}, Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+const WindowOptions SmallWindow{.Size = {100, 100}, .IsOffscreen = true};
 
 /// Draws the renderers below it, as a canvas does.
 class BareSurface final : public Surface {
@@ -41,13 +42,13 @@ class Drawing : public GraphicsFixture {
     return square->GetComponent<Renderer>();
   }
 
-  Window window{{.Size = {100, 100}, .IsOffscreen = true}};
+  std::optional<Window> window{SmallWindow};
   Ref<Camera> camera =
       Make(R"({"Tag": "MainCamera", "Position": [0, 0, -10], "Camera": {"FlatSize": 5}})")->GetComponent<Camera>();
 };
 
 TEST_F(Drawing, EveryShaderCompiles) {
-  window.OpenContext();
+  window->OpenContext();
   int count = 0;
   for (const std::string& path : BundleFiles::FromArchive(Engine::DefaultContentFolder() / "builtin.zip")->Paths()) {
     if (!path.ends_with(".glsl") || path.starts_with("Shaders/Include/") || path.ends_with("/Common.glsl")) continue;
@@ -130,11 +131,52 @@ TEST_F(Drawing, TexturesAreUprightAndFollowTheirChanges) {
   EXPECT_THROW(Bitmap::FromPng("no picture"), FormatException);
 }
 
+TEST_F(Drawing, ADrawnTextureLeavesItsPixelsToTheDriverUnlessToldToKeepThem) {
+  const auto dropped = std::make_shared<Texture>(Bitmap(2, 2, Red));
+  const auto kept = std::make_shared<Texture>(Bitmap(2, 2, Green));
+  const auto pasted = std::make_shared<Texture>(2, 2);
+  kept->KeepPixels();
+  pasted->Paste(Bitmap(1, 1, Blue), 0, 0);
+  for (const float x : {-3, 0, 3}) {
+    const auto& texture = x < 0 ? dropped : x > 0 ? pasted : kept;
+    texture->SetFilter(TextureFilter::Nearest);
+    const auto square = Make(R"({"MeshRenderer": {"Mesh": {"Shape": "Quad"}, "Materials": ["Materials/Effect"]}})");
+    square->SetLocalPosition({x, 0, 0});
+    square->GetComponent<Renderer>()->OwnMaterial().SetMainTexture(texture);
+  }
+  EXPECT_EQ(dropped->Pixels().Pixels.size(), 4u);
+  EXPECT_TRUE(pasted->Pixels().Pixels.empty());
+  EXPECT_EQ(At(-3, 0), Red);
+  EXPECT_EQ(At(0, 0), Green);
+  EXPECT_EQ(At(2.5f, 0.5f), Blue);
+  EXPECT_EQ(At(3.5f, -0.5f), Black);
+  EXPECT_TRUE(dropped->Pixels().Pixels.empty());
+  EXPECT_EQ(kept->Pixels().Pixels, std::vector(4, Green));
+
+  dropped->Paste(Bitmap(1, 1, Blue), 1, 1);
+  EXPECT_EQ(At(-2.5f, -0.5f), Blue);
+  EXPECT_EQ(At(-3.5f, 0.5f), Red);
+  EXPECT_THROW(dropped->Paste(Bitmap(2, 1), 1, 0), ArgumentException);
+  EXPECT_FALSE(dropped->IsLost());
+
+  // A window that closes takes the driver's copies along.
+  window.reset();
+  window.emplace(SmallWindow);
+  EXPECT_TRUE(dropped->IsLost());
+  EXPECT_TRUE(pasted->IsLost());
+  EXPECT_FALSE(kept->IsLost());
+  EXPECT_EQ(At(0, 0), Green);
+  EXPECT_TRUE(dropped->IsLost());
+  dropped->SetPixels(Bitmap(2, 2, Green));
+  EXPECT_EQ(At(-3, 0), Green);
+  EXPECT_FALSE(dropped->IsLost());
+}
+
 TEST_F(Drawing, AStudioFarAwayDrawsIntoItsTargetOnTransparent) {
   const auto studio =
       Make(R"({"Position": [250, 0, -10000], "Camera": {"Backdrop": "Color", "Background": "#00000000"}})");
   Square("#ff0000", {0, 0, 5}, R"("Materials/Character")", studio);
-  window.OpenContext();
+  window->OpenContext();
   for (const auto format : {TargetFormat::Default, TargetFormat::HighRange}) {
     if (!RenderTarget::Supports(format)) continue;
     const auto target = std::make_shared<RenderTarget>(32, 32, format);
