@@ -9,6 +9,7 @@
 #include "foundation/core/log.h"
 #include "local_server/local_server.h"
 #include "platform/core/engine.h"
+#include "platform/core/heap.h"
 #include "platform/graphics/window.h"
 #include "platform/sound/sound_engine.h"
 #include "services/cloud/telvane_settings.h"
@@ -108,6 +109,7 @@ void Play(Options options) {
 
 int main(int count, char** arguments) {
   using namespace Zendra::Vantorra::App;
+  Zendra::Vantorra::Platform::TuneHeap();
   CLI::App app("Vantorra: collect heroes and lead them into card battles.");
   Options options;
   Describe(app, options);

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "commons/system/files.h"
+#include "platform/core/heap.h"
 #include "platform/scene/world.h"
 #include "tests/stress/campaign_bot.h"
 #include "tests/stress/trials.h"
@@ -51,6 +52,7 @@ void MeasureMemory(const Options& options) {
   constexpr double MostMegabytes = 200, MostGrowth = 5;
   // Often enough for all that is shown to reach the renderer.
   constexpr int FramesPerPicture = 20;
+  TuneHeap();
   Sitting sitting;
   sitting.server.SetNextSeed(options.Seed);
   sitting.server.FinishCampaignUpTo("gloomspire_10");
