@@ -136,12 +136,14 @@ class TheTutorialAfterALostLevel : public TheTutorial {
     while (battle.AwaitMove()) battle.Pass();
     game->WaitFor("DefeatScreen").Wait(2).Tap("Continue");
   }
-  /// After a first move, which shows the tutorial that the battle is under way.
-  void Leave() {
+  /// After a first move, which shows the tutorial that the battle is under way, or before any card is played.
+  void Leave(bool isAfterAMove = true) {
     BattlePlayer battle(*game);
     battle.AwaitMove();
-    battle.Pass();
-    battle.AwaitMove();
+    if (isAfterAMove) {
+      battle.Pass();
+      battle.AwaitMove();
+    }
     Service<IMessengerService>().Publish(ButtonEventMessage("GoToLevelSelectScreen"));
     game->WaitUntil([] { return !SystemOf<World>().FindScene(SceneNames::CombatHybrid); }, "the way home");
   }
@@ -173,6 +175,10 @@ TEST_P(TheTutorialAfterALostLevel, LeadsBackIntoALostLevel) {
 
 TEST_P(TheTutorialAfterALostLevel, LeadsBackIntoALevelLeftHalfway) {
   FinishAfter({[this] { Leave(); }});
+}
+
+TEST_P(TheTutorialAfterALostLevel, LeadsBackIntoALevelLeftBeforeAnyCard) {
+  FinishAfter({[this] { Leave(false); }});
 }
 
 TEST_P(TheTutorialAfterALostLevel, GoesOnAfterASecondDefeat) {

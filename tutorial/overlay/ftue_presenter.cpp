@@ -4,6 +4,7 @@
 #include "foundation/core/log.h"
 #include "foundation/scenes/scene_names.h"
 #include "platform/assets/register_type.h"
+#include "platform/scene/world.h"
 #include "platform/tasks/waits.h"
 #include "tutorial/overlay/awaited_actions.h"
 
@@ -16,6 +17,13 @@ template <class TView>
 TView& Live(const Ref<TView>& view, const char* problem) {
   if (!view) throw Exception(problem);
   return *view;
+}
+
+bool IsInBattle() {
+  const auto& world = SystemOf<World>();
+  return std::ranges::any_of(std::array{SceneNames::CombatHybrid, SceneNames::CombatClassic,
+                                        SceneNames::FtueHybridCombat, SceneNames::FtueClassicCombat},
+                             [&](const char* name) { return world.FindScene(name) != nullptr; });
 }
 
 }  // namespace
@@ -99,11 +107,18 @@ void FtuePresenter::Dispatch(const FtueStepBehaviour& behaviour, const FtueParam
       return;
     case WaitForCardUse:
     case WaitForAnyCardUse:
-    case WaitForSkipMovement: _tapHandler->EnableInput(); break;
+    case WaitForSkipMovement:
     case WaitForCardMove:
-    case WaitForAnyCardMove: _dragHandler->EnableInput(); break;
+    case WaitForAnyCardMove: break;
     default: return;
   }
+  // A player who leaves a battle before the awaited card comes home to it: there is no card left to wait for.
+  if (!IsInBattle()) {
+    StartRoutine(WaitAndAdvance(0));
+    return;
+  }
+  const bool isTap = behaviour.Type != WaitForCardMove && behaviour.Type != WaitForAnyCardMove;
+  isTap ? _tapHandler->EnableInput() : _dragHandler->EnableInput();
   if (IsAwaitedBy(behaviour, parameter)) FtueWaitForCardActionBehaviour().Execute(behaviour);
 }
 
