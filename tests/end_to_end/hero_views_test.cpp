@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "combat_scene/characters/character_view.h"
 #include "combat_scene/characters/gacha_view.h"
 #include "combat_scene/timelines/animation_messages.h"
@@ -143,13 +145,18 @@ TEST_F(HeroViews, AModelThatComesTooLateIsDestroyed) {
   ShowSheet(Picture("Portrait", R"({ "Size": 400 })"));
   const auto presenter = Part<PhotoStudioCharacterViewPresenter>("Portrait");
   presenter->Initialize(PhotoStudioType::Portrait);
-  const auto load = presenter->SetAsync("Solenne");
   // A worker that opens the bundle before the await begins hands the model over at once, and nothing comes late.
-  if (load.IsCompleted()) GTEST_SKIP() << "The model came before it could be late.";
+  // Bundles stay open, so each try takes a hero whose bundle nobody has opened yet.
+  std::optional<Task<>> load;
+  for (const char* hero : {"Solenne", "Vexa", "Ugrum", "Nerissa", "Thornwick", "Gorrund", "Zephrin", "Brakka"}) {
+    load.emplace(presenter->SetAsync(hero));
+    if (!load->IsCompleted()) break;
+  }
+  ASSERT_FALSE(load->IsCompleted()) << "Every model came before it could be late.";
   presenter->Terminate();
-  game->WaitUntil([&] { return load.IsCompleted(); }).Step();
+  game->WaitUntil([&] { return load->IsCompleted(); }).Step();
 
-  EXPECT_NO_THROW(load.Result());
+  EXPECT_NO_THROW(load->Result());
   EXPECT_FALSE(SystemOf<World>().FindFirst<CharacterView>(Among::All));
   EXPECT_FALSE(presenter->Owner().IsActiveSelf());
 }

@@ -111,9 +111,13 @@ TEST_P(TheTutorial, ResumesAfterAQuitInEveryStepAndNeverAsksTwiceForAPurchase) {
   ExpectEverythingDoneOnce();
 }
 
+// Only the first edition's scripted battle is played with cards; the other's is a classic battle.
+class TheCardTutorial : public TheTutorial {};
+
+INSTANTIATE_TEST_SUITE_P(Editions, TheCardTutorial, testing::Values(false), [](const auto&) { return "Vantorra"; });
+
 // The scripted card battle deals its hand one card after another, and points at the last one dealt first.
-TEST_P(TheTutorial, HasItsCardsDealtForAReaderInAHurry) {
-  if (IsTarnwick()) GTEST_SKIP() << "this edition's scripted battle has no cards";
+TEST_P(TheCardTutorial, HasItsCardsDealtForAReaderInAHurry) {
   TutorialPlayer player = Begin();
   player.Play([this] { return game->CanTap("IntroForwardButton"); });
   while (game->CanTap("IntroForwardButton")) game->Tap("IntroForwardButton").Step(2);
