@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "commons/errors.h"
+#include "commons/system/files.h"
 
 namespace Zendra::Commons::System {
 
@@ -38,7 +39,51 @@ class Digester {
 
 thread_local Digester DigesterOfThread;
 
+[[noreturn]] void Unavailable(const char* algorithm) {
+  throw NotSupportedException(fmt::format("The hash algorithm {} is not available.", algorithm));
+}
+
 }  // namespace
+
+struct IncrementalHash::Context {
+  EVP_MD_CTX* Digest;
+};
+
+void IncrementalHash::Release::operator()(Context* context) const {
+  EVP_MD_CTX_free(context->Digest);
+  delete context;
+}
+
+IncrementalHash::IncrementalHash(const char* algorithm)
+    : _algorithm(algorithm), _context(new Context{EVP_MD_CTX_new()}) {
+  const EVP_MD* found = DigesterOfThread.Find(algorithm);
+  if (!found || !_context->Digest || !EVP_DigestInit_ex2(_context->Digest, found, nullptr)) Unavailable(algorithm);
+}
+
+void IncrementalHash::Add(std::string_view bytes) {
+  if (!_context) throw InvalidOperationException("The hash is finished.");
+  if (!EVP_DigestUpdate(_context->Digest, bytes.data(), bytes.size())) Unavailable(_algorithm);
+}
+
+std::string IncrementalHash::FinishToHex() {
+  if (!_context) throw InvalidOperationException("The hash is finished.");
+  std::vector<std::uint8_t> digest(EVP_MAX_MD_SIZE);
+  unsigned size = 0;
+  if (!EVP_DigestFinal_ex(_context->Digest, digest.data(), &size)) Unavailable(_algorithm);
+  _context.reset();
+  digest.resize(size);
+  return ToHex(digest);
+}
+
+IncrementalHash HashStrategy::Begin() const { return IncrementalHash(_algorithm); }
+
+std::string HashStrategy::HashFileToHex(const std::filesystem::path& file) const {
+  IncrementalHash hash = Begin();
+  if (!TryReadFileInPieces(file, [&](std::string_view piece) { hash.Add(piece); })) {
+    throw FileNotFoundException(fmt::format("Could not find file '{}'.", file.string()));
+  }
+  return hash.FinishToHex();
+}
 
 std::vector<std::uint8_t> HashStrategy::Hash(std::string_view data) const {
   const EVP_MD* algorithm = DigesterOfThread.Find(_algorithm);
@@ -47,7 +92,7 @@ std::vector<std::uint8_t> HashStrategy::Hash(std::string_view data) const {
   unsigned size = 0;
   if (!algorithm || !context || !EVP_DigestInit_ex2(context, algorithm, nullptr) ||
       !EVP_DigestUpdate(context, data.data(), data.size()) || !EVP_DigestFinal_ex(context, digest.data(), &size)) {
-    throw NotSupportedException(fmt::format("The hash algorithm {} is not available.", _algorithm));
+    Unavailable(_algorithm);
   }
   digest.resize(size);
   return digest;

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +14,8 @@
 
 namespace Zendra::Commons::System {
 
+class IncrementalHash;
+
 /// A digest algorithm, for any thread.
 class HashStrategy {
  public:
@@ -20,11 +24,35 @@ class HashStrategy {
 
   std::vector<std::uint8_t> Hash(std::string_view data) const;
   std::string HashToHex(std::string_view data) const;
+  /// Reads the file a piece at a time. A missing file is a `FileNotFoundException`.
+  std::string HashFileToHex(const std::filesystem::path& file) const;
+  /// For bytes that come in pieces.
+  IncrementalHash Begin() const;
 
  private:
   explicit HashStrategy(const char* algorithm) : _algorithm(algorithm) {}
 
   const char* _algorithm;
+};
+
+/// The digest of bytes that are added a piece at a time. For one thread at a time.
+class IncrementalHash {
+ public:
+  void Add(std::string_view bytes);
+  /// Of all that was added; nothing can be added after it.
+  std::string FinishToHex();
+
+ private:
+  friend class HashStrategy;
+  struct Context;
+  struct Release {
+    void operator()(Context* context) const;
+  };
+
+  explicit IncrementalHash(const char* algorithm);
+
+  const char* _algorithm;
+  std::unique_ptr<Context, Release> _context;
 };
 
 /// Lower case.

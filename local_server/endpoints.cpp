@@ -42,7 +42,7 @@ void Endpoints::AddOpenEndpoints(AssetCatalogue& assets) {
   _router.Add("GET health", [](Call&) { return Answer{.Body = R"({"Status":"Healthy"})"}; });
   _router.Add("GET assets", [&assets](Call&) { return Answer{.Body = ToJsonText(assets.List())}; });
   _router.Add("GET assets/{}", [&assets](Call& call) {
-    return Answer{.Body = assets.Read(call.Text(0)), .ContentType = "application/octet-stream"};
+    return Answer{.ContentType = "application/octet-stream", .File = assets.FileOf(call.Text(0))};
   });
   _router.Add("POST auth", [this](Call& call) {
     const std::string device = VerifyNotNullOrEmpty(call.Body<Login>().DeviceAccountId, "DeviceAccountId");

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@ namespace Zendra::Commons::System {
 
 /// Hears the bytes received so far and in all (0 while unknown), on the thread that downloads. It may throw to give up.
 using DownloadProgress = std::function<void(std::int64_t received, std::int64_t total)>;
+/// Takes a download's bytes as they come, on the thread that downloads. It may throw to give up.
+using DownloadSink = std::function<void(std::string_view bytes)>;
 
 /// The JSON client of one server. Every call blocks, and any number of threads may call at once; to wait without
 /// blocking, call from a worker. A request is never sent twice. One that gets no whole answer fails with an
@@ -59,8 +62,11 @@ class IHttpClient : public IHealthCheckService {
     return Send<T>(RequestBuilder::Delete(std::move(uri)));
   }
 
-  /// A file's bytes; a failed answer raises its error. Here the time-out limits a standstill, not the whole transfer.
-  virtual std::string Download(const std::string& uri, const DownloadProgress& progress = nullptr) = 0;
+  /// Hands a file's bytes to `receive` as they come, so that a large file never sits whole in memory. A failed answer
+  /// raises its error, and none of it is received. What `receive` or `progress` throws ends the download and comes
+  /// out of here. The time-out limits a standstill, not the whole transfer.
+  virtual void Download(const std::string& uri, const DownloadSink& receive,
+                        const DownloadProgress& progress = nullptr) = 0;
 
   /// Goes with every later request to the base address's scheme, host and port, and with no other.
   virtual void SetAuthenticationHeader(const std::string& scheme, const std::string& credentials) = 0;

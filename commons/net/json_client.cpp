@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -114,13 +115,16 @@ class JsonClient::Transfer {
     Set(CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(limit.TotalSeconds())));
   }
 
-  HttpResponseMessage Run(const DownloadProgress& progress = nullptr) {
+  /// A successful answer's body goes to `sink`, when there is one, instead of into the message.
+  HttpResponseMessage Run(const DownloadSink* sink = nullptr, const DownloadProgress& progress = nullptr) {
+    _sink = sink;
     std::int64_t reported = 0;
     for (int running = 1; running > 0;) {
       if (const std::lock_guard lock(_client._mutex); _client._isAborted) throw OperationCanceledException();
       Check(curl_multi_perform(_multi.get(), &running));
-      if (progress && _response.IsSuccessStatusCode() && std::ssize(_response.Content) > reported) {
-        reported = std::ssize(_response.Content);
+      if (_sinkFailure) std::rethrow_exception(_sinkFailure);
+      if (progress && _response.IsSuccessStatusCode() && _received > reported) {
+        reported = _received;
         progress(reported, TryParseNumber<std::int64_t>(_response.Headers.GetOrDefault("content-length")).value_or(0));
       }
       if (running > 0) Check(curl_multi_poll(_multi.get(), nullptr, 0, 1000, nullptr));
@@ -165,20 +169,33 @@ class JsonClient::Transfer {
     }
   }
 
+  /// An exception must not pass through libcurl: returning 0 ends the transfer instead, and `Run` raises it.
   template <auto Add>
   static std::size_t Receive(char* data, std::size_t, std::size_t size, void* transfer) {
+    auto& self = *static_cast<Transfer*>(transfer);
     try {
-      (static_cast<Transfer*>(transfer)->*Add)({data, size});
+      (self.*Add)({data, size});
       return size;
     } catch (const std::bad_alloc&) {
+      return 0;
+    } catch (...) {
+      self._sinkFailure = std::current_exception();
       return 0;
     }
   }
 
-  void AddContent(std::string_view bytes) { _response.Content += bytes; }
+  void AddContent(std::string_view bytes) {
+    if (_sink && _response.IsSuccessStatusCode()) {
+      (*_sink)(bytes);
+    } else {
+      _response.Content += bytes;
+    }
+    _received += std::ssize(bytes);
+  }
 
   void AddHeader(std::string_view line) {
     if (line.starts_with("HTTP/")) {
+      _received = 0;
       // "HTTP/1.1 404 Not Found". After a redirection, the answer begins anew.
       const std::string_view status = Trim(line.substr(line.find(' ') + 1));
       _response = {.StatusCode = TryParseNumber<int>(status.substr(0, 3)).value_or(0),
@@ -191,6 +208,10 @@ class JsonClient::Transfer {
   JsonClient& _client;
   std::string _description;
   HttpResponseMessage _response;
+  const DownloadSink* _sink = nullptr;
+  std::exception_ptr _sinkFailure;
+  /// Of the body of the latest answer.
+  std::int64_t _received = 0;
   Owned<curl_slist, curl_slist_free_all> _headers;
   Owned<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
   Owned<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
@@ -208,12 +229,10 @@ HttpResponseMessage JsonClient::Send(const WebRequest& request) {
   return transfer.Run();
 }
 
-std::string JsonClient::Download(const std::string& uri, const DownloadProgress& progress) {
+void JsonClient::Download(const std::string& uri, const DownloadSink& receive, const DownloadProgress& progress) {
   Transfer transfer(*this, {.Uri = uri, .Headers = {{"Accept", "*/*"}}});
   transfer.LimitStandstill(_options.Timeout);
-  HttpResponseMessage response = transfer.Run(progress);
-  EnsureSuccess(response);
-  return std::move(response.Content);
+  EnsureSuccess(transfer.Run(&receive, progress));
 }
 
 void JsonClient::SetAuthenticationHeader(const std::string& scheme, const std::string& credentials) {

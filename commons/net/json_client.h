@@ -27,7 +27,8 @@ class JsonClient final : public IHttpClient {
 
   using IHttpClient::Send;
   HttpResponseMessage Send(const WebRequest& request) override;
-  std::string Download(const std::string& uri, const DownloadProgress& progress = nullptr) override;
+  void Download(const std::string& uri, const DownloadSink& receive,
+                const DownloadProgress& progress = nullptr) override;
   void SetAuthenticationHeader(const std::string& scheme, const std::string& credentials) override;
   void AddDefaultRequestHeader(const std::string& name, const std::vector<std::string>& values) override;
   void Abort() override;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "commons/errors.h"
 #include "commons/hashing.h"
@@ -36,27 +37,23 @@ class Descriptor {
   int _number;
 };
 
-bool WriteAll(const Descriptor& file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(file.Number(), bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(written);
+}  // namespace
+
+bool TryReadFileInPieces(const fs::path& path, const std::function<void(std::string_view)>& take) {
+  const Descriptor file(path, O_RDONLY);
+  if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return false;
+  if (!file.IsOpen()) Fail("read", path);
+  std::array<char, 65536> chunk;
+  while (const ssize_t count = ::read(file.Number(), chunk.data(), chunk.size())) {
+    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count > 0) take({chunk.data(), static_cast<std::size_t>(count)});
   }
   return true;
 }
 
-}  // namespace
-
 std::optional<std::string> TryReadFile(const fs::path& path) {
-  const Descriptor file(path, O_RDONLY);
-  if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-  if (!file.IsOpen()) Fail("read", path);
   std::string bytes;
-  std::array<char, 65536> chunk;
-  while (const ssize_t count = ::read(file.Number(), chunk.data(), chunk.size())) {
-    if (count < 0 && errno != EINTR) Fail("read", path);
-    if (count > 0) bytes.append(chunk.data(), count);
-  }
+  if (!TryReadFileInPieces(path, [&](std::string_view piece) { bytes += piece; })) return std::nullopt;
   return bytes;
 }
 
@@ -66,21 +63,51 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  FileReplacement file(path);
+  file.Write(bytes);
+  file.Commit();
+}
+
+FileReplacement::FileReplacement(fs::path path) : _path(std::move(path)) {
+  const fs::path folder = _path.has_parent_path() ? _path.parent_path() : ".";
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) Fail("write", path, error.value());
+  if (error) Fail(error.value());
+  _temporary = folder / fmt::format(".{}.tmp", ToHex(RandomBytes(8)));
+  _descriptor = ::open(_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (_descriptor < 0) Fail(errno);
+}
 
-  const fs::path temporary = folder / fmt::format(".{}.tmp", ToHex(RandomBytes(8)));
-  const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL);
-  if (!file.IsOpen() || !WriteAll(file, bytes) || ::fsync(file.Number()) != 0 ||
-      ::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int cause = errno;
-    ::unlink(temporary.c_str());
-    Fail("write", path, cause);
+FileReplacement::~FileReplacement() {
+  if (_descriptor < 0) return;
+  ::close(_descriptor);
+  ::unlink(_temporary.c_str());
+}
+
+void FileReplacement::Write(std::string_view bytes) {
+  if (_descriptor < 0) throw InvalidOperationException("The file was put in place already.");
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(_descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) Fail(errno);
+    if (written > 0) bytes.remove_prefix(written);
+  }
+}
+
+void FileReplacement::Commit() {
+  if (_descriptor < 0) throw InvalidOperationException("The file was put in place already.");
+  if (::fsync(_descriptor) != 0 || ::close(std::exchange(_descriptor, -1)) != 0 ||
+      ::rename(_temporary.c_str(), _path.c_str()) != 0) {
+    Fail(errno);
   }
   // The file is in place by now, so a folder that cannot be synchronised is no failure to report.
+  const fs::path folder = _path.has_parent_path() ? _path.parent_path() : ".";
   if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); entries.IsOpen()) ::fsync(entries.Number());
+}
+
+void FileReplacement::Fail(int cause) {
+  if (_descriptor >= 0) ::close(std::exchange(_descriptor, -1));
+  if (!_temporary.empty()) ::unlink(_temporary.c_str());
+  System::Fail("write", _path, cause);
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include "foundation/core/adapters.h"
 #include "foundation/core/log.h"
+#include "platform/core/heap.h"
 #include "platform/core/log.h"
 #include "platform/tasks/waits.h"
 
@@ -49,6 +50,8 @@ Routine SceneService::Switch(std::string sceneName, std::shared_ptr<SceneContext
     co_await current->StartRoutine(current->Initialize(std::move(context)));
   }
   SceneLoaded(previous, current);
+  // What the scene before held is free by now, in pieces all over the heap.
+  ReturnFreeMemory();
 }
 
 Routine SceneService::ReplaceCurrentScene(std::string sceneName) {

@@ -6,7 +6,6 @@
 #include "commons/errors.h"
 #include "commons/hashing.h"
 #include "commons/system/adapters.h"
-#include "commons/system/files.h"
 #include "commons/text.h"
 
 namespace Zendra::Vantorra::Server {
@@ -18,17 +17,16 @@ std::vector<CatalogueEntry> AssetCatalogue::List() {
     const auto writeTime = std::filesystem::last_write_time(path);
     KnownFile& known = _known[name];
     if (known.WriteTime != writeTime || std::cmp_not_equal(known.Entry.Size, std::filesystem::file_size(path))) {
-      const std::string bytes = ReadFile(path);
-      known = {writeTime,
-               {name, HashStrategy::Sha256().HashToHex(bytes), std::ssize(bytes), "assets/" + UrlEncodeSegment(name)}};
+      const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path));
+      known = {writeTime, {name, HashStrategy::Sha256().HashFileToHex(path), size, "assets/" + UrlEncodeSegment(name)}};
     }
     return known.Entry;
   });
 }
 
-std::string AssetCatalogue::Read(const std::string& name) const {
+std::filesystem::path AssetCatalogue::FileOf(const std::string& name) const {
   if (!Contains(Names(), name)) throw ItemNotFoundException(fmt::format("Cannot find asset '{}'.", name), "name");
-  return ReadFile(_folder / name);
+  return _folder / name;
 }
 
 std::vector<std::string> AssetCatalogue::Names() const {

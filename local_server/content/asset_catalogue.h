@@ -30,8 +30,8 @@ class AssetCatalogue {
 
   /// Sorted by name.
   std::vector<CatalogueEntry> List();
-  /// A name that is not listed is an `ItemNotFoundException`.
-  std::string Read(const std::string& name) const;
+  /// Where the file lies. A name that is not listed is an `ItemNotFoundException`.
+  std::filesystem::path FileOf(const std::string& name) const;
 
  private:
   struct KnownFile {

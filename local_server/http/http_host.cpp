@@ -1,5 +1,6 @@
 #include "local_server/http/http_host.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <httplib.h>
 #include <sys/socket.h>
@@ -9,6 +10,8 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string_view>
@@ -90,10 +93,42 @@ Request Translate(const httplib::Request& source) {
   return request;
 }
 
+/// An open file, with room for one piece of it.
+struct OpenFile {
+  explicit OpenFile(const std::filesystem::path& path) : Number(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (Number >= 0) ::close(Number);
+  }
+
+  int Number;
+  std::array<char, 65536> Piece;
+};
+
+/// False when the file cannot be opened. One that ends early, or cannot be read, breaks the connection off later, and
+/// the client sees a download cut short.
+bool SendFile(httplib::Response& response, const std::filesystem::path& path, const std::string& contentType) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  auto file = std::make_shared<OpenFile>(path);
+  if (error || file->Number < 0) return false;
+  response.set_content_provider(
+      size, contentType, [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        const ssize_t count =
+            TEMP_FAILURE_RETRY(::pread(file->Number, file->Piece.data(), std::min(length, file->Piece.size()), offset));
+        return count > 0 && sink.write(file->Piece.data(), count);
+      });
+  return true;
+}
+
 void Fill(httplib::Response& response, Answer answer) {
   response.status = answer.Status;
-  response.body = std::move(answer.Body);
-  response.set_header("Content-Type", answer.ContentType);
+  if (answer.File.empty()) {
+    response.body = std::move(answer.Body);
+    response.set_header("Content-Type", answer.ContentType);
+  } else if (!SendFile(response, answer.File, answer.ContentType)) {
+    return Fill(response, AnswerFor(404));
+  }
   // Many of our GETs change the game.
   response.set_header("Cache-Control", "no-store");
 }

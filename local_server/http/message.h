@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -22,6 +23,8 @@ struct Answer {
   int Status = 200;
   std::string Body;
   std::string ContentType = MimeTypes::ApplicationJson;
+  /// When set, the body is this file, sent a piece at a time rather than read whole into memory.
+  std::filesystem::path File;
 };
 
 /// The status and the error record from which the client raises the same kind of error again.

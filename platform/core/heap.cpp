@@ -21,4 +21,6 @@ void TuneHeap() {
   mallopt(M_MMAP_THRESHOLD, LargePiece);
 }
 
+void ReturnFreeMemory() { malloc_trim(0); }
+
 }  // namespace Zendra::Vantorra::Platform

@@ -6,6 +6,7 @@
 
 #include "commons/guards.h"
 #include "commons/hashing.h"
+#include "commons/system/files.h"
 
 namespace Zendra::Commons::System {
 namespace {
@@ -56,6 +57,21 @@ TEST(Hashing, DigestsAndHashCodes) {
   EXPECT_EQ(HashCodeGenerator::Hash(1).And(2).GetHashCode(), 18 * 23 + 2);
   EXPECT_EQ(HashCodeGenerator::HashEach(std::vector{1, 2}).GetHashCode(), 18 * 31 + 2);
   EXPECT_EQ(HashCodeGenerator::Hash(-17).And(std::optional<int>()).GetHashCode(), 17);
+}
+
+TEST(Hashing, PiecesAndFilesDigestAsTheWhole) {
+  std::string bytes(200'000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 % 253);
+  const auto whole = HashStrategy::Sha256().HashToHex(bytes);
+  IncrementalHash pieces = HashStrategy::Sha256().Begin();
+  for (std::size_t at = 0; at < bytes.size(); at += 70'001) pieces.Add(std::string_view(bytes).substr(at, 70'001));
+  EXPECT_EQ(pieces.FinishToHex(), whole);
+  EXPECT_THROW(pieces.Add("more"), InvalidOperationException);
+
+  const TemporaryFolder folder;
+  WriteFileAtomically(folder.Path() / "file", bytes);
+  EXPECT_EQ(HashStrategy::Sha256().HashFileToHex(folder.Path() / "file"), whole);
+  EXPECT_THROW(HashStrategy::Sha256().HashFileToHex(folder.Path() / "none"), FileNotFoundException);
 }
 
 }  // namespace

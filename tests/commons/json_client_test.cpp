@@ -167,8 +167,9 @@ TEST_F(HttpClient, ASilentServerEndsInATimeOutOrAnAbort) {
   release.set_value();
 }
 
-TEST_F(HttpClient, DownloadsWithProgressAndNoticesAMissingEnd) {
-  const std::string file(3'000'000, '\0');
+TEST_F(HttpClient, DownloadsInPiecesWithProgressAndNoticesAMissingEnd) {
+  std::string file(3'000'000, '\0');
+  for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<char>(i * 7 % 251);
   site.Server->Get("/api/file", [&](const Request&, Response& response) { response.body = file; });
   site.Server->Get("/api/half", [&](const Request&, Response& response) {
     response.set_content_provider(10, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -176,11 +177,44 @@ TEST_F(HttpClient, DownloadsWithProgressAndNoticesAMissingEnd) {
       return false;
     });
   });
+  site.Server->Get("/api/missing", [](const Request&, Response& response) {
+    response.status = 404;
+    response.body = R"({"Message":"There is no such file."})";
+  });
+  std::string received;
+  int pieces = 0;
+  const auto receive = [&](std::string_view bytes) {
+    received += bytes;
+    ++pieces;
+  };
   std::pair<std::int64_t, std::int64_t> last;
-  EXPECT_TRUE(client.Download("file", [&](auto received, auto total) { last = {received, total}; }) == file);
+  client.Download("file", receive, [&](auto done, auto total) { last = {done, total}; });
+  EXPECT_TRUE(received == file);
+  EXPECT_GT(pieces, 1);
   EXPECT_THAT(last, testing::Pair(3'000'000, 3'000'000));
-  EXPECT_THROW(client.Download("half"), HttpRequestException);
-  EXPECT_THROW(client.Download("missing"), InvalidOperationException);
+
+  received.clear();
+  EXPECT_THROW(client.Download("half", receive), HttpRequestException);
+  EXPECT_THAT([&] { client.Download("missing", receive); },
+              ThrowsMessage<InvalidOperationException>("There is no such file."));
+  // A download cut short hands over what came; an error's own body is no part of the file.
+  EXPECT_EQ(received, "12345");
+}
+
+TEST_F(HttpClient, WhatTheReceiverThrowsEndsTheDownload) {
+  site.Server->Get("/api/endless", [](const Request&, Response& response) {
+    response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+      const std::string piece(65536, 'x');
+      return sink.write(piece.data(), piece.size());
+    });
+  });
+  std::int64_t received = 0;
+  const auto giveUp = [&](std::string_view bytes) {
+    received += std::ssize(bytes);
+    if (received > 1'000'000) throw IOException("Enough.");
+  };
+  EXPECT_THAT([&] { client.Download("endless", giveUp); }, ThrowsMessage<IOException>("Enough."));
+  EXPECT_EQ(client.Get<Echo>("echo")->Method, "GET");
 }
 
 }  // namespace

@@ -40,6 +40,27 @@ TEST(FilesDeathTest, AnInterruptedWriteLeavesTheOldFile) {
   EXPECT_THROW(TryReadFile(folder.Path()), IOException);
 }
 
+TEST(Files, AReplacementTakesThePlaceOfTheOldFileOnlyWhenCommitted) {
+  const TemporaryFolder folder;
+  const auto path = folder.Path() / "saves" / "file";
+  WriteFileAtomically(path, "old");
+  {
+    FileReplacement abandoned(path);
+    abandoned.Write("new");
+    EXPECT_EQ(ReadFile(path), "old");
+  }
+  EXPECT_EQ(DirectoryAdapter().GetFiles(path.parent_path()), std::vector{path});
+
+  FileReplacement file(path);
+  file.Write("new ");
+  file.Write("bytes");
+  EXPECT_EQ(ReadFile(path), "old");
+  file.Commit();
+  EXPECT_EQ(ReadFile(path), "new bytes");
+  EXPECT_EQ(DirectoryAdapter().GetFiles(path.parent_path()), std::vector{path});
+  EXPECT_THROW(file.Write("more"), InvalidOperationException);
+}
+
 TEST(DirectoryAdapter, FindsTheWorkspaceAbove) {
   const TemporaryFolder folder;
   const auto before = std::filesystem::current_path(), root = std::filesystem::canonical(folder.Path());

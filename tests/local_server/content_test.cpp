@@ -105,7 +105,9 @@ TEST_F(Content, TheCatalogueListsTheFolderAndNothingElseIsServed) {
     const auto entries = *client->Get<std::vector<CatalogueEntry>>("assets");
     ASSERT_THAT(entries, ElementsAre(testing::FieldsAre("a file", HashStrategy::Sha256().HashToHex(bytes),
                                                         std::ssize(bytes), testing::_)));
-    EXPECT_EQ(client->Download(entries[0].CdnUrl), bytes);
+    std::string received;
+    client->Download(entries[0].CdnUrl, [&](std::string_view piece) { received += piece; });
+    EXPECT_EQ(received, bytes);
   }
   for (const char* name : {".hidden", "none", "..%2Frecords%2Fgachas.json", "%2Fetc%2Fhostname", "a%20file%00"}) {
     EXPECT_EQ(client->Send(RequestBuilder::Get(std::string("assets/") + name)).StatusCode, 404) << name;

@@ -25,8 +25,8 @@ class ForgingClient final : public IHttpClient {
     return response;
   }
 
-  std::string Download(const std::string& uri, const DownloadProgress& progress) override {
-    return _real->Download(uri, progress);
+  void Download(const std::string& uri, const DownloadSink& receive, const DownloadProgress& progress) override {
+    _real->Download(uri, receive, progress);
   }
   void SetAuthenticationHeader(const std::string& scheme, const std::string& credentials) override {
     _real->SetAuthenticationHeader(scheme, credentials);

@@ -18,8 +18,6 @@ class AssetsNotFoundException : public Exception {
   Ostra::Assets::Names Names;
 };
 
-std::string HashOf(std::string_view bytes) { return HashStrategy::Sha256().HashToHex(bytes); }
-
 }  // namespace
 
 template <class Result>
@@ -68,8 +66,7 @@ void AssetCache::Load(const Names& names, std::function<void(const Paths&)> onSu
     std::exception_ptr firstError;
     for (const auto& [name, entry] : wanted) {
       try {
-        Download(entry, [&, size = entry.Size](std::int64_t received, std::int64_t) {
-          if (received > size) throw IOException("A download is larger than the catalogue says.");
+        Download(entry, [&](std::int64_t received, std::int64_t) {
           _callbacks.Add(std::bind_front(onProgress, done + static_cast<double>(received), total));
         });
         loaded[name] = Get(name);
@@ -105,15 +102,40 @@ AssetCache::Catalogue AssetCache::FetchCatalogue(const Names& names) {
 }
 
 void AssetCache::Download(const Info& entry, const DownloadProgress& progress) {
-  if (!IsPlainFileName(entry.Name)) throw IOException("The catalogue names a file outside the cache: " + entry.Name);
-  const auto bytes = _httpClient.Download(entry.CdnUrl, progress);
-  if (std::ssize(bytes) != entry.Size || HashOf(bytes) != entry.Hash) {
-    throw IOException("The download of " + entry.Name + " is damaged.");
+  if (!IsPlainFileName(entry.Name) || !IsPlainFileName(entry.Hash)) {
+    throw IOException("The catalogue names a file outside the cache: " + entry.Hash + '/' + entry.Name);
+  }
+  // The first look at the folder drops the files that it does not know, and the unfinished copy must not be one.
+  std::unique_lock lock(_mutex);
+  Verified();
+  lock.unlock();
+
+  const auto path = FileOf(entry.Name, entry.Hash);
+  try {
+    // Straight to the disk, for a bundle is too large to hold in memory; it takes its place once it proves whole.
+    FileReplacement file(path);
+    IncrementalHash hash = HashStrategy::Sha256().Begin();
+    std::int64_t size = 0;
+    const auto receive = [&](std::string_view bytes) {
+      size += std::ssize(bytes);
+      if (size > entry.Size) throw IOException("The download of " + entry.Name + " is larger than the catalogue says.");
+      hash.Add(bytes);
+      file.Write(bytes);
+    };
+    _httpClient.Download(entry.CdnUrl, receive, progress);
+    if (size != entry.Size || hash.FinishToHex() != entry.Hash) {
+      throw IOException("The download of " + entry.Name + " is damaged.");
+    }
+    lock.lock();
+    file.Commit();
+  } catch (...) {
+    // Only an empty folder goes.
+    std::error_code ignored;
+    fs::remove(path.parent_path(), ignored);
+    throw;
   }
 
-  const std::lock_guard lock(_mutex);
   auto& verified = Verified();
-  WriteFileAtomically(FileOf(entry.Name, entry.Hash), bytes);
   const auto previous = std::exchange(verified[entry.Name], entry.Hash);
   if (!previous.empty() && previous != entry.Hash) fs::remove(FileOf(entry.Name, previous));
 }
@@ -125,7 +147,7 @@ std::map<std::string, std::string>& AssetCache::Verified() {
   for (const auto& file : fs::recursive_directory_iterator(_folder, ignored)) {
     if (!file.is_regular_file()) continue;
     const auto name = file.path().filename().string();
-    const auto hash = HashOf(ReadFile(file));
+    const auto hash = HashStrategy::Sha256().HashFileToHex(file);
     if (file.path() != FileOf(name, hash) || !verified.emplace(name, hash).second) fs::remove(file, ignored);
   }
   return verified;
