@@ -99,6 +99,7 @@ AtlasRegion Atlas::Store(const Key& key, PlacedBitmap painted) {
   if (std::max(size.x, size.y) > LargestSharedSide) {
     _pixelsHeld += painted.Picture.Pixels.size();
     auto picture = std::make_shared<Texture>(std::move(painted.Picture));
+    picture->SendToDriver();
     _pictures.push_back({key, Time().Real});
     return {std::move(picture), {{0, 0}, {1, 1}}, size, painted.Offset};
   }
