@@ -21,13 +21,11 @@ namespace Zendra::Vantorra::Platform {
 
 Bitmap TakeSurface(SDL_Surface* surface) {
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-  Surface source(surface, SDL_FreeSurface);
-  // A large picture would be held three times at once with a copy that changes nothing.
-  const bool isRgba = source && source->format->format == SDL_PIXELFORMAT_RGBA32;
-  const Surface rgba(isRgba || !source
-                         ? std::move(source)
-                         : Surface(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface));
-  source.reset();
+  Surface rgba(surface, SDL_FreeSurface);
+  // A copy that changes nothing would hold a large picture three times at once.
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) throw FormatException(fmt::format("The picture cannot be drawn: {}", SDL_GetError()));
   Bitmap picture(rgba->w, rgba->h);
   // The one format that this call accepts; it only matters that alpha is the last byte.
