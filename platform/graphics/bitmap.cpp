@@ -32,9 +32,11 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : Width(width), Height(height)
 
 Bitmap Bitmap::FromPng(std::string_view bytes) {
   const StreamHandle stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-  const SurfaceHandle loaded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, SDL_FreeSurface);
-  const SurfaceHandle surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                              SDL_FreeSurface);
+  SurfaceHandle surface(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, SDL_FreeSurface);
+  // A copy that changes nothing would hold a large picture three times at once.
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!surface) throw FormatException(fmt::format("Not a PNG picture: {}", SDL_GetError()));
 
   Bitmap bitmap(surface->w, surface->h);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -35,6 +36,15 @@ int MostSamples(TargetFormat format) {
   GLint samples = 0;
   glGetInternalformativ(GL_RENDERBUFFER, StorageOf(format), GL_SAMPLES, 1, &samples);
   return samples;
+}
+
+/// The driver need not clear new storage. A strip at a time spares a picture's worth of zeros in main memory.
+void ClearStorage(glm::ivec2 size, GLenum type, std::size_t pixelBytes) {
+  constexpr int StripRows = 64;
+  const std::vector<std::byte> zeros(static_cast<std::size_t>(size.x) * std::min(StripRows, size.y) * pixelBytes);
+  for (int y = 0; y < size.y; y += StripRows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(StripRows, size.y - y), GL_RGBA, type, zeros.data());
+  }
 }
 
 void Attach(GpuHandle& renderbuffer, GLenum attachment, GLenum storage, int samples, glm::ivec2 size) {
@@ -95,6 +105,11 @@ void Texture::SetFilter(TextureFilter filter) { _isSamplingStale |= std::exchang
 
 bool Texture::IsLost() const { return _isLost || (_isOnlyInDriver && !_texture.IsLive()); }
 
+void Texture::SendToDriver() const {
+  const Window* window = Window::Current();
+  if (window && window->HasContext()) Bind();
+}
+
 void Texture::Bind() const {
   const bool isNew = _texture.Ensure();
   glBindTexture(GL_TEXTURE_2D, _texture.Name());
@@ -121,14 +136,7 @@ void Texture::Bind() const {
 
 void Texture::Allocate() const {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  if (!_pixels.Pixels.empty()) return;
-  // The driver need not clear new storage. A strip at a time spares a picture's worth of zeros in main memory.
-  constexpr int StripRows = 64;
-  const std::vector<Pixel> zeros(static_cast<std::size_t>(_size.x) * std::min(StripRows, _size.y));
-  for (int y = 0; y < _size.y; y += StripRows) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, _size.x, std::min(StripRows, _size.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
-                    zeros.data());
-  }
+  if (_pixels.Pixels.empty()) ClearStorage(_size, GL_UNSIGNED_BYTE, sizeof(Pixel));
 }
 
 void Texture::UploadPixels() const {
@@ -164,9 +172,9 @@ bool RenderTarget::Supports(TargetFormat format) {
 
 void RenderTarget::Allocate() const {
   const bool isHighRange = _format == TargetFormat::HighRange;
-  const std::vector<Pixel> zeros(static_cast<std::size_t>(Width()) * Height() * (isHighRange ? 2 : 1));
-  glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(_format), Width(), Height(), 0, GL_RGBA,
-               isHighRange ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, zeros.data());
+  const GLenum type = isHighRange ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE;
+  glTexImage2D(GL_TEXTURE_2D, 0, StorageOf(_format), Width(), Height(), 0, GL_RGBA, type, nullptr);
+  ClearStorage(Size(), type, isHighRange ? 2 * sizeof(Pixel) : sizeof(Pixel));
 }
 
 void RenderTarget::BindResolved() const {

@@ -44,6 +44,9 @@ class Texture : public Asset {
   void KeepPixels() { _keepsPixels = true; }
   /// Whether the window that held its pixels has closed since; then it draws transparent.
   bool IsLost() const;
+  /// Hands the pixels to the driver now rather than at the first draw, when a window has a graphics context: pictures
+  /// that are made one after the other then do not all wait in main memory at once.
+  void SendToDriver() const;
 
   TextureWrap Wrap() const { return _wrap; }
   void SetWrap(TextureWrap wrap);

@@ -1,7 +1,10 @@
 #include "platform/ui/raster/atlas.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
+#include "platform/core/engine.h"
 #include "platform/graphics/texture.h"
 #include "platform/ui/raster/painting.h"
 
@@ -13,7 +16,12 @@ constexpr int LargestPageSide = 4096;
 constexpr int YoungAge = 300;
 /// Anything larger gets a texture of its own.
 constexpr int LargestSharedSide = 512;
+/// How long such a picture is kept while nothing shows it, so that a screen that comes back at once finds it there.
+constexpr double UnheldPictureSeconds = 2;
 constexpr int LargestRasterSize = 2048;
+/// Beyond this, sizes go up in finer steps.
+constexpr int LargeRasterSize = 512;
+constexpr int LargeRasterStep = 128;
 constexpr int ShelfStep = 8;
 constexpr std::size_t PixelBudget = 3 * LargestPageSide * LargestPageSide;
 
@@ -31,18 +39,20 @@ std::uint64_t Atlas::NewSource() {
 
 int Atlas::RasterSize(float shown) {
   const float wanted = shown < 128 ? shown * 1.3f : shown;
-  for (int size = 16; size < LargestRasterSize; size *= 2) {
+  for (int size = 16; size < LargeRasterSize; size *= 2) {
     if (size >= wanted) return size;
     const int between = size * 3 / 2;
     if (between >= wanted) return between;
   }
-  return LargestRasterSize;
+  // A large picture takes much memory, and is mostly a backdrop that changes size only with the window.
+  const int steps = static_cast<int>(std::ceil(wanted / LargeRasterStep));
+  return std::clamp(steps * LargeRasterStep, LargeRasterSize, LargestRasterSize);
 }
 
 const AtlasRegion& Atlas::Find(const Key& key, const std::function<PlacedBitmap()>& paint) {
   if (const auto found = _regions.find(key); found != _regions.end()) return found->second;
   ++_paintedCount;
-  return _regions[key] = Store(paint());
+  return _regions[key] = Store(key, paint());
 }
 
 const AtlasRegion& Atlas::White() {
@@ -50,6 +60,7 @@ const AtlasRegion& Atlas::White() {
 }
 
 bool Atlas::Trim() {
+  ReleaseUnheldPictures();
   const bool isCrowded = _hasRunOver && _generation > 0 && _age <= YoungAge;
   const bool isCluttered = (_hasRunOver && !isCrowded) || (_pixelsHeld > PixelBudget && _age > 0);
   if (isCrowded && _pageSize.y < LargestPageSide) {
@@ -59,6 +70,7 @@ bool Atlas::Trim() {
     return false;
   }
   _regions.clear();
+  _pictures.clear();
   _page.reset();
   _hasRunOver = false;
   _pixelsHeld = _age = 0;
@@ -66,12 +78,30 @@ bool Atlas::Trim() {
   return true;
 }
 
-AtlasRegion Atlas::Store(PlacedBitmap painted) {
+void Atlas::ReleaseUnheldPictures() {
+  const double now = Time().Real;
+  std::erase_if(_pictures, [&](Picture& picture) {
+    const auto region = _regions.find(picture.Of);
+    if (region == _regions.end()) return true;
+    const std::shared_ptr<Texture>& texture = region->second.Page;
+    // Held by the region alone, it is drawn by nothing.
+    if (texture.use_count() > 1) picture.LastHeld = now;
+    if (now - picture.LastHeld < UnheldPictureSeconds) return false;
+    _pixelsHeld -= static_cast<std::size_t>(texture->Width()) * texture->Height();
+    _regions.erase(region);
+    return true;
+  });
+}
+
+AtlasRegion Atlas::Store(const Key& key, PlacedBitmap painted) {
   const glm::ivec2 size(painted.Picture.Width, painted.Picture.Height);
   if (painted.Picture.Pixels.empty()) return {};
   if (std::max(size.x, size.y) > LargestSharedSide) {
     _pixelsHeld += painted.Picture.Pixels.size();
-    return {std::make_shared<Texture>(std::move(painted.Picture)), {{0, 0}, {1, 1}}, size, painted.Offset};
+    auto picture = std::make_shared<Texture>(std::move(painted.Picture));
+    picture->SendToDriver();
+    _pictures.push_back({key, Time().Real});
+    return {std::move(picture), {{0, 0}, {1, 1}}, size, painted.Offset};
   }
   // Filtering at the picture's edge reads one pixel beyond it.
   const glm::ivec2 corner = Reserve(size + 2);

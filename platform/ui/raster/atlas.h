@@ -50,8 +50,8 @@ class Atlas {
   const AtlasRegion& Find(const Key& key, const std::function<PlacedBitmap()>& paint);
   const AtlasRegion& White();
 
-  /// Starts afresh, and answers true, when the page has run over or too much has piled up. Regions found before stay
-  /// valid, but are of an older generation.
+  /// Lets go of the large pictures that nothing has shown for two seconds. Then starts afresh, and answers true, when
+  /// the page has run over or too much has piled up. Regions found before stay valid, but are of an older generation.
   bool Trim();
   int Generation() const { return _generation; }
   std::size_t PaintedCount() const { return _paintedCount; }
@@ -63,11 +63,20 @@ class Atlas {
     int Used = 0;
   };
 
-  AtlasRegion Store(PlacedBitmap painted);
+  /// One too large to share the page, with a texture of its own.
+  struct Picture {
+    Key Of;
+    /// When `Trim` last found it held by more than its region, in real seconds.
+    double LastHeld = 0;
+  };
+
+  AtlasRegion Store(const Key& key, PlacedBitmap painted);
   glm::ivec2 Reserve(glm::ivec2 size);
+  void ReleaseUnheldPictures();
 
   std::map<Key, AtlasRegion> _regions;
   std::shared_ptr<Texture> _page;
+  std::vector<Picture> _pictures;
   std::vector<Shelf> _shelves;
   glm::ivec2 _pageSize{2048};
   bool _hasRunOver = false;

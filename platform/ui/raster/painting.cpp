@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -19,8 +21,11 @@ namespace Zendra::Vantorra::Platform {
 
 Bitmap TakeSurface(SDL_Surface* surface) {
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-  const Surface source(surface, SDL_FreeSurface);
-  const Surface rgba(source ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+  Surface rgba(surface, SDL_FreeSurface);
+  // A copy that changes nothing would hold a large picture three times at once.
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) throw FormatException(fmt::format("The picture cannot be drawn: {}", SDL_GetError()));
   Bitmap picture(rgba->w, rgba->h);
   // The one format that this call accepts; it only matters that alpha is the last byte.
@@ -62,23 +67,29 @@ void AppendNumber(std::string& bytes, std::uint32_t number) {
   bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
 }
 
-/// None for a file that is missing, cut short or of another kind: then the picture is drawn again.
+/// None for a file that is missing, cut short or of another kind: then the picture is drawn again. The pixels are
+/// read straight into the picture, which spares a copy of the file in main memory.
 std::optional<Bitmap> ReadKept(const std::filesystem::path& path, glm::ivec2 size) {
-  std::optional<std::string> bytes;
-  try {
-    bytes = TryReadFile(path);
-  } catch (const IOException& error) {
-    WriteLog(Severity::Warning, fmt::format("A kept picture cannot be read: {}", error.what()));
+  std::error_code error;
+  const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  std::array<char, KeptMagic.size() + 2 * sizeof(std::uint32_t)> header{};
+  if (!file.read(header.data(), header.size())) {
+    WriteLog(Severity::Warning, fmt::format("A kept picture cannot be read: {}", path.string()));
+    return std::nullopt;
   }
-  constexpr std::size_t Header = KeptMagic.size() + 2 * sizeof(std::uint32_t);
-  if (!bytes || bytes->size() < Header || !bytes->starts_with(KeptMagic)) return std::nullopt;
-  const glm::ivec2 kept(ReadNumber(bytes->data() + 4), ReadNumber(bytes->data() + 8));
-  if (kept.x <= 0 || kept.y <= 0 || kept.x > size.x || kept.y > size.y ||
-      bytes->size() != Header + static_cast<std::size_t>(kept.x) * kept.y * sizeof(Pixel)) {
+  const glm::ivec2 kept(ReadNumber(header.data() + 4), ReadNumber(header.data() + 8));
+  if (!std::string_view(header.data(), header.size()).starts_with(KeptMagic) || kept.x <= 0 || kept.y <= 0 ||
+      kept.x > size.x || kept.y > size.y ||
+      fileSize != header.size() + static_cast<std::size_t>(kept.x) * kept.y * sizeof(Pixel)) {
     return std::nullopt;
   }
   Bitmap picture(kept.x, kept.y);
-  std::memcpy(picture.Pixels.data(), bytes->data() + Header, bytes->size() - Header);
+  if (!file.read(reinterpret_cast<char*>(picture.Pixels.data()),
+                 static_cast<std::streamsize>(picture.Pixels.size() * sizeof(Pixel)))) {
+    return std::nullopt;
+  }
   return picture;
 }
 

@@ -172,6 +172,19 @@ TEST_F(Drawing, ADrawnTextureLeavesItsPixelsToTheDriverUnlessToldToKeepThem) {
   EXPECT_FALSE(dropped->IsLost());
 }
 
+TEST_F(Drawing, ATextureSentAheadLeavesItsPixelsWhenThereIsAContext) {
+  const auto texture = std::make_shared<Texture>(Bitmap(2, 2, Blue));
+  texture->SetFilter(TextureFilter::Nearest);
+  texture->SendToDriver();
+  EXPECT_EQ(texture->Pixels().Pixels.size(), 4u);
+  window->OpenContext();
+  texture->SendToDriver();
+  EXPECT_TRUE(texture->Pixels().Pixels.empty());
+  const auto square = Make(R"({"MeshRenderer": {"Mesh": {"Shape": "Quad"}, "Materials": ["Materials/Effect"]}})");
+  square->GetComponent<Renderer>()->OwnMaterial().SetMainTexture(texture);
+  EXPECT_EQ(At(0, 0), Blue);
+}
+
 TEST_F(Drawing, AStudioFarAwayDrawsIntoItsTargetOnTransparent) {
   const auto studio =
       Make(R"({"Position": [250, 0, -10000], "Camera": {"Backdrop": "Color", "Background": "#00000000"}})");

@@ -81,6 +81,37 @@ TEST_F(Painting, ManyWidgetsShareOneCallAndAreRasterisedOnce) {
   EXPECT_EQ(Atlas::Shared().PaintedCount(), painted);
 }
 
+TEST_F(Painting, ALargePictureIsKeptAWhileNothingShowsItAndThenLetGo) {
+  const auto sprite = Sprite::FromSvg(R"(<svg viewBox="0 0 4 2"><path d="M0 0H4V2H0" fill="#f00"/></svg>)");
+  // Shows it once, on a canvas of its own that is gone afterwards.
+  const auto show = [&] {
+    Show(R"("A": {"Rect": {"Size": [1200, 600]}, "Image": {}})");
+    Get<Image>("A").SetSprite(sprite);
+    const int shown = Draw()(960, 540);
+    root->Destroy();
+    return shown;
+  };
+  Show(R"("Other": {"Rect": {"Size": 10}, "Image": {}})");
+  const auto paintedAgainAfter = [&](double seconds) {
+    show();
+    player.Wait(seconds);
+    Draw();
+    const auto painted = Atlas::Shared().PaintedCount();
+    EXPECT_EQ(show(), 0xff0000);
+    return Atlas::Shared().PaintedCount() - painted;
+  };
+  EXPECT_EQ(paintedAgainAfter(1), 0u);
+  EXPECT_EQ(paintedAgainAfter(3), 1u);
+}
+
+TEST(AtlasSizes, LargePicturesAreRasterisedCloseToTheirSize) {
+  for (const float shown : {600.0f, 1280.0f, 1920.0f}) {
+    EXPECT_GE(Atlas::RasterSize(shown), shown);
+    EXPECT_LT(Atlas::RasterSize(shown), shown + 128);
+  }
+  EXPECT_EQ(Atlas::RasterSize(5000), 2048);
+}
+
 }  // namespace
 
 }  // namespace Zendra::Vantorra::Platform
