@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -10,8 +11,6 @@
 namespace Zendra::Vantorra::Combat {
 
 class AbilityGraph;
-class CompositeAbilityNodeController;
-class IAbilityNodeController;
 
 /// A node whose links are places in its ability's node list.
 struct GraphNode {
@@ -21,22 +20,21 @@ struct GraphNode {
 
   const AbilityGraph* Graph = nullptr;
   const AbilityNode* Record = nullptr;
-  /// Null for an unknown kind.
-  IAbilityNodeController* Controller = nullptr;
   std::span<const int> Inputs;
   int FirstOutput = Missing;
   int LastOutput = Missing;
   std::optional<NodeConstant> Constant;
 };
 
-/// An ability's nodes with their links and kinds looked up, once for a whole battle. Building it never fails: a fault
-/// in the graph counts only when a run reaches it.
+/// An ability's nodes with their links looked up and their constants converted. It never changes once built, so the
+/// battles on every thread share it. Building it never fails: a fault in the graph counts only when a run reaches it.
 class AbilityGraph {
  public:
-  AbilityGraph(Shared<Ability> ability, const CompositeAbilityNodeController& controllers);
+  explicit AbilityGraph(Shared<Ability> ability);
   AbilityGraph(const AbilityGraph&) = delete;
   AbilityGraph& operator=(const AbilityGraph&) = delete;
 
+  const Shared<Ability>& SharedAbility() const { return _ability; }
   const std::vector<GraphNode>& Nodes() const { return _nodes; }
   /// The first node that no node leads to.
   int StartNode() const;
@@ -51,5 +49,9 @@ class AbilityGraph {
   std::vector<std::optional<NodeConstant>> _variableLevels;
   int _start;
 };
+
+/// The graph of the record, built when the process first takes the record into a battle, and shared by every battle
+/// on any thread while the record lives.
+std::shared_ptr<const AbilityGraph> GetAbilityGraph(const Shared<Ability>& ability);
 
 }  // namespace Zendra::Vantorra::Combat
