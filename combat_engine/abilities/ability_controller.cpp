@@ -28,10 +28,8 @@ void AbilityControllerBase::Execute(const Guid& abilityId, std::optional<int> ab
 const std::vector<IAbilityNodeController*>& AbilityControllerBase::GetControllers(const AbilityGraph& graph) {
   const auto [found, added] = _controllers.try_emplace(&graph);
   if (added) {
-    found->second.reserve(graph.Nodes().size());
-    for (const GraphNode& node : graph.Nodes()) {
-      found->second.push_back(_nodeController.FindController(node.Record->Controller));
-    }
+    found->second.reserve(graph.Kinds().size());
+    for (const std::string_view kind : graph.Kinds()) found->second.push_back(_nodeController.FindController(kind));
   }
   return found->second;
 }
@@ -42,8 +40,8 @@ void AbilityControllerBase::Walk(const AbilityGraph& graph, std::vector<Executio
   for (int index = graph.StartNode(); index != GraphNode::Missing;) {
     if (++steps == MaxRecursiveCalls) throw StackOverflowException("Max number of recursions in ability execution.");
     const GraphNode& node = graph.Nodes()[index];
-    IAbilityNodeController& controller =
-        controllers[index] ? *controllers[index] : _nodeController.GetController(node.Record->Controller);
+    IAbilityNodeController* const found = controllers[node.Kind];
+    IAbilityNodeController& controller = found ? *found : _nodeController.GetController(node.Record->Controller);
     results[index] = controller.Execute(node);
     index = controller.GetNextNode(node, results[index]);
   }

@@ -30,7 +30,7 @@ class AbilityControllerBase : protected CurrentStateControllerBase {
   void Execute(const Guid& abilityId, std::optional<int> abilityLevel, const Selection& selectedCombatantIds);
 
  private:
-  /// The controller of each node of the graph, or null for an unknown kind.
+  /// The controller of each kind of node in the graph, or null for an unknown kind.
   const std::vector<IAbilityNodeController*>& GetControllers(const AbilityGraph& graph);
   void Walk(const AbilityGraph& graph, std::vector<ExecutionResult>& results);
 

@@ -64,8 +64,11 @@ AbilityGraph::AbilityGraph(Shared<Ability> ability) : _ability(std::move(ability
     const std::vector<Guid>& outputs = NonNull(record.OutputNodes);
     for (const Guid& id : inputs) _inputs.push_back(id.IsEmpty() ? GraphNode::NotConnected : Find(index, id));
     const int firstOutput = Find(index, outputs.empty() ? Guid::Empty : outputs.front());
+    const auto kind = std::ranges::find(_kinds, std::string_view(record.Controller)) - _kinds.begin();
+    if (kind == std::ssize(_kinds)) _kinds.push_back(record.Controller);
     _nodes.push_back({.Graph = this,
                       .Record = &record,
+                      .Kind = static_cast<int>(kind),
                       .Inputs = std::span(_inputs).last(inputs.size()),
                       .FirstOutput = firstOutput,
                       .LastOutput = outputs.size() > 1 ? Find(index, outputs.back()) : firstOutput,

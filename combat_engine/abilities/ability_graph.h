@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "combat_engine/state/execution_result.h"
@@ -20,6 +21,8 @@ struct GraphNode {
 
   const AbilityGraph* Graph = nullptr;
   const AbilityNode* Record = nullptr;
+  /// The place of the node's kind in the graph's list of kinds.
+  int Kind = 0;
   std::span<const int> Inputs;
   int FirstOutput = Missing;
   int LastOutput = Missing;
@@ -36,6 +39,8 @@ class AbilityGraph {
 
   const Shared<Ability>& SharedAbility() const { return _ability; }
   const std::vector<GraphNode>& Nodes() const { return _nodes; }
+  /// The names of the kinds of node in the graph, each once.
+  const std::vector<std::string_view>& Kinds() const { return _kinds; }
   /// The first node that no node leads to.
   int StartNode() const;
   /// The variable's entry for the highest level not above `level`; null when that entry has no text.
@@ -45,6 +50,7 @@ class AbilityGraph {
   Shared<Ability> _ability;
   std::vector<GraphNode> _nodes;
   std::vector<int> _inputs;
+  std::vector<std::string_view> _kinds;
   /// Every level of every variable, in the ability's order.
   std::vector<std::optional<NodeConstant>> _variableLevels;
   int _start;
