@@ -30,11 +30,13 @@ class AbilityControllerBase : protected CurrentStateControllerBase {
   void Execute(const Guid& abilityId, std::optional<int> abilityLevel, const Selection& selectedCombatantIds);
 
  private:
-  const AbilityGraph& GetGraph(const AbilityState& ability);
+  /// The controller of each kind of node in the graph, or null for an unknown kind.
+  const std::vector<IAbilityNodeController*>& GetControllers(const AbilityGraph& graph);
   void Walk(const AbilityGraph& graph, std::vector<ExecutionResult>& results);
 
   CompositeAbilityNodeController _nodeController;
-  std::unordered_map<const Ability*, AbilityGraph> _graphs;
+  /// The graphs are shared with other battles, so the kinds are looked up here, once for each graph in the battle.
+  std::unordered_map<const AbilityGraph*, std::vector<IAbilityNodeController*>> _controllers;
 };
 
 }  // namespace Zendra::Vantorra::Combat

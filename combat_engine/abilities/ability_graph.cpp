@@ -4,9 +4,11 @@
 #include <boost/container/small_vector.hpp>
 #include <cstddef>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
-#include "combat_engine/abilities/composite_node_controller.h"
 #include "combat_engine/state/ability_state.h"
 #include "commons/collections/lists.h"
 
@@ -49,8 +51,7 @@ int FindStart(const std::vector<AbilityNode>& records) {
 
 }  // namespace
 
-AbilityGraph::AbilityGraph(Shared<Ability> ability, const CompositeAbilityNodeController& controllers)
-    : _ability(std::move(ability)), _start(FindStart(_ability->Nodes)) {
+AbilityGraph::AbilityGraph(Shared<Ability> ability) : _ability(std::move(ability)), _start(FindStart(_ability->Nodes)) {
   const NodeIndex index = IndexNodes(_ability->Nodes);
   // The nodes keep views of the input list, so it must never move.
   std::size_t inputCount = 0;
@@ -63,9 +64,11 @@ AbilityGraph::AbilityGraph(Shared<Ability> ability, const CompositeAbilityNodeCo
     const std::vector<Guid>& outputs = NonNull(record.OutputNodes);
     for (const Guid& id : inputs) _inputs.push_back(id.IsEmpty() ? GraphNode::NotConnected : Find(index, id));
     const int firstOutput = Find(index, outputs.empty() ? Guid::Empty : outputs.front());
+    const auto kind = std::ranges::find(_kinds, std::string_view(record.Controller)) - _kinds.begin();
+    if (kind == std::ssize(_kinds)) _kinds.push_back(record.Controller);
     _nodes.push_back({.Graph = this,
                       .Record = &record,
-                      .Controller = controllers.FindController(record.Controller),
+                      .Kind = static_cast<int>(kind),
                       .Inputs = std::span(_inputs).last(inputs.size()),
                       .FirstOutput = firstOutput,
                       .LastOutput = outputs.size() > 1 ? Find(index, outputs.back()) : firstOutput,
@@ -102,6 +105,17 @@ const NodeConstant* AbilityGraph::GetVariable(const Guid& variableId, int level)
     return constant ? &*constant : nullptr;
   }
   throw InvalidOperationException(fmt::format("Ability '{0}' has no variable {1}.", _ability->Name, variableId));
+}
+
+std::shared_ptr<const AbilityGraph> GetAbilityGraph(const Shared<Ability>& ability) {
+  // Never destroyed, as threads may still fight while the process ends.
+  static auto& graphs = *new std::unordered_map<const Ability*, std::shared_ptr<const AbilityGraph>>();
+  static std::mutex mutex;
+  const std::scoped_lock lock(mutex);
+  if (const auto found = graphs.find(ability.get()); found != graphs.end()) return found->second;
+  // A record that only its graph holds can never be asked for again: its repository has let it go.
+  std::erase_if(graphs, [](const auto& entry) { return entry.second->SharedAbility().use_count() == 1; });
+  return graphs.emplace(ability.get(), std::make_shared<const AbilityGraph>(ability)).first->second;
 }
 
 }  // namespace Zendra::Vantorra::Combat

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "combat_engine/abilities/ability_graph.h"
 #include "combat_engine/state/execution_result.h"
 
 namespace Zendra::Vantorra::Combat {
@@ -11,6 +12,7 @@ namespace Zendra::Vantorra::Combat {
 AbilityState::AbilityState(const Guid& id, Shared<Vantorra::Ability> ability, int level)
     : _id(id),
       _ability(std::move(ability)),
+      _graph(GetAbilityGraph(_ability)),
       _originalLevel(level),
       _level(level),
       _currentCooldown(_ability->InitialCooldown) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "combat_engine/state/state_base.h"
@@ -10,6 +11,7 @@
 
 namespace Zendra::Vantorra::Combat {
 
+class AbilityGraph;
 class ExecutionResult;
 
 /// An ability's graph is broken.
@@ -30,6 +32,7 @@ class AbilityState : public StateBase {
   const Guid& Id() const { return _id; }
   const Vantorra::Ability& Ability() const { return *_ability; }
   const Shared<Vantorra::Ability>& SharedAbility() const { return _ability; }
+  const AbilityGraph& Graph() const { return *_graph; }
 
   /// The combatant's level in this ability; `Level` is that of the latest run.
   int OriginalLevel() const { return _originalLevel; }
@@ -51,6 +54,7 @@ class AbilityState : public StateBase {
  private:
   Guid _id;
   Shared<Vantorra::Ability> _ability;
+  std::shared_ptr<const AbilityGraph> _graph;
   int _originalLevel;
   int _level;
   int _currentCooldown;

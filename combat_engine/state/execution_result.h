@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
+#include <atomic>
 #include <boost/container/small_vector.hpp>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,48 +24,77 @@ class CombatantState;
 template <class T>
 using NodeList = boost::container::small_vector<T, 10>;
 
-/// A text of an ability's graph, which its reader converts. It remembers the last conversion, so a constant is parsed
-/// once in a battle.
+/// A text of an ability's graph. Graphs are shared by battles on any thread, so the text is converted to each plain
+/// type when the graph is built, and to an enum at its first read as that enum.
 class NodeConstant {
  public:
-  explicit NodeConstant(std::string_view text) : _text(text) {}
+  explicit NodeConstant(std::string_view text)
+      : _text(text),
+        _int(TryParseNumber<int>(text)),
+        _bool(ParseBool(text)),
+        _fixedPoint(FixedPoint::TryParse(text)),
+        _guid(Guid::TryParse(text)) {}
+  NodeConstant(const NodeConstant& other)
+      : _text(other._text),
+        _int(other._int),
+        _bool(other._bool),
+        _fixedPoint(other._fixedPoint),
+        _guid(other._guid),
+        _enum(other._enum.load(std::memory_order_relaxed)) {}
+  NodeConstant& operator=(const NodeConstant&) = delete;
 
   std::string_view Text() const { return _text; }
 
   /// None when the text is not a `T`.
   template <class T>
   std::optional<T> As() const {
-    static_assert(std::is_trivially_copyable_v<std::optional<T>> && sizeof(std::optional<T>) <= sizeof(_parsed));
-    static char tag;
-    std::optional<T> value;
-    if (_parsedAs == &tag) {
-      std::memcpy(&value, _parsed.data(), sizeof value);
+    if constexpr (std::is_enum_v<T>) {
+      return AsEnum<T>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+      return _bool;
+    } else if constexpr (std::is_same_v<T, int>) {
+      return _int;
+    } else if constexpr (std::is_same_v<T, FixedPoint>) {
+      return _fixedPoint;
     } else {
-      value = Parse<T>();
-      std::memcpy(_parsed.data(), &value, sizeof value);
-      _parsedAs = &tag;
+      static_assert(std::is_same_v<T, Guid>, "A constant converts to no other type.");
+      return _guid;
     }
-    return value;
   }
 
  private:
-  template <class T>
-  std::optional<T> Parse() const {
-    if constexpr (std::is_enum_v<T>) {
-      return TryParseEnum<T>(_text);
-    } else if constexpr (std::is_same_v<T, bool>) {
-      if (EqualsIgnoreCase(Trim(_text), "true")) return true;
-      return EqualsIgnoreCase(Trim(_text), "false") ? std::optional(false) : std::nullopt;
-    } else if constexpr (std::is_same_v<T, int>) {
-      return TryParseNumber<int>(_text);
-    } else {
-      return T::TryParse(_text);
-    }
+  static std::optional<bool> ParseBool(std::string_view text) {
+    if (EqualsIgnoreCase(Trim(text), "true")) return true;
+    return EqualsIgnoreCase(Trim(text), "false") ? std::optional(false) : std::nullopt;
   }
 
+  /// The last enum conversion is kept in one word: the enum's tag, whether the text converted, and the value. Battles
+  /// that read the text as different enums on two threads at once only convert it again.
+  template <class T>
+  std::optional<T> AsEnum() const {
+    static_assert(sizeof(T) <= sizeof(std::int32_t));
+    static const std::uint64_t tag = std::uint64_t{NextEnumTag()} << 33;
+    constexpr std::uint64_t converted = std::uint64_t{1} << 32;
+    const std::uint64_t cached = _enum.load(std::memory_order_relaxed);
+    if ((cached & ~(converted | 0xFFFFFFFFu)) == tag) {
+      if (!(cached & converted)) return std::nullopt;
+      return static_cast<T>(static_cast<std::int32_t>(static_cast<std::uint32_t>(cached)));
+    }
+    const std::optional<T> value = TryParseEnum<T>(_text);
+    const auto number = static_cast<std::uint32_t>(value ? static_cast<std::int32_t>(*value) : 0);
+    _enum.store(tag | (value ? converted : 0) | number, std::memory_order_relaxed);
+    return value;
+  }
+
+  /// A number for each enum type that is read from constants, from 1.
+  static std::uint32_t NextEnumTag();
+
   std::string_view _text;
-  mutable const char* _parsedAs = nullptr;
-  mutable std::array<std::byte, sizeof(std::optional<Guid>)> _parsed{};
+  std::optional<int> _int;
+  std::optional<bool> _bool;
+  std::optional<FixedPoint> _fixedPoint;
+  std::optional<Guid> _guid;
+  mutable std::atomic<std::uint64_t> _enum{0};
 };
 
 /// What a node leaves for later nodes: nothing, a text, a count, or a list.

@@ -15,12 +15,13 @@
 namespace Zendra::Vantorra::Combat {
 namespace {
 
-/// From the text "first:second". Built by hand, as a battle's set-up derives many of these.
+/// From the text "first:second", hashed: a GUID followed by more never reads as a GUID. Built by hand, as a battle's
+/// set-up derives many of these.
 Guid DeriveId(const Guid& first, std::string_view second) {
   std::string text = first.ToString();
   text += ':';
   text += second;
-  return AsGuid(text);
+  return Guid::Hash(text);
 }
 
 /// A hero has only those of its character's active abilities that it holds a level in. An enemy has them all.

@@ -143,6 +143,23 @@ TEST(ValueNodes, AVariableGivesItsHighestEntryNotAboveTheCardsLevel) {
   EXPECT_THROW(arena.Run(0), InvalidOperationException);
 }
 
+TEST(AbilityGraph, AConstantReadsAsWhicheverTypeItIsAskedForInAnyOrder) {
+  const NodeConstant number("2");
+  const NodeConstant name(" attack");
+  // The second round reads what the first has kept.
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(number.As<Target>(), Target::SelectedEnemy);
+    EXPECT_EQ(number.As<Stat>(), Stat::Spirit);
+    EXPECT_EQ(number.As<int>(), 2);
+    EXPECT_EQ(number.As<FixedPoint>(), FixedPoint(2));
+    EXPECT_EQ(number.As<bool>(), std::nullopt);
+    EXPECT_EQ(name.As<Stat>(), Stat::Attack);
+    EXPECT_EQ(name.As<Target>(), std::nullopt);
+    EXPECT_EQ(name.As<int>(), std::nullopt);
+  }
+}
+
 TEST(AbilityGraph, AConditionTakesItsFirstOutputWhenItHoldsElseItsLast) {
   for (const auto& [scope, health] : {std::pair("Any", 99), {"All", 100}}) {
     Arena arena(

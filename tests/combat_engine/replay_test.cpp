@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "combat_engine/ai/auto_battle.h"
 #include "commons/collections/lists.h"
@@ -204,6 +205,30 @@ TYPED_TEST(Replays, ATwinFedOnlyTheAcceptedActionsOfRandomPlayStaysInStep) {
   EXPECT_GT(refused, 0);
   EXPECT_GT(failed, 0);
   EXPECT_GE(finished, 10);
+}
+
+// Battles share their abilities' graphs, as those that a server replays on several threads do.
+TYPED_TEST(Replays, BattlesOnSeveralThreadsAtOnceComeOutAsOneAlone) {
+  using Action = typename TypeParam::Action;
+  const auto played = this->Begin(1);
+  PlayWithAi(*played);
+  const std::vector<Action> log = GetActions<Action>(played->State());
+  const auto alone = this->Begin(1);
+  const BattleOutcome outcome = Replay(*alone, log);
+
+  std::vector<decltype(this->Begin(1))> managers;
+  for (int i = 0; i < 4; ++i) managers.push_back(this->Begin(1));
+  std::vector<BattleOutcome> outcomes(managers.size());
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < managers.size(); ++i) {
+      threads.emplace_back([&, i] { outcomes[i] = Replay(*managers[i], log); });
+    }
+  }
+  for (std::size_t i = 0; i < managers.size(); ++i) {
+    EXPECT_EQ(outcomes[i], outcome);
+    EXPECT_EQ(TakeSnapshot(managers[i]->State()), TakeSnapshot(alone->State()));
+  }
 }
 
 TYPED_TEST(Replays, ABattleWithMangledGraphsEndsOrFailsCleanly) {

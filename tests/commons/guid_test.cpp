@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "commons/guards.h"
 #include "commons/hashing.h"
@@ -54,6 +57,20 @@ TEST(Guards, TellAbsentFromEmpty) {
 TEST(Hashing, DigestsAndHashCodes) {
   EXPECT_EQ(HashStrategy::Sha256().HashToHex("abc"),
             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  // Lengths on each side of where the padding takes a second block, and of a whole block.
+  for (const auto& [text, digest] : std::vector<std::pair<std::string, std::string>>{
+           {"", "d41d8cd98f00b204e9800998ecf8427e"},
+           {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+           {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+           {std::string(55, 'A'), "e38a93ffe074a99b3fed47dfbe37db21"},
+           {std::string(56, 'A'), "a2f3e2024931bd470555002aa5ccc010"},
+           {std::string(63, 'A'), "5f1c4bb2970471a5c75b7ba1dc9ee3ed"},
+           {std::string(64, 'A'), "d289a97565bc2d27ac8b8545a5ddba45"},
+           {std::string(119, 'A'), "4f428c9ec478ab46260c143f95b68bd6"},
+           {std::string(120, 'A'), "2fc9840470860d0d8e67a2207d15c4c9"},
+       }) {
+    EXPECT_EQ(HashStrategy::Md5().HashToHex(text), digest) << text.size();
+  }
   EXPECT_EQ(HashCodeGenerator::Hash(1).And(2).GetHashCode(), 18 * 23 + 2);
   EXPECT_EQ(HashCodeGenerator::HashEach(std::vector{1, 2}).GetHashCode(), 18 * 31 + 2);
   EXPECT_EQ(HashCodeGenerator::Hash(-17).And(std::optional<int>()).GetHashCode(), 17);
