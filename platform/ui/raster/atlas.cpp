@@ -11,9 +11,13 @@
 namespace Zendra::Vantorra::Platform {
 namespace {
 
+constexpr int SmallestPageSide = 2048;
 constexpr int LargestPageSide = 4096;
-/// A page that runs over again at this age or less is too small for what is on the screen.
-constexpr int YoungAge = 300;
+/// A page that runs over again this soon after a fresh start is too small for what is on the screen.
+constexpr double YoungSeconds = 2;
+/// How long a texture of an older generation is left alone: each canvas that draws looks its regions up again in its
+/// next frame, so what still holds it then is something that is not drawn, and rebuilds before it is.
+constexpr double RetiredSeconds = 1;
 /// Anything larger gets a texture of its own.
 constexpr int LargestSharedSide = 512;
 /// How long such a picture is kept while nothing shows it, so that a screen that comes back at once finds it there.
@@ -61,21 +65,64 @@ const AtlasRegion& Atlas::White() {
 
 bool Atlas::Trim() {
   ReleaseUnheldPictures();
-  const bool isCrowded = _hasRunOver && _generation > 0 && _age <= YoungAge;
+  EmptyRetired();
+  // A new engine starts its clock again.
+  const double sinceStart = Time().Real - _startedAt;
+  const bool isCrowded = _hasRunOver && _generation > 0 && sinceStart >= 0 && sinceStart < YoungSeconds;
   const bool isCluttered = (_hasRunOver && !isCrowded) || (_pixelsHeld > PixelBudget && _age > 0);
-  if (isCrowded && _pageSize.y < LargestPageSide) {
+  if (_page && _page->IsLost()) {
+    // The window that held it has closed: what lies on it would draw transparent.
+  } else if (isCrowded && _pageSize.y < LargestPageSide) {
     (_pageSize.x < LargestPageSide ? _pageSize.x : _pageSize.y) *= 2;
-  } else if (!isCluttered) {
+  } else if (isCluttered) {
+    // A page grown for an earlier screen would otherwise stay that large for good.
+    _pageSize = glm::ivec2(SmallestPageSide);
+  } else {
     ++_age;
     return false;
   }
+  StartAfresh();
+  return true;
+}
+
+std::size_t Atlas::PixelsHeld() const {
+  std::size_t held = _pixelsHeld;
+  for (const Retired& retired : _retired) {
+    if (const auto texture = retired.Texture.lock())
+      held += static_cast<std::size_t>(texture->Width()) * texture->Height();
+  }
+  return held;
+}
+
+void Atlas::StartAfresh() {
+  const double now = Time().Real;
+  // Retires the pages and the pictures alike: whatever still holds them after a while is not drawn.
+  if (_page) _fullPages.push_back(std::move(_page));
+  for (auto& page : _fullPages) _retired.push_back({page, now});
+  for (const Picture& picture : _pictures) {
+    if (const auto region = _regions.find(picture.Of); region != _regions.end()) {
+      _retired.push_back({region->second.Page, now});
+    }
+  }
   _regions.clear();
   _pictures.clear();
-  _page.reset();
+  _fullPages.clear();
+  _shelves.clear();
   _hasRunOver = false;
   _pixelsHeld = _age = 0;
+  _startedAt = now;
   ++_generation;
-  return true;
+}
+
+void Atlas::EmptyRetired() {
+  const double now = Time().Real;
+  std::erase_if(_retired, [&](const Retired& retired) {
+    const auto texture = retired.Texture.lock();
+    if (!texture) return true;
+    if (now - retired.Since < RetiredSeconds) return false;
+    texture->SetPixels({});
+    return true;
+  });
 }
 
 void Atlas::ReleaseUnheldPictures() {
@@ -122,8 +169,9 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
   int top = _page ? _shelves.back().Top + _shelves.back().Height : _pageSize.y;
   if (top + height > _pageSize.y) {
     _hasRunOver = _page != nullptr;
+    if (_page) _fullPages.push_back(std::move(_page));
     _page = std::make_shared<Texture>(_pageSize.x, _pageSize.y);
-    _pixelsHeld += _page->Pixels().Pixels.size();
+    _pixelsHeld += static_cast<std::size_t>(_pageSize.x) * _pageSize.y;
     _shelves.clear();
     top = 0;
   }

@@ -51,10 +51,13 @@ class Atlas {
   const AtlasRegion& White();
 
   /// Lets go of the large pictures that nothing has shown for two seconds. Then starts afresh, and answers true, when
-  /// the page has run over or too much has piled up. Regions found before stay valid, but are of an older generation.
+  /// the page has run over or too much has piled up. Regions found before are of an older generation: they stay
+  /// valid for a second, time enough for every canvas to look them up again, and then draw transparent.
   bool Trim();
   int Generation() const { return _generation; }
   std::size_t PaintedCount() const { return _paintedCount; }
+  /// The pixels of every texture it made that still holds some.
+  std::size_t PixelsHeld() const;
 
  private:
   struct Shelf {
@@ -70,18 +73,31 @@ class Atlas {
     double LastHeld = 0;
   };
 
+  /// A texture of an older generation, emptied once nothing can still draw from it.
+  struct Retired {
+    std::weak_ptr<Texture> Texture;
+    double Since = 0;
+  };
+
   AtlasRegion Store(const Key& key, PlacedBitmap painted);
   glm::ivec2 Reserve(glm::ivec2 size);
   void ReleaseUnheldPictures();
+  void StartAfresh();
+  void EmptyRetired();
 
   std::map<Key, AtlasRegion> _regions;
   std::shared_ptr<Texture> _page;
+  /// Pages that ran over in this generation: regions still lie on them.
+  std::vector<std::shared_ptr<Texture>> _fullPages;
   std::vector<Picture> _pictures;
+  std::vector<Retired> _retired;
   std::vector<Shelf> _shelves;
   glm::ivec2 _pageSize{2048};
   bool _hasRunOver = false;
   /// The calls of `Trim` since the last fresh start.
   std::int64_t _age = 0;
+  /// When the last fresh start was, in real seconds.
+  double _startedAt = 0;
   std::size_t _pixelsHeld = 0;
   std::size_t _paintedCount = 0;
   int _generation = 0;

@@ -104,6 +104,43 @@ TEST_F(Painting, ALargePictureIsKeptAWhileNothingShowsItAndThenLetGo) {
   EXPECT_EQ(paintedAgainAfter(3), 1u);
 }
 
+TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDemand) {
+  const auto square = [](const std::string& color) {
+    return Sprite::FromSvg(R"(<svg viewBox="0 0 1 1"><path d="M0 0H1V1H0" fill=")" + color + R"("/></svg>)");
+  };
+  std::string images = R"("Kept": {"Rect": {"Anchor": "BottomLeft", "Size": 300, "Margin": 0}, "Image": {}})";
+  constexpr int PerScreen = 8;
+  for (int i = 0; i < PerScreen; ++i)
+    images += R"(, "S)" + std::to_string(i) + R"(": {"Rect": {"Size": 400}, "Image": {}})";
+  Show(images);
+  Get<Image>("Kept").SetSprite(square("#00f"));
+  const auto first = square("#f0f");
+  Get<Image>("S0").SetSprite(first);
+  EXPECT_EQ(Draw()(150, 150), 0x0000ff);
+  const std::weak_ptr<Texture> firstPage = first->Region(1).Page;
+  // Hidden, it still holds the quads it built, and with them that page.
+  root->Find("Kept")->SetActive(false);
+  // Each screen paints new pictures of about a million pixels, and leaves the earlier ones to nothing.
+  for (int screen = 0; screen < 12; ++screen) {
+    for (int i = 0; i < PerScreen; ++i)
+      Get<Image>("S" + std::to_string(i)).SetSprite(square(screen % 2 ? "#f00" : "#0f0"));
+    EXPECT_EQ(Draw()(960, 540), screen % 2 ? 0xff0000 : 0x00ff00) << screen;
+    player.Wait(3);
+  }
+  Draw();
+  EXPECT_LE(Atlas::Shared().PixelsHeld(), 2u * 2048 * 2048);
+  ASSERT_FALSE(firstPage.expired());
+  EXPECT_EQ(firstPage.lock()->Width(), 0);
+  const auto painted = Atlas::Shared().PaintedCount();
+  root->Find("Kept")->SetActive(true);
+  for (int i = 1; i < PerScreen; ++i) Get<Image>("S" + std::to_string(i)).SetSprite(nullptr);
+  Get<Image>("S0").SetSprite(first);
+  const auto pixel = Draw();
+  EXPECT_EQ(pixel(150, 150), 0x0000ff);
+  EXPECT_EQ(pixel(960, 540), 0xff00ff);
+  EXPECT_EQ(Atlas::Shared().PaintedCount() - painted, 2u);
+}
+
 TEST(AtlasSizes, LargePicturesAreRasterisedCloseToTheirSize) {
   for (const float shown : {600.0f, 1280.0f, 1920.0f}) {
     EXPECT_GE(Atlas::RasterSize(shown), shown);
