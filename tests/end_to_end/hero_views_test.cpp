@@ -153,12 +153,14 @@ TEST_F(HeroViews, AModelThatComesTooLateIsDestroyed) {
     if (!load->IsCompleted()) break;
   }
   ASSERT_FALSE(load->IsCompleted()) << "Every model came before it could be late.";
+  // A model that came at once in an earlier try has shown the view; the late one must change nothing.
+  const bool shown = presenter->Owner().IsActiveSelf();
   presenter->Terminate();
   game->WaitUntil([&] { return load->IsCompleted(); }).Step();
 
   EXPECT_NO_THROW(load->Result());
   EXPECT_FALSE(SystemOf<World>().FindFirst<CharacterView>(Among::All));
-  EXPECT_FALSE(presenter->Owner().IsActiveSelf());
+  EXPECT_EQ(presenter->Owner().IsActiveSelf(), shown);
 }
 
 TEST_F(HeroViews, TheAscensionAndAbilityPanelsFollowAHeroThatAscends) {
