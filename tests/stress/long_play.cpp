@@ -4,7 +4,9 @@
 
 #include "commons/system/files.h"
 #include "platform/core/heap.h"
+#include "platform/graphics/graphics.h"
 #include "platform/scene/world.h"
+#include "platform/ui/raster/atlas.h"
 #include "tests/stress/campaign_bot.h"
 #include "tests/stress/trials.h"
 #include "tests/support/game/tutorial_player.h"
@@ -58,6 +60,9 @@ void MeasureMemory(const Options& options) {
   sitting.server.FinishCampaignUpTo("gloomspire_10");
   for (const char* hero : {"Dorvik", "Quilby", "Morvash", "Pellarin"}) sitting.server.GrantHero(hero, 40, 7);
   RunningGame& game = sitting.Start();
+  // As the game's window draws on a software renderer: an offscreen window keeps four samples a pixel, and their
+  // buffers alone would be some 70 MB that the game never holds.
+  SystemOf<Graphics>().SetSamples(1);
   const auto drawing = game.OnFrameEnded.Subscribe([] {
     if (Time().Frame % FramesPerPicture == 0) Engine::Current().Draw();
   });
@@ -73,8 +78,9 @@ void MeasureMemory(const Options& options) {
     game.Tap("HeroesButton").Tap("HeroList/Dorvik").Wait(1);
     GoHome(game);
     resident.push_back(Megabytes("VmRSS"));
-    fmt::print("battle {:>2}: {:.1f} MB, peak {:.1f} MB, {} objects\n", battle + 1, resident.back(), Megabytes("VmHWM"),
-               SystemOf<World>().ObjectCount());
+    fmt::print("battle {:>2}: {:.1f} MB, peak {:.1f} MB, {} objects, {:.1f} MB of pictures in the atlas\n", battle + 1,
+               resident.back(), Megabytes("VmHWM"), SystemOf<World>().ObjectCount(),
+               static_cast<double>(Atlas::Shared().PixelsHeld() * sizeof(Pixel)) / (1 << 20));
   }
   EXPECT_LT(Megabytes("VmHWM"), MostMegabytes);
   if (resident.size() < 3 * lap.size()) return;
