@@ -94,9 +94,8 @@ std::optional<Bitmap> ReadKept(const std::filesystem::path& path, glm::ivec2 siz
 }
 
 /// Keeps the newest few, so that changed content and other window sizes do not fill the disk.
-void WriteKept(const std::filesystem::path& path, const std::string& bytes) {
+void RemoveOldestKept(const std::filesystem::path& path) {
   namespace fs = std::filesystem;
-  WriteFileAtomically(path, bytes);
   std::vector<std::pair<fs::file_time_type, fs::path>> files;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
@@ -108,19 +107,29 @@ void WriteKept(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 void Keep(const std::filesystem::path& path, const Bitmap& picture) {
-  std::string bytes(KeptMagic);
-  AppendNumber(bytes, static_cast<std::uint32_t>(picture.Width));
-  AppendNumber(bytes, static_cast<std::uint32_t>(picture.Height));
-  bytes.append(reinterpret_cast<const char*>(picture.Pixels.data()), picture.Pixels.size() * sizeof(Pixel));
-  const auto write = [path, bytes = std::move(bytes)] {
+  std::shared_ptr<FileReplacement> file;
+  try {
+    // Straight from the picture: a copy for a later write would hold a large picture twice at once.
+    file = std::make_shared<FileReplacement>(path);
+    std::string header(KeptMagic);
+    AppendNumber(header, static_cast<std::uint32_t>(picture.Width));
+    AppendNumber(header, static_cast<std::uint32_t>(picture.Height));
+    file->Write(header);
+    file->Write({reinterpret_cast<const char*>(picture.Pixels.data()), picture.Pixels.size() * sizeof(Pixel)});
+  } catch (const std::exception& error) {
+    WriteLog(Severity::Warning, fmt::format("A picture cannot be kept: {}", error.what()));
+    return;
+  }
+  const auto commit = [path, file = std::move(file)] {
     try {
-      WriteKept(path, bytes);
+      file->Commit();
+      RemoveOldestKept(path);
     } catch (const std::exception& error) {
       WriteLog(Severity::Warning, fmt::format("A picture cannot be kept: {}", error.what()));
     }
   };
-  // The frame that needs the picture need not wait for the disk.
-  Engine::Exists() ? static_cast<void>(RunOnWorker(write)) : write();
+  // Putting the file in place waits for the disk, and the frame that needs the picture need not.
+  Engine::Exists() ? static_cast<void>(RunOnWorker(commit)) : commit();
 }
 
 }  // namespace
