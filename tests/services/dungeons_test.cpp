@@ -30,6 +30,8 @@ TEST_F(Dungeons, AWinReachesTheMainThreadAndOpensTheNextDungeon) {
   for (const int rating : {1, 3}) {
     server.FinishDungeon("greenhollow_01", rating);
     Await(RunOnWorker([&] { dungeons.AddFinishedDungeon("greenhollow_01"); }));
+    // The worker may be done before the first wait, and what it posted runs in the next frame.
+    Step(1, 0);
     EXPECT_EQ(first->DungeonFinished()->Rating, rating);
   }
   EXPECT_EQ(dungeons.FinishedRepository().GetByCriteria({{server.PlayerId()}, "greenhollow_01"}).size(), 1u);
