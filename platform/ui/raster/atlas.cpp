@@ -23,7 +23,8 @@ constexpr int LargestRasterSize = 2048;
 /// Beyond this, sizes go up in finer steps.
 constexpr int LargeRasterSize = 512;
 constexpr int LargeRasterStep = 128;
-constexpr std::size_t PixelBudget = 3 * LargestPageSide * LargestPageSide;
+/// 64 MB: two full pages and a few backdrops, a third of what the whole game may take.
+constexpr std::size_t PixelBudget = std::size_t{LargestPageSide} * LargestPageSide;
 
 }  // namespace
 
@@ -64,8 +65,10 @@ bool Atlas::Trim() {
   EmptyRetired();
   // A new engine starts its clock again.
   const double sinceStart = Time().Real - _startedAt;
-  const bool isCrowded = _hasRunOver && _generation > 0 && sinceStart >= 0 && sinceStart < YoungSeconds;
-  const bool isCluttered = (_hasRunOver && !isCrowded) || (_pixelsHeld > PixelBudget && _age > 0);
+  const bool isYoung = sinceStart >= 0 && sinceStart < YoungSeconds;
+  const bool isCrowded = _hasRunOver && _generation > 0 && isYoung;
+  // A screen that needs more than the budget would otherwise be rasterised anew in every other frame.
+  const bool isCluttered = (_hasRunOver && !isCrowded) || (_pixelsHeld > PixelBudget && _age > 0 && !isYoung);
   if (_page && _page->IsLost()) {
     // The window that held it has closed: what lies on it would draw transparent.
   } else if (isCrowded && _pageSize.y < LargestPageSide) {
@@ -124,13 +127,18 @@ void Atlas::EmptyRetired() {
 
 void Atlas::ReleaseUnheldPictures() {
   const double now = Time().Real;
+  // Beyond the budget, those that nothing shows go at once.
+  const double grace = _pixelsHeld > PixelBudget ? 0 : UnheldPictureSeconds;
   std::erase_if(_pictures, [&](Picture& picture) {
     const auto region = _regions.find(picture.Of);
     if (region == _regions.end()) return true;
     const std::shared_ptr<Texture>& texture = region->second.Page;
     // Held by the region alone, it is drawn by nothing.
-    if (texture.use_count() > 1) picture.LastHeld = now;
-    if (now - picture.LastHeld < UnheldPictureSeconds) return false;
+    if (texture.use_count() > 1) {
+      picture.LastHeld = now;
+      return false;
+    }
+    if (now - picture.LastHeld < grace) return false;
     _pixelsHeld -= static_cast<std::size_t>(texture->Width()) * texture->Height();
     _regions.erase(region);
     return true;

@@ -51,10 +51,10 @@ class Atlas {
   const AtlasRegion& Find(const Key& key, const std::function<PlacedBitmap()>& paint);
   const AtlasRegion& White();
 
-  /// Lets go of the large pictures that nothing has shown for two seconds. Then starts afresh, and answers true, when
-  /// the page has run over or too much has piled up. Regions found before are of an older generation: they stay
-  /// valid for the rest of the frame, and from the next one on draw transparent, when every canvas that is drawn has
-  /// looked them up again.
+  /// Lets go of the large pictures that nothing has shown for two seconds, or at once when it holds too much. Then
+  /// starts afresh, and answers true, when the page has run over or too much has piled up. Regions found before are
+  /// of an older generation: they stay valid for the rest of the frame, and from the next one on draw transparent,
+  /// when every canvas that is drawn has looked them up again.
   bool Trim();
   int Generation() const { return _generation; }
   std::size_t PaintedCount() const { return _paintedCount; }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/graphics/cameras/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -169,6 +171,23 @@ TEST_F(Painting, PagesOfAnOlderGenerationAreEmptiedInTheNextFrame) {
   const auto pixel = Draw();
   EXPECT_EQ(page->Width(), 0);
   EXPECT_EQ(pixel(150, 150), 0x0000ff);
+}
+
+TEST_F(Painting, LargePicturesThatNothingShowsGoAtOnceWhenTheyPassTheBudget) {
+  Show(R"("A": {"Rect": {"Size": [1920, 1080]}, "Image": {}}, "B": {"Rect": {"Size": [1920, 1080]}, "Image": {}},
+          "C": {"Rect": {"Size": [1920, 1080]}, "Image": {}})");
+  constexpr std::size_t Budget = 4096 * 4096;
+  // Each screen shows three new backdrops of some two million pixels each, soon after the one before.
+  for (int screen = 0; screen < 6; ++screen) {
+    for (const std::string name : {"A", "B", "C"}) {
+      const std::string color = fmt::format("#{:02x}{:02x}{:02x}", screen * 40, name[0], 255 - screen * 40);
+      Get<Image>(name).SetSprite(
+          Sprite::FromSvg(R"(<svg viewBox="0 0 16 9"><path d="M0 0H16V9H0" fill=")" + color + R"("/></svg>)"));
+    }
+    EXPECT_EQ(Draw()(960, 540) >> 16, screen * 40) << screen;
+    EXPECT_LE(Atlas::Shared().PixelsHeld(), Budget) << screen;
+    player.Step();
+  }
 }
 
 TEST(AtlasPacking, PicturesOfMixedSizesShareOnePageWithoutOverlapping) {
