@@ -15,9 +15,6 @@ constexpr int SmallestPageSide = 2048;
 constexpr int LargestPageSide = 4096;
 /// A page that runs over again this soon after a fresh start is too small for what is on the screen.
 constexpr double YoungSeconds = 2;
-/// How long a texture of an older generation is left alone: each canvas that draws looks its regions up again in its
-/// next frame, so what still holds it then is something that is not drawn, and rebuilds before it is.
-constexpr double RetiredSeconds = 1;
 /// Anything larger gets a texture of its own.
 constexpr int LargestSharedSide = 512;
 /// How long such a picture is kept while nothing shows it, so that a screen that comes back at once finds it there.
@@ -26,8 +23,8 @@ constexpr int LargestRasterSize = 2048;
 /// Beyond this, sizes go up in finer steps.
 constexpr int LargeRasterSize = 512;
 constexpr int LargeRasterStep = 128;
-constexpr int ShelfStep = 8;
-constexpr std::size_t PixelBudget = 3 * LargestPageSide * LargestPageSide;
+/// 64 MB: two full pages and a few backdrops, a third of what the whole game may take.
+constexpr std::size_t PixelBudget = std::size_t{LargestPageSide} * LargestPageSide;
 
 }  // namespace
 
@@ -68,8 +65,10 @@ bool Atlas::Trim() {
   EmptyRetired();
   // A new engine starts its clock again.
   const double sinceStart = Time().Real - _startedAt;
-  const bool isCrowded = _hasRunOver && _generation > 0 && sinceStart >= 0 && sinceStart < YoungSeconds;
-  const bool isCluttered = (_hasRunOver && !isCrowded) || (_pixelsHeld > PixelBudget && _age > 0);
+  const bool isYoung = sinceStart >= 0 && sinceStart < YoungSeconds;
+  const bool isCrowded = _hasRunOver && _generation > 0 && isYoung;
+  // A screen that needs more than the budget would otherwise be rasterised anew in every other frame.
+  const bool isCluttered = (_hasRunOver && !isCrowded) || (_pixelsHeld > PixelBudget && _age > 0 && !isYoung);
   if (_page && _page->IsLost()) {
     // The window that held it has closed: what lies on it would draw transparent.
   } else if (isCrowded && _pageSize.y < LargestPageSide) {
@@ -95,31 +94,32 @@ std::size_t Atlas::PixelsHeld() const {
 }
 
 void Atlas::StartAfresh() {
-  const double now = Time().Real;
-  // Retires the pages and the pictures alike: whatever still holds them after a while is not drawn.
+  const std::int64_t frame = Time().Frame;
+  // Retires the pages and the pictures alike: a canvas prepares before each draw, and rebuilds what it shows in the
+  // new generation then, so whatever still holds them in a later frame is not drawn.
   if (_page) _fullPages.push_back(std::move(_page));
-  for (auto& page : _fullPages) _retired.push_back({page, now});
+  for (auto& page : _fullPages) _retired.push_back({page, frame});
   for (const Picture& picture : _pictures) {
     if (const auto region = _regions.find(picture.Of); region != _regions.end()) {
-      _retired.push_back({region->second.Page, now});
+      _retired.push_back({region->second.Page, frame});
     }
   }
   _regions.clear();
   _pictures.clear();
   _fullPages.clear();
-  _shelves.clear();
+  _skyline.clear();
   _hasRunOver = false;
   _pixelsHeld = _age = 0;
-  _startedAt = now;
+  _startedAt = Time().Real;
   ++_generation;
 }
 
 void Atlas::EmptyRetired() {
-  const double now = Time().Real;
   std::erase_if(_retired, [&](const Retired& retired) {
     const auto texture = retired.Texture.lock();
     if (!texture) return true;
-    if (now - retired.Since < RetiredSeconds) return false;
+    // Canvases drawn earlier in the frame of the fresh start may still sample it. A new engine counts afresh.
+    if (Time().Frame == retired.Frame) return false;
     texture->SetPixels({});
     return true;
   });
@@ -127,13 +127,18 @@ void Atlas::EmptyRetired() {
 
 void Atlas::ReleaseUnheldPictures() {
   const double now = Time().Real;
+  // Beyond the budget, those that nothing shows go at once.
+  const double grace = _pixelsHeld > PixelBudget ? 0 : UnheldPictureSeconds;
   std::erase_if(_pictures, [&](Picture& picture) {
     const auto region = _regions.find(picture.Of);
     if (region == _regions.end()) return true;
     const std::shared_ptr<Texture>& texture = region->second.Page;
     // Held by the region alone, it is drawn by nothing.
-    if (texture.use_count() > 1) picture.LastHeld = now;
-    if (now - picture.LastHeld < UnheldPictureSeconds) return false;
+    if (texture.use_count() > 1) {
+      picture.LastHeld = now;
+      return false;
+    }
+    if (now - picture.LastHeld < grace) return false;
     _pixelsHeld -= static_cast<std::size_t>(texture->Width()) * texture->Height();
     _regions.erase(region);
     return true;
@@ -158,25 +163,45 @@ AtlasRegion Atlas::Store(const Key& key, PlacedBitmap painted) {
 }
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
-  const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-  if (_page) {
-    for (Shelf& shelf : _shelves) {
-      if (shelf.Height < height || shelf.Height > height * 5 / 4 || shelf.Used + size.x > _pageSize.x) continue;
-      shelf.Used += size.x;
-      return {shelf.Used - size.x, shelf.Top};
-    }
+  if (auto corner = Fit(size)) return *corner;
+  _hasRunOver = _page != nullptr;
+  if (_page) _fullPages.push_back(std::move(_page));
+  _page = std::make_shared<Texture>(_pageSize.x, _pageSize.y);
+  _pixelsHeld += static_cast<std::size_t>(_pageSize.x) * _pageSize.y;
+  _skyline = {{0, 0}};
+  // A picture as large as the page fits an empty one.
+  return Fit(size).value();
+}
+
+std::optional<glm::ivec2> Atlas::Fit(glm::ivec2 size) {
+  if (!_page) return std::nullopt;
+  const auto endOf = [&](std::size_t i) { return i + 1 < _skyline.size() ? _skyline[i + 1].X : _pageSize.x; };
+  // Where the picture's bottom lies highest, which leaves the most room below.
+  std::size_t best = _skyline.size();
+  int bestTop = 0;
+  for (std::size_t i = 0; i < _skyline.size() && _skyline[i].X + size.x <= _pageSize.x; ++i) {
+    int top = 0;
+    for (std::size_t j = i; j < _skyline.size() && _skyline[j].X < _skyline[i].X + size.x; ++j)
+      top = std::max(top, _skyline[j].Bottom);
+    if (top + size.y > _pageSize.y || (best < _skyline.size() && top >= bestTop)) continue;
+    best = i;
+    bestTop = top;
   }
-  int top = _page ? _shelves.back().Top + _shelves.back().Height : _pageSize.y;
-  if (top + height > _pageSize.y) {
-    _hasRunOver = _page != nullptr;
-    if (_page) _fullPages.push_back(std::move(_page));
-    _page = std::make_shared<Texture>(_pageSize.x, _pageSize.y);
-    _pixelsHeld += static_cast<std::size_t>(_pageSize.x) * _pageSize.y;
-    _shelves.clear();
-    top = 0;
-  }
-  _shelves.push_back({top, height, size.x});
-  return {0, top};
+  if (best == _skyline.size()) return std::nullopt;
+  const int left = _skyline[best].X, right = left + size.x;
+  std::size_t last = best;
+  while (endOf(last) < right) ++last;
+  const Skyline rest{right, _skyline[last].Bottom};
+  const bool leavesRest = endOf(last) > right;
+  _skyline.erase(_skyline.begin() + static_cast<std::ptrdiff_t>(best),
+                 _skyline.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+  auto at = _skyline.insert(_skyline.begin() + static_cast<std::ptrdiff_t>(best), {left, bestTop + size.y});
+  if (leavesRest) _skyline.insert(at + 1, rest);
+  // Neighbours at one height are one stretch.
+  _skyline.erase(std::unique(_skyline.begin(), _skyline.end(),
+                             [](const Skyline& a, const Skyline& b) { return a.Bottom == b.Bottom; }),
+                 _skyline.end());
+  return glm::ivec2(left, bestTop);
 }
 
 }  // namespace Zendra::Vantorra::Platform

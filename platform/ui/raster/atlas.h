@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -50,9 +51,10 @@ class Atlas {
   const AtlasRegion& Find(const Key& key, const std::function<PlacedBitmap()>& paint);
   const AtlasRegion& White();
 
-  /// Lets go of the large pictures that nothing has shown for two seconds. Then starts afresh, and answers true, when
-  /// the page has run over or too much has piled up. Regions found before are of an older generation: they stay
-  /// valid for a second, time enough for every canvas to look them up again, and then draw transparent.
+  /// Lets go of the large pictures that nothing has shown for two seconds, or at once when it holds too much. Then
+  /// starts afresh, and answers true, when the page has run over or too much has piled up. Regions found before are
+  /// of an older generation: they stay valid for the rest of the frame, and from the next one on draw transparent,
+  /// when every canvas that is drawn has looked them up again.
   bool Trim();
   int Generation() const { return _generation; }
   std::size_t PaintedCount() const { return _paintedCount; }
@@ -60,10 +62,10 @@ class Atlas {
   std::size_t PixelsHeld() const;
 
  private:
-  struct Shelf {
-    int Top = 0;
-    int Height = 0;
-    int Used = 0;
+  /// How far down the page is taken, from a column up to the next step's.
+  struct Skyline {
+    int X = 0;
+    int Bottom = 0;
   };
 
   /// One too large to share the page, with a texture of its own.
@@ -76,11 +78,14 @@ class Atlas {
   /// A texture of an older generation, emptied once nothing can still draw from it.
   struct Retired {
     std::weak_ptr<Texture> Texture;
-    double Since = 0;
+    /// When it was retired.
+    std::int64_t Frame = 0;
   };
 
   AtlasRegion Store(const Key& key, PlacedBitmap painted);
   glm::ivec2 Reserve(glm::ivec2 size);
+  /// The top left corner of the place on the page where the picture's bottom lies highest.
+  std::optional<glm::ivec2> Fit(glm::ivec2 size);
   void ReleaseUnheldPictures();
   void StartAfresh();
   void EmptyRetired();
@@ -91,7 +96,8 @@ class Atlas {
   std::vector<std::shared_ptr<Texture>> _fullPages;
   std::vector<Picture> _pictures;
   std::vector<Retired> _retired;
-  std::vector<Shelf> _shelves;
+  /// From left to right, the first at column 0.
+  std::vector<Skyline> _skyline;
   glm::ivec2 _pageSize{2048};
   bool _hasRunOver = false;
   /// The calls of `Trim` since the last fresh start.

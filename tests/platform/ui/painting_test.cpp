@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/graphics/cameras/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -139,6 +141,91 @@ TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDe
   EXPECT_EQ(pixel(150, 150), 0x0000ff);
   EXPECT_EQ(pixel(960, 540), 0xff00ff);
   EXPECT_EQ(Atlas::Shared().PaintedCount() - painted, 2u);
+}
+
+TEST_F(Painting, PagesOfAnOlderGenerationAreEmptiedInTheNextFrame) {
+  const auto square = [](const std::string& color) {
+    return Sprite::FromSvg(R"(<svg viewBox="0 0 1 1"><path d="M0 0H1V1H0" fill=")" + color + R"("/></svg>)");
+  };
+  constexpr int PerScreen = 8;
+  std::string images = R"("Kept": {"Rect": {"Anchor": "BottomLeft", "Size": 300, "Margin": 0}, "Image": {}})";
+  for (int i = 0; i < PerScreen; ++i)
+    images += R"(, "S)" + std::to_string(i) + R"(": {"Rect": {"Size": 400}, "Image": {}})";
+  Show(images);
+  Get<Image>("Kept").SetSprite(square("#00f"));
+  Draw();
+  // Held as by something that is not drawn.
+  const std::shared_ptr<Texture> page = Atlas::Shared().White().Page;
+  const int generation = Atlas::Shared().Generation();
+  const std::string colors[] = {"#f00", "#0f0"};
+  for (int screen = 0; Atlas::Shared().Generation() == generation; ++screen) {
+    ASSERT_LT(screen, 12) << "The page never ran over";
+    // Long enough for nothing of the screen before to be young.
+    player.Wait(3);
+    for (int i = 0; i < PerScreen; ++i) Get<Image>("S" + std::to_string(i)).SetSprite(square(colors[screen % 2]));
+    EXPECT_EQ(Draw()(960, 540), screen % 2 ? 0x00ff00 : 0xff0000);
+    // Canvases drawn before the fresh start in this frame may still sample it.
+    EXPECT_GT(page->Width(), 0);
+  }
+  player.Step();
+  const auto pixel = Draw();
+  EXPECT_EQ(page->Width(), 0);
+  EXPECT_EQ(pixel(150, 150), 0x0000ff);
+}
+
+TEST_F(Painting, LargePicturesThatNothingShowsGoAtOnceWhenTheyPassTheBudget) {
+  Show(R"("A": {"Rect": {"Size": [1920, 1080]}, "Image": {}}, "B": {"Rect": {"Size": [1920, 1080]}, "Image": {}},
+          "C": {"Rect": {"Size": [1920, 1080]}, "Image": {}})");
+  constexpr std::size_t Budget = 4096 * 4096;
+  // Each screen shows three new backdrops of some two million pixels each, soon after the one before.
+  for (int screen = 0; screen < 6; ++screen) {
+    for (const std::string name : {"A", "B", "C"}) {
+      const std::string color = fmt::format("#{:02x}{:02x}{:02x}", screen * 40, name[0], 255 - screen * 40);
+      Get<Image>(name).SetSprite(
+          Sprite::FromSvg(R"(<svg viewBox="0 0 16 9"><path d="M0 0H16V9H0" fill=")" + color + R"("/></svg>)"));
+    }
+    EXPECT_EQ(Draw()(960, 540) >> 16, screen * 40) << screen;
+    EXPECT_LE(Atlas::Shared().PixelsHeld(), Budget) << screen;
+    player.Step();
+  }
+}
+
+TEST(AtlasPacking, PicturesOfMixedSizesShareOnePageWithoutOverlapping) {
+  Engine engine;
+  Atlas atlas;
+  constexpr int Side = 2048;
+  // Letters and small icons, with a few larger pictures among them, covering three quarters of the page.
+  std::uint32_t seed = 7;
+  const auto next = [&](int least, int most) {
+    seed = seed * 1664525u + 1013904223u;
+    return least + static_cast<int>(seed >> 8) % (most - least + 1);
+  };
+  std::vector<AtlasRegion> regions;
+  for (std::size_t covered = 0; covered < Side * Side * 3 / 4;) {
+    const bool isLarge = next(0, 9) == 0;
+    const glm::ivec2 size =
+        isLarge ? glm::ivec2(next(100, 500), next(100, 500)) : glm::ivec2(next(6, 60), next(10, 70));
+    regions.push_back(atlas.Find({Atlas::NewSource(), size.x}, [&] { return PlacedBitmap{Bitmap(size.x, size.y)}; }));
+    covered += static_cast<std::size_t>(size.x + 2) * (size.y + 2);
+  }
+  // In whole pixels with the border that filtering reads, which no other picture may cover.
+  std::vector<glm::ivec4> areas;
+  for (const AtlasRegion& region : regions) {
+    ASSERT_EQ(region.Page.get(), regions.front().Page.get());
+    const glm::ivec2 corner = glm::ivec2(glm::round(region.Uv.Min * float(Side))) - 1;
+    const glm::ivec2 end = corner + region.Size + 2;
+    ASSERT_TRUE(glm::all(glm::greaterThanEqual(corner, glm::ivec2(0))) &&
+                glm::all(glm::lessThanEqual(end, glm::ivec2(Side))));
+    areas.emplace_back(corner, end);
+  }
+  EXPECT_EQ(regions.front().Page->Size(), glm::ivec2(Side));
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    for (std::size_t j = i + 1; j < areas.size(); ++j) {
+      const bool overlap =
+          areas[i].x < areas[j].z && areas[j].x < areas[i].z && areas[i].y < areas[j].w && areas[j].y < areas[i].w;
+      ASSERT_FALSE(overlap) << i << " and " << j;
+    }
+  }
 }
 
 TEST(AtlasSizes, LargePicturesAreRasterisedCloseToTheirSize) {
