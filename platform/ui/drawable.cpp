@@ -39,6 +39,13 @@ void Drawable::OnLoaded() {
   }
 }
 
+void Drawable::OnDisable() {
+  UiComponent::OnDisable();
+  // Hidden, it holds no pictures, so that the atlas can let its large ones go; shown again, it builds them anew.
+  _quads.Reset(_quads.Frame);
+  _isStale = true;
+}
+
 CornerTints Drawable::TintsOf(Color color) const {
   const auto corner = [&](std::size_t ofTwo, std::size_t ofFour) {
     if (_gradient.size() == 2) return (color * _gradient[ofTwo]).ToVec4();

@@ -45,6 +45,7 @@ class Drawable : public UiComponent {
   std::uint64_t Revision() const { return _revision; }
 
   void OnLoaded() override;
+  void OnDisable() override;
   void OnFieldsAnimated() override { Invalidate(); }
 
  protected:

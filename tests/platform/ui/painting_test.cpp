@@ -106,6 +106,25 @@ TEST_F(Painting, ALargePictureIsKeptAWhileNothingShowsItAndThenLetGo) {
   EXPECT_EQ(paintedAgainAfter(3), 1u);
 }
 
+TEST_F(Painting, AHiddenWidgetLetsItsLargePictureGoAndPaintsItAgainWhenShown) {
+  Show(R"("A": {"Rect": {"Size": [1200, 600]}, "Image": {}}, "Other": {"Rect": {"Size": 10}, "Image": {}})");
+  Get<Image>("A").SetSprite(Sprite::FromSvg(R"(<svg viewBox="0 0 4 2"><path d="M0 0H4V2H0" fill="#f00"/></svg>)"));
+  SceneObject& shown = Get<Image>("A").Owner();
+  const auto paintedAgainAfter = [&](double seconds) {
+    EXPECT_EQ(Draw()(500, 540), 0xff0000);
+    shown.SetActive(false);
+    Draw();
+    player.Wait(seconds);
+    Draw();
+    const auto painted = Atlas::Shared().PaintedCount();
+    shown.SetActive(true);
+    EXPECT_EQ(Draw()(500, 540), 0xff0000);
+    return Atlas::Shared().PaintedCount() - painted;
+  };
+  EXPECT_EQ(paintedAgainAfter(1), 0u);
+  EXPECT_EQ(paintedAgainAfter(3), 1u);
+}
+
 TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDemand) {
   const auto square = [](const std::string& color) {
     return Sprite::FromSvg(R"(<svg viewBox="0 0 1 1"><path d="M0 0H1V1H0" fill=")" + color + R"("/></svg>)");
@@ -119,8 +138,8 @@ TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDe
   const auto first = square("#f0f");
   Get<Image>("S0").SetSprite(first);
   EXPECT_EQ(Draw()(150, 150), 0x0000ff);
-  const std::weak_ptr<Texture> firstPage = first->Region(1).Page;
-  // Hidden, it still holds the quads it built, and with them that page.
+  // Held as by something that is not drawn.
+  const std::shared_ptr<Texture> firstPage = first->Region(1).Page;
   root->Find("Kept")->SetActive(false);
   // Each screen paints new pictures of about a million pixels, and leaves the earlier ones to nothing.
   for (int screen = 0; screen < 12; ++screen) {
@@ -131,8 +150,7 @@ TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDe
   }
   Draw();
   EXPECT_LE(Atlas::Shared().PixelsHeld(), 2u * 2048 * 2048);
-  ASSERT_FALSE(firstPage.expired());
-  EXPECT_EQ(firstPage.lock()->Width(), 0);
+  EXPECT_EQ(firstPage->Width(), 0);
   const auto painted = Atlas::Shared().PaintedCount();
   root->Find("Kept")->SetActive(true);
   for (int i = 1; i < PerScreen; ++i) Get<Image>("S" + std::to_string(i)).SetSprite(nullptr);
