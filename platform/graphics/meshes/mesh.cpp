@@ -40,6 +40,8 @@ void Mesh::Load(const Data& data) {
   _source = std::make_shared<Model>(data);
   _data.reset();
   _summary.reset();
+  _closeUp.reset();
+  _isBufferStale = true;
 }
 
 const MeshData& Mesh::Contents() const {
