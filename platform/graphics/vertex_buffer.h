@@ -28,15 +28,23 @@ struct IndexRange {
 /// Indexed triangles of any vertex type. The driver gets them at the first draw after a change.
 class VertexBuffer {
  public:
+  /// Whether the buffer keeps its own copy once the driver has the triangles. Without one it has nothing to draw
+  /// after the context is gone, until its owner sets them anew.
+  enum class Copy { Kept, Dropped };
+
   VertexBuffer(std::size_t vertexSize, std::vector<VertexAttribute> attributes);
 
-  void Set(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+  void Set(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, Copy copy = Copy::Kept);
   template <class Vertex>
-  void Set(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices) {
-    Set(std::as_bytes(std::span(vertices)), indices);
+  void Set(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices, Copy copy = Copy::Kept) {
+    Set(std::as_bytes(std::span(vertices)), indices, copy);
   }
 
-  std::size_t IndexCount() const { return _indices.size(); }
+  /// Whether the triangles are in main memory, waiting for the driver or kept.
+  bool HasCopy() const { return !_vertices.empty() || !_indices.empty(); }
+  /// True when the copy was dropped and the context that held the triangles is gone.
+  bool NeedsContents() const { return _isDropped && !_vertexStore.IsLive(); }
+  std::size_t IndexCount() const { return NeedsContents() ? 0 : _indexCount; }
 
  private:
   friend class DrawContext;
@@ -44,8 +52,11 @@ class VertexBuffer {
 
   std::size_t _vertexSize;
   std::vector<VertexAttribute> _attributes;
-  std::vector<std::byte> _vertices;
-  std::vector<std::uint32_t> _indices;
+  mutable std::vector<std::byte> _vertices;
+  mutable std::vector<std::uint32_t> _indices;
+  std::size_t _indexCount = 0;
+  Copy _copy = Copy::Kept;
+  mutable bool _isDropped = false;
   mutable bool _isStale = true;
   mutable GpuHandle _array{GpuHandle::Kind::VertexArray};
   mutable GpuHandle _vertexStore{GpuHandle::Kind::Buffer};

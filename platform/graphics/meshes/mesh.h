@@ -58,6 +58,7 @@ struct MeshData {
 class Model;
 
 /// Indexed triangles to draw. As an asset it is a model of rounded solids, merged when it is first needed.
+/// Once the driver has the triangles of a model, the mesh lets them go and merges the solids anew when asked for them.
 class Mesh final : public Asset {
  public:
   explicit Mesh(MeshData data = {});
@@ -65,29 +66,44 @@ class Mesh final : public Asset {
   void Load(const Data& data) override;
   std::shared_ptr<Mesh> Copy() const { return std::make_shared<Mesh>(Contents()); }
 
+  /// Valid until the next call to `Buffer`.
   const MeshData& Contents() const;
   /// Call it anew for every change.
   MeshData& Edit();
+  /// Whether the vertices are in main memory now.
+  bool HasContents() const { return _data.has_value(); }
   /// Null for a mesh that was made or changed by code.
   const Model* Source() const { return _source.get(); }
 
-  int VertexCount() const { return static_cast<int>(Contents().Vertices.size()); }
+  int VertexCount() const { return Summarized().VertexCount; }
   const std::vector<MeshJoint>& Joints() const;
   /// Empty for a section that it does not have.
   IndexRange Section(std::size_t index) const;
-  const Bounds& LocalBounds() const;
+  const Bounds& LocalBounds() const { return Summarized().Local; }
   /// Of the vertices on that joint, in the joint's space.
-  const Bounds& JointBounds(std::size_t joint) const;
+  const Bounds& JointBounds(std::size_t joint) const { return Summarized().Joints.at(joint); }
   const VertexBuffer& Buffer() const;
 
   /// The same shape with more triangles, for when it fills much of the picture.
   const Mesh& CloseUp() const;
 
  private:
+  /// What culling and drawing need to know of the triangles when the driver holds them.
+  struct Summary {
+    Bounds Local;
+    std::vector<Bounds> Joints;
+    std::vector<IndexRange> Sections;
+    std::size_t IndexCount = 0;
+    int VertexCount = 0;
+  };
+
+  Mesh(std::shared_ptr<const Model> source, float detail);
+  const Summary& Summarized() const;
+
   std::shared_ptr<const Model> _source;
+  float _detail = 1;
   mutable std::optional<MeshData> _data;
-  mutable std::optional<Bounds> _bounds;
-  mutable std::vector<Bounds> _jointBounds;
+  mutable std::optional<Summary> _summary;
   mutable std::unique_ptr<Mesh> _closeUp;
   mutable VertexBuffer _buffer;
   mutable bool _isBufferStale = true;

@@ -172,6 +172,31 @@ TEST_F(Drawing, ADrawnTextureLeavesItsPixelsToTheDriverUnlessToldToKeepThem) {
   EXPECT_FALSE(dropped->IsLost());
 }
 
+TEST_F(Drawing, ADrawnMeshLeavesItsTrianglesToTheDriverAndSendsThemAgainToANewContext) {
+  const auto model = Square("#ff0000", {-2, 0, 0})->Owner().GetComponent<MeshRenderer>();
+  const auto edited = Square("#00ff00", {2, 0, 0})->Owner().GetComponent<MeshRenderer>();
+  edited->OwnMesh().Edit().Vertices[0].Position.y = -3;
+  const Mesh& mesh = *model->SharedMesh();
+  EXPECT_TRUE(IsNear(mesh.LocalBounds().Min, {-1, -1, 0}));
+  EXPECT_FALSE(mesh.HasContents());
+
+  for (int context = 0; context < 2; ++context) {
+    EXPECT_EQ(At(-2, 0), Red);
+    EXPECT_EQ(At(2, 0), Green);
+    EXPECT_EQ(At(1.2f, -2.5f), Green);
+    EXPECT_FALSE(mesh.HasContents());
+    EXPECT_FALSE(mesh.Buffer().HasCopy());
+    EXPECT_TRUE(edited->SharedMesh()->HasContents());
+    EXPECT_FALSE(edited->SharedMesh()->Buffer().HasCopy());
+    // A window that closes takes the driver's copies along.
+    window.reset();
+    window.emplace(SmallWindow);
+  }
+  EXPECT_TRUE(IsNear(mesh.LocalBounds().Max, {1, 1, 0}));
+  EXPECT_EQ(mesh.Section(0).Count, mesh.Contents().Indices.size());
+  EXPECT_THAT(mesh.Contents().Vertices, testing::Each(testing::Field(&MeshVertex::Color, Red)));
+}
+
 TEST_F(Drawing, ATextureSentAheadLeavesItsPixelsWhenThereIsAContext) {
   const auto texture = std::make_shared<Texture>(Bitmap(2, 2, Blue));
   texture->SetFilter(TextureFilter::Nearest);
