@@ -80,7 +80,12 @@ void Graphics::Run(Phase phase) {
     for (CameraBlender* blender : CameraBlender::All()) blender->Advance(Time().Delta);
   }
   if (Window* window = Window::Current(); phase == Phase::Render && window && !window->IsMinimized()) {
-    window->IsOffscreen() ? DrawFrame() : ShowFrame(*window);
+    if (window->IsOffscreen()) {
+      DrawFrame();
+      window->Present();
+    } else {
+      ShowFrame(*window);
+    }
   }
 }
 

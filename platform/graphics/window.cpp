@@ -1,5 +1,6 @@
 #include "platform/graphics/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -128,7 +129,12 @@ Vec2 Window::ToScreenPoint(Vec2 windowPosition) const {
 }
 
 void Window::Present() {
-  if (!_options.IsOffscreen) SDL_GL_SwapWindow(_window);
+  if (!_options.IsOffscreen) {
+    SDL_GL_SwapWindow(_window);
+  } else if (HasContext()) {
+    // Otherwise a software renderer queues frame upon frame, and holds the memory of each until it draws them.
+    glFinish();
+  }
 }
 
 }  // namespace Zendra::Vantorra::Platform

@@ -50,6 +50,7 @@ class Window {
   /// Makes sure that the graphics context exists.
   void OpenContext();
   bool HasContext() const { return _context != nullptr; }
+  /// Shows the frame drawn; offscreen, waits until it is drawn, as showing it would.
   void Present();
 
  private:
