@@ -62,6 +62,7 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string text) {
     throw ContentException("data-slice needs one number or four, which must fit the picture");
   }
   sprite->_isShaded = AttributeOf(tag, "data-tint") == "shade";
+  sprite->_isSoft = tag.find(" data-soft=") != std::string::npos;
   sprite->_svg = std::move(text);
   return sprite;
 }
@@ -115,6 +116,8 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
   }
   const float shown = std::max(_size.x, _size.y) * pixelsPerUnit;
   int side = Atlas::RasterSize(shown);
+  // A large one would take much memory, and would look no different.
+  if (_isSoft) side = std::min(side, Atlas::RasterSize(std::max(_size.x, _size.y)));
   if (!_png.empty()) {
     side = static_cast<int>(std::max(_size.x, _size.y));
     for (int half = side / 2; half >= std::max(shown, 8.0f); half = side / 2) side = half;

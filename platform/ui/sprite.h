@@ -16,7 +16,8 @@ namespace Zendra::Vantorra::Platform {
 ///
 /// The root of an SVG file may carry data-slice="left top right bottom" (or one number), the borders that do not
 /// stretch, and data-tint="shade": then its mid grey takes the image's colour, while black is ink and white stays
-/// white, so that one file serves every colour.
+/// white, so that one file serves every colour. data-soft="" marks a picture of gradients alone, without edges: it is
+/// never rasterised larger than its own size, since the driver enlarges it just as smoothly.
 class Sprite final : public Asset {
  public:
   static std::shared_ptr<Sprite> FromSvg(std::string text);
@@ -59,6 +60,7 @@ class Sprite final : public Asset {
   Vec2 _pivot{0.5f};
   std::optional<Edges> _slices;
   bool _isShaded = false;
+  bool _isSoft = false;
 
   BOOST_DESCRIBE_CLASS(Sprite, (Asset), (), (), (_symbol, _color, _outline, _backing))
 };
