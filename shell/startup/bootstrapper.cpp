@@ -1,7 +1,5 @@
 #include "shell/startup/bootstrapper.h"
 
-#include <malloc.h>
-
 #include "foundation/assets/assets_downloader.h"
 #include "foundation/core/log.h"
 #include "foundation/core/service_locator.h"
@@ -11,6 +9,7 @@
 #include "foundation/scenes/scene_service.h"
 #include "foundation/tasks/routine_helper.h"
 #include "foundation/tasks/task_helper.h"
+#include "platform/core/heap.h"
 #include "platform/core/log.h"
 #include "platform/tasks/waits.h"
 #include "platform/tasks/workers.h"
@@ -55,7 +54,7 @@ void LogTime(fmt::format_string<std::int64_t> text, Stopwatch::time_point start)
 /// Hands back to the system the memory that parsing the server's answers left free.
 void Cleanup() {
   const auto start = Stopwatch::now();
-  malloc_trim(0);
+  ReturnFreeMemory();
   LogTime("gc time {0}ms", start);
 }
 
