@@ -54,6 +54,8 @@ DrawContext::DrawContext(const RenderTarget& target, int samples, DrawCounts& co
 void DrawContext::Resume() {
   _target.Begin(_samples);
   SetClip(_clip);
+  // Another target may have drawn into the depth and stencil that all share.
+  _isDepthUsed = true;
 }
 
 DrawContext::~DrawContext() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -52,6 +53,54 @@ void Attach(GpuHandle& renderbuffer, GLenum attachment, GLenum storage, int samp
   glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.Name());
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, size.x, size.y);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.Name());
+}
+
+/// The depth and stencil that all targets drawn with one number of samples have in common: as wide as the widest
+/// and as tall as the tallest of them, since the driver confines each drawing to its own target's size. Separate
+/// buffers would hold the heroes' studio, the screen and every other target's depth at once.
+struct SharedDepth {
+  GpuHandle Buffer{GpuHandle::Kind::Renderbuffer};
+  glm::ivec2 Size{0};
+};
+
+struct DrawnTarget {
+  const RenderTarget* Target;
+  int Samples;
+};
+
+// Both outlive every target, however late one is destroyed.
+std::map<int, SharedDepth>& SharedDepths() {
+  static auto* depths = new std::map<int, SharedDepth>();
+  return *depths;
+}
+
+/// The live targets that were drawn into.
+std::vector<DrawnTarget>& DrawnTargets() {
+  static auto* targets = new std::vector<DrawnTarget>();
+  return *targets;
+}
+
+/// Fits the depth that this target shares to all that share it, and lets go of those that no target uses any more.
+const GpuHandle& DepthFor(const RenderTarget& target, int samples) {
+  auto& drawn = DrawnTargets();
+  const auto found = std::ranges::find(drawn, &target, &DrawnTarget::Target);
+  if (found == drawn.end()) {
+    drawn.push_back({&target, samples});
+  } else {
+    found->Samples = samples;
+  }
+  std::map<int, glm::ivec2> wanted;
+  for (const auto& [other, otherSamples] : drawn) wanted[otherSamples] = glm::max(wanted[otherSamples], other->Size());
+  auto& depths = SharedDepths();
+  std::erase_if(depths, [&](const auto& entry) { return !wanted.contains(entry.first); });
+
+  SharedDepth& depth = depths[samples];
+  if (depth.Buffer.Ensure() || depth.Size != wanted[samples]) {
+    depth.Size = wanted[samples];
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.Buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, depth.Size.x, depth.Size.y);
+  }
+  return depth.Buffer;
 }
 
 }  // namespace
@@ -162,6 +211,11 @@ void Texture::Upload(Bitmap& rows, glm::ivec2 corner) const {
 RenderTarget::RenderTarget(int width, int height, TargetFormat format)
     : Texture(glm::max(glm::ivec2(width, height), 1)), _format(format) {}
 
+// The shared depth shrinks at the next drawing, when there is a context for it.
+RenderTarget::~RenderTarget() {
+  std::erase_if(DrawnTargets(), [&](const auto& drawn) { return drawn.Target == this; });
+}
+
 bool RenderTarget::Supports(TargetFormat format) {
   if (format == TargetFormat::Default) return true;
   const Window* window = Window::Current();
@@ -191,9 +245,10 @@ void RenderTarget::Begin(int samples) const {
   const bool isNew = _drawn.Ensure();
   glBindFramebuffer(GL_FRAMEBUFFER, _drawn.Name());
   glViewport(0, 0, Width(), Height());
+  const GpuHandle& depth = DepthFor(*this, samples);
   if (!isNew) return;
 
-  Attach(_depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, Size());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
   if (samples > 0) {
     Attach(_colors, GL_COLOR_ATTACHMENT0, StorageOf(_format), samples, Size());
   } else {

@@ -92,10 +92,12 @@ class Texture : public Asset {
 
 enum class TargetFormat { Default, HighRange };
 
-/// A texture that a camera draws into. It has 24 bits of depth and 8 of stencil, and starts transparent.
+/// A texture that a camera draws into. It starts transparent. Its 24 bits of depth and 8 of stencil are those of
+/// every target: targets are drawn one after the other, and a drawing clears them before it relies on them.
 class RenderTarget final : public Texture {
  public:
   RenderTarget(int width, int height, TargetFormat format = TargetFormat::Default);
+  ~RenderTarget() override;
 
   /// Whether the device can blend into this format. Without a graphics context only `Default` counts.
   static bool Supports(TargetFormat format);
@@ -120,7 +122,6 @@ class RenderTarget final : public Texture {
   mutable GpuHandle _resolved{GpuHandle::Kind::Framebuffer};
   mutable GpuHandle _drawn{GpuHandle::Kind::Framebuffer};
   mutable GpuHandle _colors{GpuHandle::Kind::Renderbuffer};
-  mutable GpuHandle _depthAndStencil{GpuHandle::Kind::Renderbuffer};
 };
 
 }  // namespace Zendra::Vantorra::Platform

@@ -225,6 +225,34 @@ TEST_F(Drawing, AStudioFarAwayDrawsIntoItsTargetOnTransparent) {
   }
 }
 
+TEST_F(Drawing, TargetsOfAnySizeEachTestDepthOverTheirWholeArea) {
+  // Opaque things are drawn nearest first, so the far square shows wherever depth is not tested.
+  const auto studio =
+      Make(R"({"Position": [250, 0, -10000], "Camera": {"Backdrop": "Color", "Background": "#00000000"}})");
+  Square("#ff0000", {0, 0, 5}, R"("Materials/Character")", studio)->Owner().SetLocalScale(Vec3(100));
+  Square("#00ff00", {0, 0, 6}, R"("Materials/Character")", studio)->Owner().SetLocalScale(Vec3(120));
+  Square("#ff0000", {2, 3, 0});
+  Square("#00ff00", {2, 3, 1});
+  window->OpenContext();
+  auto wide = std::make_shared<RenderTarget>(160, 40);
+  auto tall = std::make_shared<RenderTarget>(40, 160);
+  const auto small = std::make_shared<RenderTarget>(16, 16);
+  for (const auto& target : {wide, tall, small, wide}) {
+    studio->GetComponent<Camera>()->SetTarget(target);
+    EXPECT_EQ(At(2, 3), Red);
+    const Bitmap picture = target->Read();
+    for (const glm::ivec2 pixel : {glm::ivec2(1), glm::ivec2(picture.Width, picture.Height) - 2}) {
+      EXPECT_EQ(picture.At(pixel.x, pixel.y), Red) << target->Width() << " x " << target->Height() << " at " << pixel.x;
+    }
+  }
+  // Those that are gone leave the rest as they were.
+  studio->GetComponent<Camera>()->SetTarget(small);
+  wide.reset();
+  tall.reset();
+  EXPECT_EQ(At(2, 3), Red);
+  EXPECT_EQ(small->Read().At(8, 8), Red);
+}
+
 TEST_F(Drawing, CardsAreMaskedEachByItselfAndARaisedOneLiesOnTop) {
   Square("#0000ff", {0, 0, -5})->Owner().SetLocalScale(Vec3(5));
   const auto surface = SceneObject::Create("Surface");
