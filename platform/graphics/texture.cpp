@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -55,52 +56,43 @@ void Attach(GpuHandle& renderbuffer, GLenum attachment, GLenum storage, int samp
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.Name());
 }
 
-/// The depth and stencil that all targets drawn with one number of samples have in common: as wide as the widest
-/// and as tall as the tallest of them, since the driver confines each drawing to its own target's size. Separate
-/// buffers would hold the heroes' studio, the screen and every other target's depth at once.
+/// The depth and stencil that targets drawn with one number of samples have in common. Targets are drawn one after
+/// the other, and each clears it before relying on it; the driver confines each drawing to its own target's size.
 struct SharedDepth {
   GpuHandle Buffer{GpuHandle::Kind::Renderbuffer};
   glm::ivec2 Size{0};
+  /// The live targets whose framebuffers hold it.
+  std::vector<const RenderTarget*> Users;
 };
 
-struct DrawnTarget {
-  const RenderTarget* Target;
-  int Samples;
-};
-
-// Both outlive every target, however late one is destroyed.
+// It outlives every target, however late one is destroyed.
 std::map<int, SharedDepth>& SharedDepths() {
   static auto* depths = new std::map<int, SharedDepth>();
   return *depths;
 }
 
-/// The live targets that were drawn into.
-std::vector<DrawnTarget>& DrawnTargets() {
-  static auto* targets = new std::vector<DrawnTarget>();
-  return *targets;
+void StopSharing(const RenderTarget& target) {
+  for (auto& [_, depth] : SharedDepths()) std::erase(depth.Users, &target);
 }
 
-/// Fits the depth that this target shares to all that share it, and lets go of those that no target uses any more.
-const GpuHandle& DepthFor(const RenderTarget& target, int samples) {
-  auto& drawn = DrawnTargets();
-  const auto found = std::ranges::find(drawn, &target, &DrawnTarget::Target);
-  if (found == drawn.end()) {
-    drawn.push_back({&target, samples});
-  } else {
-    found->Samples = samples;
-  }
-  std::map<int, glm::ivec2> wanted;
-  for (const auto& [other, otherSamples] : drawn) wanted[otherSamples] = glm::max(wanted[otherSamples], other->Size());
+/// The shared depth for a target's new framebuffer, made as large as the target when nobody uses it. None for a
+/// target too large for it while others use it: growing it then would hold the old and the new storage at once,
+/// since the driver frees the old only once nothing it has queued refers to it.
+std::optional<unsigned> ShareDepth(const RenderTarget& target, int samples) {
+  StopSharing(target);
   auto& depths = SharedDepths();
-  std::erase_if(depths, [&](const auto& entry) { return !wanted.contains(entry.first); });
-
+  std::erase_if(depths, [](const auto& entry) { return entry.second.Users.empty(); });
   SharedDepth& depth = depths[samples];
-  if (depth.Buffer.Ensure() || depth.Size != wanted[samples]) {
-    depth.Size = wanted[samples];
+  const bool fits = glm::all(glm::lessThanEqual(target.Size(), depth.Size));
+  if (!fits && !depth.Users.empty()) return std::nullopt;
+  // Made anew also when a new context has come: those who held the old one make new framebuffers then, too.
+  if (depth.Buffer.Ensure() || !fits) {
+    depth.Size = glm::max(depth.Size, target.Size());
     glBindRenderbuffer(GL_RENDERBUFFER, depth.Buffer.Name());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, depth.Size.x, depth.Size.y);
   }
-  return depth.Buffer;
+  depth.Users.push_back(&target);
+  return depth.Buffer.Name();
 }
 
 }  // namespace
@@ -211,10 +203,8 @@ void Texture::Upload(Bitmap& rows, glm::ivec2 corner) const {
 RenderTarget::RenderTarget(int width, int height, TargetFormat format)
     : Texture(glm::max(glm::ivec2(width, height), 1)), _format(format) {}
 
-// The shared depth shrinks at the next drawing, when there is a context for it.
-RenderTarget::~RenderTarget() {
-  std::erase_if(DrawnTargets(), [&](const auto& drawn) { return drawn.Target == this; });
-}
+// A shared depth that nobody uses any more is let go at the next drawing, when there is a context for it.
+RenderTarget::~RenderTarget() { StopSharing(*this); }
 
 bool RenderTarget::Supports(TargetFormat format) {
   if (format == TargetFormat::Default) return true;
@@ -245,10 +235,14 @@ void RenderTarget::Begin(int samples) const {
   const bool isNew = _drawn.Ensure();
   glBindFramebuffer(GL_FRAMEBUFFER, _drawn.Name());
   glViewport(0, 0, Width(), Height());
-  const GpuHandle& depth = DepthFor(*this, samples);
   if (!isNew) return;
 
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
+  if (const auto shared = ShareDepth(*this, samples)) {
+    _depthAndStencil.Reset();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *shared);
+  } else {
+    Attach(_depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, Size());
+  }
   if (samples > 0) {
     Attach(_colors, GL_COLOR_ATTACHMENT0, StorageOf(_format), samples, Size());
   } else {

@@ -92,8 +92,9 @@ class Texture : public Asset {
 
 enum class TargetFormat { Default, HighRange };
 
-/// A texture that a camera draws into. It starts transparent. Its 24 bits of depth and 8 of stencil are those of
-/// every target: targets are drawn one after the other, and a drawing clears them before it relies on them.
+/// A texture that a camera draws into. It starts transparent. Its 24 bits of depth and 8 of stencil are shared with
+/// the other targets where it fits: targets are drawn one after the other, and a drawing clears them before it relies
+/// on them.
 class RenderTarget final : public Texture {
  public:
   RenderTarget(int width, int height, TargetFormat format = TargetFormat::Default);
@@ -122,6 +123,8 @@ class RenderTarget final : public Texture {
   mutable GpuHandle _resolved{GpuHandle::Kind::Framebuffer};
   mutable GpuHandle _drawn{GpuHandle::Kind::Framebuffer};
   mutable GpuHandle _colors{GpuHandle::Kind::Renderbuffer};
+  /// Only for a target larger than the depth that others share.
+  mutable GpuHandle _depthAndStencil{GpuHandle::Kind::Renderbuffer};
 };
 
 }  // namespace Zendra::Vantorra::Platform
