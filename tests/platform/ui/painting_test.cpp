@@ -150,7 +150,8 @@ TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDe
   }
   Draw();
   EXPECT_LE(Atlas::Shared().PixelsHeld(), 2u * 2048 * 2048);
-  EXPECT_EQ(firstPage->Width(), 0);
+  // Emptied, or holding the pictures of the new generation in its place.
+  EXPECT_TRUE(firstPage->Width() == 0 || firstPage == Atlas::Shared().White().Page);
   const auto painted = Atlas::Shared().PaintedCount();
   root->Find("Kept")->SetActive(true);
   for (int i = 1; i < PerScreen; ++i) Get<Image>("S" + std::to_string(i)).SetSprite(nullptr);
@@ -161,19 +162,25 @@ TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDe
   EXPECT_EQ(Atlas::Shared().PaintedCount() - painted, 2u);
 }
 
-TEST_F(Painting, PagesOfAnOlderGenerationAreEmptiedInTheNextFrame) {
+TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGeneration) {
   const auto square = [](const std::string& color) {
     return Sprite::FromSvg(R"(<svg viewBox="0 0 1 1"><path d="M0 0H1V1H0" fill=")" + color + R"("/></svg>)");
   };
+  // Drawn before the canvas that runs over, from the page that this replaces.
+  const auto before = Make(R"({"Canvas": {"Order": -1}, "Children": {
+    "Kept": {"Rect": {"Anchor": "BottomLeft", "Size": 300, "Margin": 0}, "Image": {}}}})");
+  before->Find("Kept")->GetComponent<Image>()->SetSprite(square("#00f"));
   constexpr int PerScreen = 8;
-  std::string images = R"("Kept": {"Rect": {"Anchor": "BottomLeft", "Size": 300, "Margin": 0}, "Image": {}})";
+  std::string images;
   for (int i = 0; i < PerScreen; ++i)
-    images += R"(, "S)" + std::to_string(i) + R"(": {"Rect": {"Size": 400}, "Image": {}})";
+    images += fmt::format(R"({}"S{}": {{"Rect": {{"Size": 400}}, "Image": {{}}}})", i ? ", " : "", i);
   Show(images);
-  Get<Image>("Kept").SetSprite(square("#00f"));
   Draw();
   // Held as by something that is not drawn.
   const std::shared_ptr<Texture> page = Atlas::Shared().White().Page;
+  const std::shared_ptr<Texture> picture =
+      Sprite::FromSvg(R"(<svg viewBox="0 0 1 1"><path d="M0 0H1V1H0" fill="#fff"/></svg>)")->Region(1000).Page;
+  ASSERT_NE(picture, page);
   const int generation = Atlas::Shared().Generation();
   const std::string colors[] = {"#f00", "#0f0"};
   for (int screen = 0; Atlas::Shared().Generation() == generation; ++screen) {
@@ -181,14 +188,16 @@ TEST_F(Painting, PagesOfAnOlderGenerationAreEmptiedInTheNextFrame) {
     // Long enough for nothing of the screen before to be young.
     player.Wait(3);
     for (int i = 0; i < PerScreen; ++i) Get<Image>("S" + std::to_string(i)).SetSprite(square(colors[screen % 2]));
-    EXPECT_EQ(Draw()(960, 540), screen % 2 ? 0x00ff00 : 0xff0000);
-    // Canvases drawn before the fresh start in this frame may still sample it.
-    EXPECT_GT(page->Width(), 0);
+    const auto pixel = Draw();
+    EXPECT_EQ(pixel(960, 540), screen % 2 ? 0x00ff00 : 0xff0000);
+    EXPECT_EQ(pixel(150, 150), 0x0000ff) << screen;
   }
+  // The page that ran over, the one begun then, and the new generation's would otherwise be held together.
+  EXPECT_EQ(Atlas::Shared().PixelsHeld(), 2048u * 2048);
+  EXPECT_TRUE(page->Width() == 0 || page == Atlas::Shared().White().Page);
+  EXPECT_EQ(picture->Width(), 0);
   player.Step();
-  const auto pixel = Draw();
-  EXPECT_EQ(page->Width(), 0);
-  EXPECT_EQ(pixel(150, 150), 0x0000ff);
+  EXPECT_EQ(Draw()(150, 150), 0x0000ff);
 }
 
 TEST_F(Painting, LargePicturesThatNothingShowsGoAtOnceWhenTheyPassTheBudget) {
