@@ -197,6 +197,29 @@ TEST_F(Drawing, ADrawnMeshLeavesItsTrianglesToTheDriverAndSendsThemAgainToANewCo
   EXPECT_THAT(mesh.Contents().Vertices, testing::Each(testing::Field(&MeshVertex::Color, Red)));
 }
 
+TEST_F(Drawing, AMeshDrawsItsSectionsAlikeWithFewVerticesOrMoreThanTwoBytesCount) {
+  // Two quads after a run of unused vertices: the driver gets two-byte indices for the few, four for the many.
+  for (const std::uint32_t unused : {0u, 70000u}) {
+    const auto object = Make(R"({"MeshRenderer": {"Materials": ["Materials/Character", "Materials/Character"]}})");
+    MeshData& data = object->GetComponent<MeshRenderer>()->OwnMesh().Edit();
+    data.Vertices.resize(unused, MeshVertex{.Position = {0, 0, -50}});
+    for (const auto& [x, color] : {std::pair(-2.0f, Red), std::pair(2.0f, Green)}) {
+      const auto first = static_cast<std::uint32_t>(data.Vertices.size());
+      for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        data.Vertices.push_back(
+            {.Position = {x + corner.x, corner.y, 0}, .Normal = {0, 0, -1}, .Color = color, .Glow = 255});
+      }
+      data.Sections.push_back({data.Indices.size(), 6});
+      data.AddQuad(first, first + 1, first + 2, first + 3);
+    }
+    EXPECT_EQ(At(-2, 0), Red) << unused;
+    EXPECT_EQ(At(2, 0), Green) << unused;
+    EXPECT_EQ(At(0, 0), Black) << unused;
+    object->Destroy();
+    Step();
+  }
+}
+
 TEST_F(Drawing, ATextureSentAheadLeavesItsPixelsWhenThereIsAContext) {
   const auto texture = std::make_shared<Texture>(Bitmap(2, 2, Blue));
   texture->SetFilter(TextureFilter::Nearest);
