@@ -91,6 +91,22 @@ TEST_F(Drawing, ASolidHasTwoTonesAndAnOutlineAlsoInAMirror) {
   }
 }
 
+TEST_F(Drawing, FogThickensWithTheDistanceFromTheViewerInAFlatAndInADeepView) {
+  Make(R"({"Atmosphere": {"Horizon": "#0000ff", "FogRange": [20, 40], "FogDensity": 1}})");
+  const auto square = Square("#ff0000", Vec3(0));
+  for (const float flatSize : {5.0f, 0.0f}) {
+    camera->SetFlatSize(flatSize);
+    // The camera stands 10 before the origin.
+    for (const auto& [distance, red] : {std::pair(15.0f, 255), std::pair(30.0f, 128), std::pair(60.0f, 0)}) {
+      square->Owner().SetLocalPosition({0, 0, distance - 10});
+      square->Owner().SetLocalScale(Vec3(flatSize > 0 ? 5 : distance));
+      const Pixel seen = At(0, 0);
+      EXPECT_NEAR(seen.R, red, 2) << flatSize << " " << distance;
+      EXPECT_NEAR(seen.B, 255 - red, 2) << flatSize << " " << distance;
+    }
+  }
+}
+
 TEST_F(Drawing, OverridesWinOverTheMaterialAndThatOverGlobals) {
   const auto square = Square("#ffffff", Vec3(0));
   ShaderValues::Global().SetColor("_Color", {1, 0, 0});
