@@ -22,6 +22,7 @@ layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 traits;  // joint, outline, element, glow
 out vec4 base;
 out vec4 facing;  // the normal, and how much the light counts
+out float depth;
 
 #ifdef SKINNED
 uniform int IsSkinned;
@@ -66,18 +67,13 @@ void main() {
   paint += (0.35 + 0.65 * paint) * (Lamp(seen.xyz, Lamps[0], Lamps[1]) + Lamp(seen.xyz, Lamps[2], Lamps[3]));
   base = vec4(mix(paint, paint * 0.2 + vec3(0.02, 0.01, 0.06), isOutline), color.a * _Color.a * Opacity);
   facing = vec4(normalize(mat3(ObjectToView) * away), (1.0 - traits.w) * (1.0 - isOutline));
+  depth = seen.z;
 }
 #else
 in vec4 base;
 in vec4 facing;
+in float depth;
 out vec4 result;
-
-// How far ahead of the viewer the fragment lies, worked out from its place rather than passed along: the driver keeps
-// each value passed along for every triangle of the frame.
-float ViewDepth() {
-  if (ViewToClip[2][3] != 0.0) return (1.0 / gl_FragCoord.w - ViewToClip[3][3]) / ViewToClip[2][3];
-  return ((gl_FragCoord.z * 2.0 - 1.0) * ViewToClip[3][3] - ViewToClip[3][2]) / ViewToClip[2][2];
-}
 
 // Not yet multiplied by its alpha.
 vec4 Shaded() {
@@ -89,7 +85,7 @@ vec4 Shaded() {
   float highlight = clamp((light - 0.9) * 40.0, 0.0, 1.0) * 0.07;
   float rim = clamp((normal.z + 0.34) * 9.0, 0.0, 1.0) * clamp(-normal.x * 2.0, 0.0, 1.0) * (1.0 - shade) * 0.1;
   color += (highlight + rim) * strengths.y;
-  float fog = clamp((ViewDepth() - FogRange.x) * FogRange.y, 0.0, 1.0) * FogColor.a;
+  float fog = clamp((depth - FogRange.x) * FogRange.y, 0.0, 1.0) * FogColor.a;
   return vec4(mix(color, FogColor.rgb, fog), base.a);
 }
 #endif
