@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -15,13 +16,14 @@ void VertexBuffer::Set(std::span<const std::byte> vertices, std::span<const std:
   // The driver keeps the indices as they are sent, and most meshes have far fewer vertices than four bytes count.
   const bool isShort = vertices.size() / _vertexSize <= std::numeric_limits<std::uint16_t>::max() + 1;
   _indexSize = isShort ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+  _indices.resize(indices.size() * _indexSize);
   if (isShort) {
-    std::vector<std::uint16_t> narrow(indices.begin(), indices.end());
-    const auto bytes = std::as_bytes(std::span(narrow));
-    _indices.assign(bytes.begin(), bytes.end());
-  } else {
-    const auto bytes = std::as_bytes(indices);
-    _indices.assign(bytes.begin(), bytes.end());
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+      const auto index = static_cast<std::uint16_t>(indices[i]);
+      std::memcpy(&_indices[i * sizeof(index)], &index, sizeof(index));
+    }
+  } else if (!indices.empty()) {
+    std::memcpy(_indices.data(), indices.data(), indices.size_bytes());
   }
   _indexCount = indices.size();
   _copy = copy;
