@@ -6,12 +6,16 @@
 
 #include "commons/errors.h"
 #include "commons/system/files.h"
+#include "platform/core/heap.h"
 #include "platform/core/log.h"
 
 namespace Zendra::Vantorra::Platform {
 namespace {
 
 constexpr int PausedFrameRate = 10;
+/// Each frame's drawing and each screen that closes free pieces all over the heap, and the allocator gives back only
+/// those at its top. Handing back the rest takes about half a millisecond, so once a second costs nothing that shows.
+constexpr double HeapReturnSeconds = 1;
 
 std::atomic<Engine*> CurrentEngine = nullptr;
 thread_local bool OwnsEngine = false;
@@ -57,6 +61,10 @@ void Engine::Step(double seconds) {
   _time.UnscaledDelta = std::min(static_cast<float>(seconds), FrameTime::LongestDelta);
   _time.Delta = _time.UnscaledDelta * _time.Scale;
   _time.Game += _time.Delta;
+  if (_time.Real - _heapReturnedAt >= HeapReturnSeconds) {
+    _heapReturnedAt = _time.Real;
+    ReturnFreeMemory();
+  }
 
   for (const auto phase : {Phase::Input, Phase::Continuations, Phase::SceneLoads, Phase::Start}) RunPhase(phase);
   // Every owed step is run, however long the frame was: clocks are kept by counting them.

@@ -112,6 +112,7 @@ class Engine {
   EngineOptions _options;
   FrameTime _time;
   double _owedFixedSeconds = 0;
+  double _heapReturnedAt = 0;
   int _targetFrameRate = 60;
   bool _isQuitting = false;
   bool _isPaused = false;

@@ -149,10 +149,10 @@ void DrawContext::Draw(const VertexBuffer& buffer, IndexRange range, const Mater
   _isDepthUsed |= writesDepth;
   if (state.DepthUse == Depth::Nearest || (writesDepth && _opacity < 1)) {
     SetColorWrites(false);
-    Submit(range);
+    Submit(buffer, range);
   }
   SetColorWrites(state.Blending != Blend::Hidden);
-  Submit(range);
+  Submit(buffer, range);
 }
 
 void DrawContext::ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources) {
@@ -173,9 +173,8 @@ void DrawContext::ApplyStencil(const Shader& shader, std::span<const ShaderValue
   _isDepthUsed |= replaces;
 }
 
-void DrawContext::Submit(IndexRange range) {
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.Count), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(range.First * sizeof(std::uint32_t)));
+void DrawContext::Submit(const VertexBuffer& buffer, IndexRange range) {
+  buffer.DrawTriangles(range);
   ++_counts.Calls;
   _counts.Triangles += range.Count / 3;
 }

@@ -89,7 +89,7 @@ class DrawContext {
   /// None for what is out of view.
   std::optional<Rect> AreaOf(const Bounds& bounds) const;
   void ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources);
-  void Submit(IndexRange range);
+  void Submit(const VertexBuffer& buffer, IndexRange range);
 
   const RenderTarget& _target;
   int _samples;

@@ -22,11 +22,7 @@ namespace {
 [[maybe_unused]] const bool IsPngRegistered =
     RegisterFileType(typeid(Texture), ".png", [](std::string bytes, const Origin& origin) {
       try {
-        Bitmap pixels = Bitmap::FromPng(bytes);
-        pixels.Premultiply();
-        auto texture = std::make_shared<Texture>(std::move(pixels));
-        texture->SetFilter(TextureFilter::Reduced);
-        return texture;
+        return Texture::FromPng(std::move(bytes));
       } catch (const FormatException& error) {
         throw ContentException(fmt::format("{}: {}", origin.Path, error.what()));
       }
@@ -109,6 +105,15 @@ const std::shared_ptr<Texture>& Texture::White() {
   return white;
 }
 
+std::shared_ptr<Texture> Texture::FromPng(std::string bytes) {
+  Bitmap pixels = Bitmap::FromPng(bytes);
+  pixels.Premultiply();
+  auto texture = std::make_shared<Texture>(std::move(pixels));
+  texture->SetFilter(TextureFilter::Reduced);
+  texture->_file = std::move(bytes);
+  return texture;
+}
+
 void Texture::Load(const Data& data) {
   const auto gradient = data["Gradient"].As<Gradient>();
   Bitmap strip(64, 1);
@@ -125,6 +130,8 @@ void Texture::SetPixels(Bitmap pixels) {
   _pasted.clear();
   _isStale = !_pixels.Pixels.empty();
   _isOnlyInDriver = _isLost = false;
+  _file.clear();
+  _halvings.reset();
 }
 
 void Texture::Paste(Bitmap part, int x, int y) {
@@ -132,6 +139,9 @@ void Texture::Paste(Bitmap part, int x, int y) {
     throw ArgumentException("The pasted part does not fit");
   }
   if (part.Pixels.empty()) return;
+  // The driver's copy must be whole, and the file no longer tells what it holds.
+  if (_halvings.value_or(0) > 0) Reread(0);
+  _file.clear();
   if (_pixels.Pixels.empty()) {
     _pasted.push_back({{x, y}, std::move(part)});
   } else {
@@ -145,6 +155,39 @@ void Texture::SetWrap(TextureWrap wrap) { _isSamplingStale |= std::exchange(_wra
 void Texture::SetFilter(TextureFilter filter) { _isSamplingStale |= std::exchange(_filter, filter) != filter; }
 
 bool Texture::IsLost() const { return _isLost || (_isOnlyInDriver && !_texture.IsLive()); }
+
+void Texture::ShownAt(Vec2 pixels) const {
+  if (_file.empty()) return;
+  // Below this a copy saves nothing worth a pass over the file.
+  constexpr float LeastSide = 8;
+  const Vec2 least = glm::max(pixels, Vec2(LeastSide));
+  int halvings = 0;
+  for (glm::ivec2 half = _size / 2; half.x >= least.x && half.y >= least.y; half /= 2) ++halvings;
+  if (_halvings && halvings >= *_halvings) return;
+  // Pixels that still wait for the driver are whole.
+  if (_isStale) {
+    _halvings = halvings;
+  } else {
+    Reread(halvings);
+  }
+}
+
+void Texture::Reread(int halvings) const {
+  Bitmap pixels = Bitmap::FromPng(_file);
+  pixels.Premultiply();
+  _pixels = std::move(pixels);
+  _pasted.clear();
+  _halvings = halvings;
+  _texture.Reset();
+  _isStale = true;
+  _isOnlyInDriver = _isLost = false;
+}
+
+glm::ivec2 Texture::StoredSize() const {
+  glm::ivec2 size = _size;
+  for (int i = 0; i < _halvings.value_or(0); ++i) size /= 2;
+  return size;
+}
 
 void Texture::SendToDriver() const {
   const Window* window = Window::Current();
@@ -176,16 +219,21 @@ void Texture::Bind() const {
 }
 
 void Texture::Allocate() const {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  if (_pixels.Pixels.empty()) ClearStorage(_size, GL_UNSIGNED_BYTE, sizeof(Pixel));
+  const glm::ivec2 size = StoredSize();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (_pixels.Pixels.empty()) ClearStorage(size, GL_UNSIGNED_BYTE, sizeof(Pixel));
 }
 
 void Texture::UploadPixels() const {
+  if (!_file.empty()) _halvings = _halvings.value_or(0);
+  Bitmap halved;
+  for (int i = 0; i < _halvings.value_or(0); ++i) halved = (i ? halved : _pixels).Halved();
+  Bitmap& sent = halved.Pixels.empty() ? _pixels : halved;
   // The driver's rows run from the bottom up; turning the copy in place spares another one.
-  _pixels.FlipVertically();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, _pixels.Pixels.data());
+  sent.FlipVertically();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, sent.Width, sent.Height, GL_RGBA, GL_UNSIGNED_BYTE, sent.Pixels.data());
   if (_keepsPixels) {
-    _pixels.FlipVertically();
+    if (&sent == &_pixels) _pixels.FlipVertically();
   } else {
     _pixels = Bitmap();
     _isOnlyInDriver = true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/assets/asset.h"
@@ -27,12 +29,17 @@ class Texture : public Asset {
 
   /// One white pixel; what a shader reads from a texture property that nobody has set.
   static const std::shared_ptr<Texture>& White();
+  /// Smoothly reduced. It keeps the file, which is far smaller than its pixels, so that it can go to the driver no
+  /// larger than it is shown.
+  static std::shared_ptr<Texture> FromPng(std::string bytes);
 
   void Load(const Data& data) override;
 
   glm::ivec2 Size() const { return _size; }
   int Width() const { return _size.x; }
   int Height() const { return _size.y; }
+  /// The size of the driver's copy, smaller for a file shown smaller (see `ShownAt`).
+  glm::ivec2 StoredSize() const;
 
   /// Empty once the texture was drawn, unless it keeps its pixels, and for one made transparent.
   const Bitmap& Pixels() const { return _pixels; }
@@ -44,6 +51,10 @@ class Texture : public Asset {
   void KeepPixels() { _keepsPixels = true; }
   /// Whether the window that held its pixels has closed since; then it draws transparent.
   bool IsLost() const;
+  /// How many pixels it covers where it is shown, the largest that anything has said. One read from a file then goes
+  /// to the driver halved as often as it stays that large, and again larger when something shows it larger; one that
+  /// is never shown goes whole.
+  void ShownAt(Vec2 pixels) const;
   /// Hands the pixels to the driver now rather than at the first draw, when a window has a graphics context: pictures
   /// that are made one after the other then do not all wait in main memory at once.
   void SendToDriver() const;
@@ -72,6 +83,8 @@ class Texture : public Asset {
   void UploadPixels() const;
   /// Turns the part upside down on the way.
   void Upload(Bitmap& part, glm::ivec2 corner) const;
+  /// Reads the file again, for a driver's copy halved that often.
+  void Reread(int halvings) const;
 
   glm::ivec2 _size;
   /// What the driver lacks, or a copy that is kept.
@@ -80,6 +93,10 @@ class Texture : public Asset {
   mutable std::vector<Part> _pasted;
   TextureWrap _wrap = TextureWrap::Clamp;
   TextureFilter _filter = TextureFilter::Smooth;
+  /// The PNG file it was read from, if its pixels are still those of the file.
+  std::string _file;
+  /// How often the driver's copy of a file's pixels is halved; none until it is shown or drawn.
+  mutable std::optional<int> _halvings;
   bool _keepsPixels = false;
   mutable bool _isSamplingStale = true;
   mutable bool _isStale = false;

@@ -11,8 +11,8 @@ namespace Zendra::Vantorra::Platform {
 
 /// One field of a vertex. The n-th attribute of a buffer feeds the shader input `layout(location = n)`.
 struct VertexAttribute {
-  /// Bytes arrive in the shader as 0 to 1.
-  enum class Type { Float, Byte };
+  /// Bytes arrive in the shader as 0 to 1, signed shorts as -1 to 1.
+  enum class Type { Float, Half, Byte, SignedShort };
 
   std::size_t Offset = 0;
   int Count = 0;
@@ -25,7 +25,8 @@ struct IndexRange {
   std::size_t Count = SIZE_MAX;
 };
 
-/// Indexed triangles of any vertex type. The driver gets them at the first draw after a change.
+/// Indexed triangles of any vertex type. The driver gets them at the first draw after a change, with indices of two
+/// bytes where the vertices are few enough.
 class VertexBuffer {
  public:
   /// Whether the buffer keeps its own copy once the driver has the triangles. Without one it has nothing to draw
@@ -49,12 +50,15 @@ class VertexBuffer {
  private:
   friend class DrawContext;
   void Bind() const;
+  /// Of the bound buffer.
+  void DrawTriangles(IndexRange range) const;
 
   std::size_t _vertexSize;
   std::vector<VertexAttribute> _attributes;
   mutable std::vector<std::byte> _vertices;
-  mutable std::vector<std::uint32_t> _indices;
+  mutable std::vector<std::byte> _indices;
   std::size_t _indexCount = 0;
+  std::size_t _indexSize = sizeof(std::uint32_t);
   Copy _copy = Copy::Kept;
   mutable bool _isDropped = false;
   mutable bool _isStale = true;

@@ -122,7 +122,8 @@ void TextureImage::SetUv(const Rect& uv) {
   Invalidate();
 }
 
-void TextureImage::Build(QuadList& quads, float) {
+void TextureImage::Build(QuadList& quads, float pixelsPerUnit) {
+  if (_texture && !quads.Frame.IsEmpty()) _texture->ShownAt(quads.Frame.Size * pixelsPerUnit / glm::abs(_uv.Size));
   quads.Add(quads.Frame, _texture, _uv, TintsOf(ShownColor()), quads.Frame);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/graphics/meshes/mesh.h"
 
+#include <array>
 #include <cstddef>
+#include <glm/gtc/packing.hpp>
 #include <utility>
 
 #include "platform/assets/register_type.h"
@@ -16,6 +18,31 @@ namespace {
 constexpr float LargestForCloseUp = 12;
 constexpr float CloseUpDetail = 2;
 
+/// A `MeshVertex` as the driver keeps it: the normal in shorts and the texture coordinates in halves, which the
+/// shaders cannot tell from the floats, at four fifths of the size.
+struct PackedVertex {
+  Vec3 Position;
+  std::array<std::int16_t, 4> Normal;
+  std::array<std::uint16_t, 2> Uv;
+  Pixel Color;
+  std::array<std::uint8_t, 4> Traits;
+};
+static_assert(sizeof(PackedVertex) == 32);
+
+std::vector<PackedVertex> Packed(const std::vector<MeshVertex>& vertices) {
+  std::vector<PackedVertex> packed;
+  packed.reserve(vertices.size());
+  for (const MeshVertex& vertex : vertices) {
+    const glm::i16vec3 normal(glm::round(glm::clamp(vertex.Normal, -1.0f, 1.0f) * 32767.0f));
+    packed.push_back({vertex.Position,
+                      {normal.x, normal.y, normal.z, 0},
+                      {glm::packHalf1x16(vertex.Uv.x), glm::packHalf1x16(vertex.Uv.y)},
+                      vertex.Color,
+                      {vertex.Joint, vertex.Outline, vertex.Element, vertex.Glow}});
+  }
+  return packed;
+}
+
 }  // namespace
 
 void MeshData::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
@@ -24,11 +51,11 @@ void MeshData::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::u
 
 Mesh::Mesh(MeshData data)
     : _data(std::move(data)),
-      _buffer(sizeof(MeshVertex), {{offsetof(MeshVertex, Position), 3},
-                                   {offsetof(MeshVertex, Normal), 3},
-                                   {offsetof(MeshVertex, Uv), 2},
-                                   {offsetof(MeshVertex, Color), 4, VertexAttribute::Type::Byte},
-                                   {offsetof(MeshVertex, Joint), 4, VertexAttribute::Type::Byte}}) {}
+      _buffer(sizeof(PackedVertex), {{offsetof(PackedVertex, Position), 3},
+                                     {offsetof(PackedVertex, Normal), 3, VertexAttribute::Type::SignedShort},
+                                     {offsetof(PackedVertex, Uv), 2, VertexAttribute::Type::Half},
+                                     {offsetof(PackedVertex, Color), 4, VertexAttribute::Type::Byte},
+                                     {offsetof(PackedVertex, Traits), 4, VertexAttribute::Type::Byte}}) {}
 
 Mesh::Mesh(std::shared_ptr<const Model> source, float detail) : Mesh() {
   _source = std::move(source);
@@ -89,7 +116,7 @@ const Mesh::Summary& Mesh::Summarized() const {
 const VertexBuffer& Mesh::Buffer() const {
   if (std::exchange(_isBufferStale, false) || _buffer.NeedsContents()) {
     Summarized();
-    _buffer.Set(Contents().Vertices, Contents().Indices, VertexBuffer::Copy::Dropped);
+    _buffer.Set(Packed(Contents().Vertices), Contents().Indices, VertexBuffer::Copy::Dropped);
     if (_source) _data.reset();
   }
   return _buffer;

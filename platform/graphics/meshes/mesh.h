@@ -17,7 +17,8 @@ namespace Zendra::Vantorra::Platform {
 /// The most joints that one mesh can hang on; the shaders have room for as many.
 inline constexpr int MaxJoints = 32;
 
-/// Shader inputs 0 to 3 are its first fields; input 4 holds the last four.
+/// Shader inputs 0 to 3 are its first fields; input 4 holds the last four. The driver gets the normal and the texture
+/// coordinates with less precision than here, which the shaders cannot tell from floats.
 struct MeshVertex {
   /// The width that an `Outline` of 255 stands for.
   static constexpr float WidestOutline = 0.51f;

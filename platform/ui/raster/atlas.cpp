@@ -62,7 +62,8 @@ const AtlasRegion& Atlas::White() {
 
 bool Atlas::Trim() {
   ReleaseUnheldPictures();
-  EmptyRetired();
+  // The canvas that started afresh has looked up what it shows, and needed no page.
+  if (_spare) std::exchange(_spare, nullptr)->SetPixels({});
   // A new engine starts its clock again.
   const double sinceStart = Time().Real - _startedAt;
   const bool isYoung = sinceStart >= 0 && sinceStart < YoungSeconds;
@@ -85,24 +86,24 @@ bool Atlas::Trim() {
 }
 
 std::size_t Atlas::PixelsHeld() const {
-  std::size_t held = _pixelsHeld;
-  for (const Retired& retired : _retired) {
-    if (const auto texture = retired.Texture.lock())
-      held += static_cast<std::size_t>(texture->Width()) * texture->Height();
-  }
-  return held;
+  return _pixelsHeld + (_spare ? static_cast<std::size_t>(_spare->Width()) * _spare->Height() : 0);
 }
 
 void Atlas::StartAfresh() {
-  const std::int64_t frame = Time().Frame;
-  // Retires the pages and the pictures alike: a canvas prepares before each draw, and rebuilds what it shows in the
-  // new generation then, so whatever still holds them in a later frame is not drawn.
+  // Nothing draws the older generation again: a canvas prepares right before it draws, and looks up what it shows in
+  // the new generation then. What canvases drew earlier in this frame keeps what it read, since the driver carries
+  // out draws in order, before a texture that they read is changed or dropped.
   if (_page) _fullPages.push_back(std::move(_page));
-  for (auto& page : _fullPages) _retired.push_back({page, frame});
-  for (const Picture& picture : _pictures) {
-    if (const auto region = _regions.find(picture.Of); region != _regions.end()) {
-      _retired.push_back({region->second.Page, frame});
+  for (auto& page : _fullPages) {
+    // The first page is the one in the driver; the others ran over in the frame of the fresh start.
+    if (!_spare && page->Size() == _pageSize && !page->IsLost()) {
+      _spare = std::move(page);
+    } else {
+      page->SetPixels({});
     }
+  }
+  for (const Picture& picture : _pictures) {
+    if (const auto region = _regions.find(picture.Of); region != _regions.end()) region->second.Page->SetPixels({});
   }
   _regions.clear();
   _pictures.clear();
@@ -112,17 +113,6 @@ void Atlas::StartAfresh() {
   _pixelsHeld = _age = 0;
   _startedAt = Time().Real;
   ++_generation;
-}
-
-void Atlas::EmptyRetired() {
-  std::erase_if(_retired, [&](const Retired& retired) {
-    const auto texture = retired.Texture.lock();
-    if (!texture) return true;
-    // Canvases drawn earlier in the frame of the fresh start may still sample it. A new engine counts afresh.
-    if (Time().Frame == retired.Frame) return false;
-    texture->SetPixels({});
-    return true;
-  });
 }
 
 void Atlas::ReleaseUnheldPictures() {
@@ -166,7 +156,8 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
   if (auto corner = Fit(size)) return *corner;
   _hasRunOver = _page != nullptr;
   if (_page) _fullPages.push_back(std::move(_page));
-  _page = std::make_shared<Texture>(_pageSize.x, _pageSize.y);
+  // What lies on the spare beyond the new pictures is never read: each is pasted with the border that filtering reads.
+  _page = _spare ? std::exchange(_spare, nullptr) : std::make_shared<Texture>(_pageSize.x, _pageSize.y);
   _pixelsHeld += static_cast<std::size_t>(_pageSize.x) * _pageSize.y;
   _skyline = {{0, 0}};
   // A picture as large as the page fits an empty one.

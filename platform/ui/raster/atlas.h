@@ -53,8 +53,8 @@ class Atlas {
 
   /// Lets go of the large pictures that nothing has shown for two seconds, or at once when it holds too much. Then
   /// starts afresh, and answers true, when the page has run over or too much has piled up. Regions found before are
-  /// of an older generation: they stay valid for the rest of the frame, and from the next one on draw transparent,
-  /// when every canvas that is drawn has looked them up again.
+  /// of an older generation, and must be looked up again before they are drawn: their textures are emptied at once,
+  /// or one of them holds the pictures of the new generation.
   bool Trim();
   int Generation() const { return _generation; }
   std::size_t PaintedCount() const { return _paintedCount; }
@@ -75,27 +75,20 @@ class Atlas {
     double LastHeld = 0;
   };
 
-  /// A texture of an older generation, emptied once nothing can still draw from it.
-  struct Retired {
-    std::weak_ptr<Texture> Texture;
-    /// When it was retired.
-    std::int64_t Frame = 0;
-  };
-
   AtlasRegion Store(const Key& key, PlacedBitmap painted);
   glm::ivec2 Reserve(glm::ivec2 size);
   /// The top left corner of the place on the page where the picture's bottom lies highest.
   std::optional<glm::ivec2> Fit(glm::ivec2 size);
   void ReleaseUnheldPictures();
   void StartAfresh();
-  void EmptyRetired();
 
   std::map<Key, AtlasRegion> _regions;
   std::shared_ptr<Texture> _page;
   /// Pages that ran over in this generation: regions still lie on them.
   std::vector<std::shared_ptr<Texture>> _fullPages;
   std::vector<Picture> _pictures;
-  std::vector<Retired> _retired;
+  /// The page of the generation before, until the next page takes it: the driver then holds one page, not two.
+  std::shared_ptr<Texture> _spare;
   /// From left to right, the first at column 0.
   std::vector<Skyline> _skyline;
   glm::ivec2 _pageSize{2048};

@@ -91,6 +91,22 @@ TEST_F(Drawing, ASolidHasTwoTonesAndAnOutlineAlsoInAMirror) {
   }
 }
 
+TEST_F(Drawing, FogThickensWithTheDistanceFromTheViewerInAFlatAndInADeepView) {
+  Make(R"({"Atmosphere": {"Horizon": "#0000ff", "FogRange": [20, 40], "FogDensity": 1}})");
+  const auto square = Square("#ff0000", Vec3(0));
+  for (const float flatSize : {5.0f, 0.0f}) {
+    camera->SetFlatSize(flatSize);
+    // The camera stands 10 before the origin.
+    for (const auto& [distance, red] : {std::pair(15.0f, 255), std::pair(30.0f, 128), std::pair(60.0f, 0)}) {
+      square->Owner().SetLocalPosition({0, 0, distance - 10});
+      square->Owner().SetLocalScale(Vec3(flatSize > 0 ? 5 : distance));
+      const Pixel seen = At(0, 0);
+      EXPECT_NEAR(seen.R, red, 2) << flatSize << " " << distance;
+      EXPECT_NEAR(seen.B, 255 - red, 2) << flatSize << " " << distance;
+    }
+  }
+}
+
 TEST_F(Drawing, OverridesWinOverTheMaterialAndThatOverGlobals) {
   const auto square = Square("#ffffff", Vec3(0));
   ShaderValues::Global().SetColor("_Color", {1, 0, 0});
@@ -195,6 +211,29 @@ TEST_F(Drawing, ADrawnMeshLeavesItsTrianglesToTheDriverAndSendsThemAgainToANewCo
   EXPECT_TRUE(IsNear(mesh.LocalBounds().Max, {1, 1, 0}));
   EXPECT_EQ(mesh.Section(0).Count, mesh.Contents().Indices.size());
   EXPECT_THAT(mesh.Contents().Vertices, testing::Each(testing::Field(&MeshVertex::Color, Red)));
+}
+
+TEST_F(Drawing, AMeshDrawsItsSectionsAlikeWithFewVerticesOrMoreThanTwoBytesCount) {
+  // Two quads after a run of unused vertices: the driver gets two-byte indices for the few, four for the many.
+  for (const std::uint32_t unused : {0u, 70000u}) {
+    const auto object = Make(R"({"MeshRenderer": {"Materials": ["Materials/Character", "Materials/Character"]}})");
+    MeshData& data = object->GetComponent<MeshRenderer>()->OwnMesh().Edit();
+    data.Vertices.resize(unused, MeshVertex{.Position = {0, 0, -50}});
+    for (const auto& [x, color] : {std::pair(-2.0f, Red), std::pair(2.0f, Green)}) {
+      const auto first = static_cast<std::uint32_t>(data.Vertices.size());
+      for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+        data.Vertices.push_back(
+            {.Position = {x + corner.x, corner.y, 0}, .Normal = {0, 0, -1}, .Color = color, .Glow = 255});
+      }
+      data.Sections.push_back({data.Indices.size(), 6});
+      data.AddQuad(first, first + 1, first + 2, first + 3);
+    }
+    EXPECT_EQ(At(-2, 0), Red) << unused;
+    EXPECT_EQ(At(2, 0), Green) << unused;
+    EXPECT_EQ(At(0, 0), Black) << unused;
+    object->Destroy();
+    Step();
+  }
 }
 
 TEST_F(Drawing, ATextureSentAheadLeavesItsPixelsWhenThereIsAContext) {

@@ -51,6 +51,47 @@ TEST_F(Painting, PicturesAreUprightWhateverTheirSource) {
   EXPECT_EQ(Draw()(960, 600), 0);
 }
 
+TEST_F(Painting, AFileGoesToTheDriverNoLargerThanItIsShown) {
+  // Stripes that are some two pixels wide at the smallest size shown, beside plain blue.
+  Bitmap picture(256, 256, {0, 0, 255, 255});
+  for (int x = 0; x < 128; x += 16) picture.Paste(Bitmap(8, 256, {255, 255, 255, 255}), x, 0);
+  const auto file = Texture::FromPng(picture.ToPng());
+  Show(R"("A": {"Rect": {"Anchor": "BottomLeft", "Size": 60, "Margin": 0}, "TextureImage": {}},
+          "Whole": {"Rect": {"Anchor": "BottomRight", "Size": 60, "Margin": 0}, "TextureImage": {}},
+          "B": {"Rect": {"Size": 30}, "TextureImage": {}})");
+  Get<TextureImage>("A").SetTexture(file);
+  auto whole = std::make_shared<Texture>(picture);
+  whole->SetFilter(TextureFilter::Reduced);
+  Get<TextureImage>("Whole").SetTexture(whole);
+  // Shown at the side of each step: the size of the copy it needs, as it grows and shrinks again.
+  const std::pair<int, int> steps[] = {{60, 64}, {20, 64}, {100, 128}, {200, 256}, {60, 256}};
+  for (const auto& [side, stored] : steps) {
+    Get<UiRect>("A").SetSizeDelta(Vec2(side));
+    Get<UiRect>("Whole").SetSizeDelta(Vec2(side));
+    const auto pixel = Draw();
+    EXPECT_EQ(file->StoredSize(), glm::ivec2(stored)) << side;
+    EXPECT_EQ(whole->StoredSize(), glm::ivec2(256)) << side;
+    // No different from the whole picture where it is shown.
+    for (const int x : {side / 8, side / 3, side * 2 / 3, side * 7 / 8}) {
+      const int y = side / 2, shown = pixel(x, y), expected = pixel(1920 - side + x, y);
+      for (const int channel : {0, 8, 16}) {
+        EXPECT_NEAR(shown >> channel & 0xff, expected >> channel & 0xff, 12) << side << " at " << x;
+      }
+    }
+    EXPECT_EQ(pixel(side * 7 / 8, side / 2), 0x0000ff) << side;
+  }
+  // Two that show it at once share the larger copy; one that is not from a file keeps its size.
+  const auto other = Texture::FromPng(picture.ToPng());
+  Get<TextureImage>("A").SetTexture(other);
+  Get<TextureImage>("B").SetTexture(other);
+  Get<TextureImage>("Whole").SetTexture(whole = std::make_shared<Texture>(picture));
+  Get<UiRect>("Whole").SetSizeDelta(Vec2(30));
+  const auto pixel = Draw();
+  EXPECT_EQ(other->StoredSize(), glm::ivec2(64));
+  EXPECT_EQ(whole->StoredSize(), glm::ivec2(256));
+  EXPECT_EQ(pixel(960, 540) & 0xff, 0xff);
+}
+
 TEST_F(Painting, MeshesLieBetweenWidgetsAndObeyTheClip) {
   const auto eye = Make(R"({"Camera": {}, "Position": [3, 8, -12], "Rotation": [25, 40, 0]})");
   Show(R"("Below": {"Image": {"Color": "#00f"}},
@@ -150,7 +191,8 @@ TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDe
   }
   Draw();
   EXPECT_LE(Atlas::Shared().PixelsHeld(), 2u * 2048 * 2048);
-  EXPECT_EQ(firstPage->Width(), 0);
+  // Emptied, or holding the pictures of the new generation in its place.
+  EXPECT_TRUE(firstPage->Width() == 0 || firstPage == Atlas::Shared().White().Page);
   const auto painted = Atlas::Shared().PaintedCount();
   root->Find("Kept")->SetActive(true);
   for (int i = 1; i < PerScreen; ++i) Get<Image>("S" + std::to_string(i)).SetSprite(nullptr);
@@ -161,19 +203,25 @@ TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDe
   EXPECT_EQ(Atlas::Shared().PaintedCount() - painted, 2u);
 }
 
-TEST_F(Painting, PagesOfAnOlderGenerationAreEmptiedInTheNextFrame) {
+TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGeneration) {
   const auto square = [](const std::string& color) {
     return Sprite::FromSvg(R"(<svg viewBox="0 0 1 1"><path d="M0 0H1V1H0" fill=")" + color + R"("/></svg>)");
   };
+  // Drawn before the canvas that runs over, from the page that this replaces.
+  const auto before = Make(R"({"Canvas": {"Order": -1}, "Children": {
+    "Kept": {"Rect": {"Anchor": "BottomLeft", "Size": 300, "Margin": 0}, "Image": {}}}})");
+  before->Find("Kept")->GetComponent<Image>()->SetSprite(square("#00f"));
   constexpr int PerScreen = 8;
-  std::string images = R"("Kept": {"Rect": {"Anchor": "BottomLeft", "Size": 300, "Margin": 0}, "Image": {}})";
+  std::string images;
   for (int i = 0; i < PerScreen; ++i)
-    images += R"(, "S)" + std::to_string(i) + R"(": {"Rect": {"Size": 400}, "Image": {}})";
+    images += fmt::format(R"({}"S{}": {{"Rect": {{"Size": 400}}, "Image": {{}}}})", i ? ", " : "", i);
   Show(images);
-  Get<Image>("Kept").SetSprite(square("#00f"));
   Draw();
   // Held as by something that is not drawn.
   const std::shared_ptr<Texture> page = Atlas::Shared().White().Page;
+  const std::shared_ptr<Texture> picture =
+      Sprite::FromSvg(R"(<svg viewBox="0 0 1 1"><path d="M0 0H1V1H0" fill="#fff"/></svg>)")->Region(1000).Page;
+  ASSERT_NE(picture, page);
   const int generation = Atlas::Shared().Generation();
   const std::string colors[] = {"#f00", "#0f0"};
   for (int screen = 0; Atlas::Shared().Generation() == generation; ++screen) {
@@ -181,14 +229,16 @@ TEST_F(Painting, PagesOfAnOlderGenerationAreEmptiedInTheNextFrame) {
     // Long enough for nothing of the screen before to be young.
     player.Wait(3);
     for (int i = 0; i < PerScreen; ++i) Get<Image>("S" + std::to_string(i)).SetSprite(square(colors[screen % 2]));
-    EXPECT_EQ(Draw()(960, 540), screen % 2 ? 0x00ff00 : 0xff0000);
-    // Canvases drawn before the fresh start in this frame may still sample it.
-    EXPECT_GT(page->Width(), 0);
+    const auto pixel = Draw();
+    EXPECT_EQ(pixel(960, 540), screen % 2 ? 0x00ff00 : 0xff0000);
+    EXPECT_EQ(pixel(150, 150), 0x0000ff) << screen;
   }
+  // The page that ran over, the one begun then, and the new generation's would otherwise be held together.
+  EXPECT_EQ(Atlas::Shared().PixelsHeld(), 2048u * 2048);
+  EXPECT_TRUE(page->Width() == 0 || page == Atlas::Shared().White().Page);
+  EXPECT_EQ(picture->Width(), 0);
   player.Step();
-  const auto pixel = Draw();
-  EXPECT_EQ(page->Width(), 0);
-  EXPECT_EQ(pixel(150, 150), 0x0000ff);
+  EXPECT_EQ(Draw()(150, 150), 0x0000ff);
 }
 
 TEST_F(Painting, LargePicturesThatNothingShowsGoAtOnceWhenTheyPassTheBudget) {
