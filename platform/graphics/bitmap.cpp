@@ -92,6 +92,18 @@ void Bitmap::Unpremultiply() {
   }
 }
 
+Bitmap Bitmap::FromPngPremultiplied(std::string_view bytes) {
+  Bitmap pixels = FromPng(bytes);
+  pixels.Premultiply();
+  return pixels;
+}
+
+int Bitmap::HalvingsKeeping(glm::ivec2 size, Vec2 least) {
+  int halvings = 0;
+  for (glm::ivec2 half = size / 2; half.x >= least.x && half.y >= least.y; half /= 2) ++halvings;
+  return halvings;
+}
+
 Bitmap Bitmap::Halved() const {
   Bitmap half(Width / 2, Height / 2);
   for (int y = 0; y < half.Height; ++y) {

@@ -32,6 +32,8 @@ struct Bitmap {
 
   /// Throws a `FormatException` for anything but a PNG file.
   static Bitmap FromPng(std::string_view bytes);
+  /// As textures hold a file's pixels: see `Premultiply`.
+  static Bitmap FromPngPremultiplied(std::string_view bytes);
   std::string ToPng() const;
 
   Pixel& At(int x, int y);
@@ -45,6 +47,9 @@ struct Bitmap {
   void Unpremultiply();
   /// Half the width and height, each pixel the mean of four.
   Bitmap Halved() const;
+  /// How often a picture of this size can be halved and stay at least `least` wide and high: a smaller copy that still
+  /// looks the same where it is shown that large.
+  static int HalvingsKeeping(glm::ivec2 size, Vec2 least);
 };
 
 }  // namespace Zendra::Vantorra::Platform

@@ -106,9 +106,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string bytes) {
-  Bitmap pixels = Bitmap::FromPng(bytes);
-  pixels.Premultiply();
-  auto texture = std::make_shared<Texture>(std::move(pixels));
+  auto texture = std::make_shared<Texture>(Bitmap::FromPngPremultiplied(bytes));
   texture->SetFilter(TextureFilter::Reduced);
   texture->_file = std::move(bytes);
   return texture;
@@ -160,9 +158,7 @@ void Texture::ShownAt(Vec2 pixels) const {
   if (_file.empty()) return;
   // Below this a copy saves nothing worth a pass over the file.
   constexpr float LeastSide = 8;
-  const Vec2 least = glm::max(pixels, Vec2(LeastSide));
-  int halvings = 0;
-  for (glm::ivec2 half = _size / 2; half.x >= least.x && half.y >= least.y; half /= 2) ++halvings;
+  const int halvings = Bitmap::HalvingsKeeping(_size, glm::max(pixels, Vec2(LeastSide)));
   if (_halvings && halvings >= *_halvings) return;
   // Pixels that still wait for the driver are whole.
   if (_isStale) {
@@ -173,9 +169,7 @@ void Texture::ShownAt(Vec2 pixels) const {
 }
 
 void Texture::Reread(int halvings) const {
-  Bitmap pixels = Bitmap::FromPng(_file);
-  pixels.Premultiply();
-  _pixels = std::move(pixels);
+  _pixels = Bitmap::FromPngPremultiplied(_file);
   _pasted.clear();
   _halvings = halvings;
   _texture.Reset();

@@ -120,7 +120,7 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
   if (_isSoft) side = std::min(side, Atlas::RasterSize(std::max(_size.x, _size.y)));
   if (!_png.empty()) {
     side = static_cast<int>(std::max(_size.x, _size.y));
-    for (int half = side / 2; half >= std::max(shown, 8.0f); half = side / 2) side = half;
+    side >>= Bitmap::HalvingsKeeping(glm::ivec2(side), Vec2(std::max(shown, 8.0f)));
   }
   return Atlas::Shared().Find({_source, side}, [&] { return PlacedBitmap{Paint(side)}; });
 }
@@ -128,8 +128,7 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
 Bitmap Sprite::Paint(int longestSide) const {
   if (!_svg.empty()) return PaintSvg(_svg, glm::ivec2(longestSide));
   if (_png.empty()) return PaintSymbol(longestSide);
-  Bitmap picture = Bitmap::FromPng(_png);
-  picture.Premultiply();
+  Bitmap picture = Bitmap::FromPngPremultiplied(_png);
   while (std::max(picture.Width, picture.Height) > longestSide) picture = picture.Halved();
   return picture;
 }
