@@ -35,14 +35,19 @@ class VertexBuffer {
 
   VertexBuffer(std::size_t vertexSize, std::vector<VertexAttribute> attributes);
 
+  /// Also forgets the variant.
   void Set(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, Copy copy = Copy::Kept);
   template <class Vertex>
   void Set(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices, Copy copy = Copy::Kept) {
     Set(std::as_bytes(std::span(vertices)), indices, copy);
   }
+  /// Another look at the same vertices without a second copy of them: the indices in `ranges` read the attribute of
+  /// that number from `values` instead, one to a vertex, as tightly packed as the attribute's type allows. Call it
+  /// after `Set`; the copy of the values follows its rule.
+  void SetVariant(std::size_t attribute, std::span<const std::byte> values, std::vector<IndexRange> ranges);
 
   /// Whether the triangles are in main memory, waiting for the driver or kept.
-  bool HasCopy() const { return !_vertices.empty() || !_indices.empty(); }
+  bool HasCopy() const { return !_vertices.empty() || !_indices.empty() || !_variantValues.empty(); }
   /// True when the copy was dropped and the context that held the triangles is gone.
   bool NeedsContents() const { return _isDropped && !_vertexStore.IsLive(); }
   std::size_t IndexCount() const { return NeedsContents() ? 0 : _indexCount; }
@@ -50,8 +55,10 @@ class VertexBuffer {
  private:
   friend class DrawContext;
   void Bind() const;
-  /// Of the bound buffer.
+  /// Of the bound buffer. A range that reaches into the variant's takes several draws.
   void DrawTriangles(IndexRange range) const;
+  /// Points the bound vertex array's attributes at the vertex store; in the variant's array, one at the variant's.
+  void PointAttributes(bool isVariant) const;
 
   std::size_t _vertexSize;
   std::vector<VertexAttribute> _attributes;
@@ -65,6 +72,13 @@ class VertexBuffer {
   mutable GpuHandle _array{GpuHandle::Kind::VertexArray};
   mutable GpuHandle _vertexStore{GpuHandle::Kind::Buffer};
   mutable GpuHandle _indexStore{GpuHandle::Kind::Buffer};
+
+  std::size_t _variantAttribute = 0;
+  /// By their first index.
+  std::vector<IndexRange> _variantRanges;
+  mutable std::vector<std::byte> _variantValues;
+  mutable GpuHandle _variantArray{GpuHandle::Kind::VertexArray};
+  mutable GpuHandle _variantStore{GpuHandle::Kind::Buffer};
 };
 
 }  // namespace Zendra::Vantorra::Platform

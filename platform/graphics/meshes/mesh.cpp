@@ -18,6 +18,8 @@ namespace {
 constexpr float LargestForCloseUp = 12;
 constexpr float CloseUpDetail = 2;
 
+using Traits = std::array<std::uint8_t, 4>;
+
 /// A `MeshVertex` as the driver keeps it: the normal in shorts and the texture coordinates in halves, which the
 /// shaders cannot tell from the floats, at four fifths of the size.
 struct PackedVertex {
@@ -25,9 +27,15 @@ struct PackedVertex {
   std::array<std::int16_t, 4> Normal;
   std::array<std::uint16_t, 2> Uv;
   Pixel Color;
-  std::array<std::uint8_t, 4> Traits;
+  /// Joint, outline, element and glow; the outline only where outlines are drawn.
+  Traits Of;
 };
 static_assert(sizeof(PackedVertex) == 32);
+constexpr std::size_t TraitsAttribute = 4;
+
+Traits TraitsOf(const MeshVertex& vertex, bool isOutline) {
+  return {vertex.Joint, isOutline ? vertex.Outline : std::uint8_t{0}, vertex.Element, vertex.Glow};
+}
 
 std::vector<PackedVertex> Packed(const std::vector<MeshVertex>& vertices) {
   std::vector<PackedVertex> packed;
@@ -38,7 +46,7 @@ std::vector<PackedVertex> Packed(const std::vector<MeshVertex>& vertices) {
                       {normal.x, normal.y, normal.z, 0},
                       {glm::packHalf1x16(vertex.Uv.x), glm::packHalf1x16(vertex.Uv.y)},
                       vertex.Color,
-                      {vertex.Joint, vertex.Outline, vertex.Element, vertex.Glow}});
+                      TraitsOf(vertex, false)});
   }
   return packed;
 }
@@ -55,7 +63,7 @@ Mesh::Mesh(MeshData data)
                                      {offsetof(PackedVertex, Normal), 3, VertexAttribute::Type::SignedShort},
                                      {offsetof(PackedVertex, Uv), 2, VertexAttribute::Type::Half},
                                      {offsetof(PackedVertex, Color), 4, VertexAttribute::Type::Byte},
-                                     {offsetof(PackedVertex, Traits), 4, VertexAttribute::Type::Byte}}) {}
+                                     {offsetof(PackedVertex, Of), 4, VertexAttribute::Type::Byte}}) {}
 
 Mesh::Mesh(std::shared_ptr<const Model> source, float detail) : Mesh() {
   _source = std::move(source);
@@ -116,7 +124,14 @@ const Mesh::Summary& Mesh::Summarized() const {
 const VertexBuffer& Mesh::Buffer() const {
   if (std::exchange(_isBufferStale, false) || _buffer.NeedsContents()) {
     Summarized();
-    _buffer.Set(Packed(Contents().Vertices), Contents().Indices, VertexBuffer::Copy::Dropped);
+    const MeshData& data = Contents();
+    _buffer.Set(Packed(data.Vertices), data.Indices, VertexBuffer::Copy::Dropped);
+    if (!data.Outlines.empty()) {
+      std::vector<Traits> outlined;
+      outlined.reserve(data.Vertices.size());
+      for (const MeshVertex& vertex : data.Vertices) outlined.push_back(TraitsOf(vertex, true));
+      _buffer.SetVariant(TraitsAttribute, std::as_bytes(std::span(outlined)), data.Outlines);
+    }
     if (_source) _data.reset();
   }
   return _buffer;

@@ -29,7 +29,7 @@ struct MeshVertex {
   /// Not multiplied by its alpha.
   Pixel Color{255, 255, 255, 255};
   std::uint8_t Joint = 0;
-  /// Above 0 for the inside-out copy of a solid that draws its outline.
+  /// How far the vertex is pushed out along its normal where `MeshData::Outlines` draw it.
   std::uint8_t Outline = 0;
   /// How much the colour is a shade of the material's element colour, mid grey being that colour itself.
   std::uint8_t Element = 0;
@@ -50,6 +50,9 @@ struct MeshData {
   std::vector<std::uint32_t> Indices;
   /// Section n is drawn with a renderer's material n. Without sections all is one.
   std::vector<IndexRange> Sections;
+  /// Ranges of the indices that draw outlines: solids inside out, from their own vertices, pushed out by their
+  /// `Outline` and darkened.
+  std::vector<IndexRange> Outlines;
   std::vector<MeshJoint> Joints;
 
   /// Joins four vertices, given clockwise, by two triangles.

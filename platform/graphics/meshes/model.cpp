@@ -7,6 +7,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <ranges>
 
 #include "platform/assets/data.h"
 
@@ -180,37 +181,39 @@ int Model::JointNumber(const std::string& name, const Mat4& placement) {
 }
 
 MeshData Model::Build(float detail) const {
-  // Outlines come last in their section, where the solids have already hidden most of their pixels.
+  // Outlines come last in their section, where the solids have already hidden most of their pixels. Each draws its
+  // solid's vertices again, in the reverse order.
   struct Section {
     MeshData Solids;
-    MeshData Outlines;
+    std::vector<std::uint32_t> Outlines;
   };
   std::vector<Section> sections;
   for (const PlacedSolid& solid : _solids) {
     MeshData piece = Tessellate(solid.Shape, solid.Form, solid.Placement, solid.Detail * detail);
+    const auto outline = static_cast<std::uint8_t>(std::ceil(Clamp01(solid.Outline / MeshVertex::WidestOutline) * 255));
     for (MeshVertex& vertex : piece.Vertices) {
       const float height = vertex.Uv.y;
       vertex.Color = Pixel::Of(Lerp(Stored(solid.Bottom), Stored(solid.Top), height));
       vertex.Joint = solid.Joint;
+      vertex.Outline = outline;
       vertex.Element = Lerp(solid.Bottom.Name.empty() ? 0.0f : 255.0f, solid.Top.Name.empty() ? 0.0f : 255.0f, height);
       vertex.Glow = Clamp01(solid.Glow) * 255;
     }
     if (std::ssize(sections) <= solid.Material) sections.resize(solid.Material + 1);
-    Append(sections[solid.Material].Solids, piece);
-    if (solid.Outline <= 0) continue;
-
-    std::ranges::reverse(piece.Indices);
-    for (MeshVertex& vertex : piece.Vertices) {
-      vertex.Outline = std::ceil(Clamp01(solid.Outline / MeshVertex::WidestOutline) * 255);
-    }
-    Append(sections[solid.Material].Outlines, piece);
+    Section& section = sections[solid.Material];
+    const auto first = static_cast<std::uint32_t>(section.Solids.Vertices.size());
+    Append(section.Solids, piece);
+    if (outline == 0) continue;
+    for (const std::uint32_t index : piece.Indices | std::views::reverse) section.Outlines.push_back(first + index);
   }
 
   MeshData mesh{.Joints = _joints};
   for (const Section& section : sections) {
     const std::size_t first = mesh.Indices.size();
+    const auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
     Append(mesh, section.Solids);
-    Append(mesh, section.Outlines);
+    if (!section.Outlines.empty()) mesh.Outlines.push_back({mesh.Indices.size(), section.Outlines.size()});
+    for (const std::uint32_t index : section.Outlines) mesh.Indices.push_back(base + index);
     mesh.Sections.push_back({first, mesh.Indices.size() - first});
   }
   return mesh;

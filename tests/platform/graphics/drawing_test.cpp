@@ -91,6 +91,30 @@ TEST_F(Drawing, ASolidHasTwoTonesAndAnOutlineAlsoInAMirror) {
   }
 }
 
+TEST_F(Drawing, OutlinesFollowTheirSolidsInEverySectionOnJointsAndIntoANewContext) {
+  // A ball on a joint at the left, one in the second section at the right; each outline reaches 0.5 beyond it.
+  const auto figure = Make(R"({"Children": {"Arm": {"Position": [-2.5, 0, 0]}, "Body": {"SkinnedMeshRenderer": {
+    "Materials": ["Materials/Character", "Materials/Character"], "Mesh": {"Color": "#c8c8c8", "Outline": 0.5, "Parts": [
+      {"Shape": "Ball", "HalfSize": 1.5, "Position": [-2.5, 0, 0], "Joint": "Arm"},
+      {"Shape": "Ball", "HalfSize": 1.5, "Position": [2.5, 0, 0], "Material": 1}]}}}}})");
+  const auto isOutline = [](Pixel pixel) { return std::abs(pixel.R - 45) <= 2 && pixel.B > pixel.R; };
+  for (int context = 0; context < 2; ++context) {
+    figure->Find("Arm")->SetLocalPosition({-2.5f, 0, 0});
+    for (const float x : {-2.5f, 2.5f}) {
+      EXPECT_EQ(At(x, 0.5f), (Pixel{200, 200, 200, 255})) << x;
+      EXPECT_TRUE(isOutline(At(x + 1.75f, 0))) << x;
+      EXPECT_TRUE(isOutline(At(x - 1.75f, 0))) << x;
+      EXPECT_EQ(At(x, 2.25f), Black) << x;
+    }
+    figure->Find("Arm")->SetLocalPosition({-2.5f, 2, 0});
+    EXPECT_TRUE(isOutline(At(-2.5f, 3.75f)));
+    EXPECT_EQ(At(-2.5f, -1.75f), Black);
+    EXPECT_TRUE(isOutline(At(2.5f, -1.75f)));
+    window.reset();
+    window.emplace(SmallWindow);
+  }
+}
+
 TEST_F(Drawing, FogThickensWithTheDistanceFromTheViewerInAFlatAndInADeepView) {
   Make(R"({"Atmosphere": {"Horizon": "#0000ff", "FogRange": [20, 40], "FogDensity": 1}})");
   const auto square = Square("#ff0000", Vec3(0));

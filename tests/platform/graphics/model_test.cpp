@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "platform/graphics/renderers/mesh_renderer.h"
 #include "tests/platform/graphics/graphics_fixture.h"
 
@@ -14,9 +16,9 @@ class Models : public GraphicsFixture {
 };
 
 /// Negative when the triangles face inwards, and dependent on the origin when the surface has holes.
-float VolumeOf(const MeshData& mesh, Vec3 origin) {
+float VolumeOf(const MeshData& mesh, Vec3 origin, IndexRange range = {}) {
   float volume = 0;
-  for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
+  for (std::size_t i = range.First; i < std::min(range.First + range.Count, mesh.Indices.size()); i += 3) {
     const auto corner = [&](int n) { return mesh.Vertices.at(mesh.Indices[i + n]).Position - origin; };
     volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
   }
@@ -43,6 +45,31 @@ TEST_F(Models, SolidsAreClosedAndFaceOutwardsAlsoWhenMirrored) {
     MeshData swollen = mesh;
     for (MeshVertex& vertex : swollen.Vertices) vertex.Position += vertex.Normal * 0.02f;
     EXPECT_GT(VolumeOf(swollen, Vec3(0)), VolumeOf(mesh, Vec3(0)));
+  }
+}
+
+TEST_F(Models, AnOutlineIsItsSolidInsideOutFromTheSameVertices) {
+  const std::string parts =
+      R"("Parts": [{"Shape": "Ball", "Scale": [-1, 1, 1]}, {"Shape": "Quad", "Position": [3, 0, 0]},
+    {"Shape": "Box", "Position": [6, 0, 0], "Color": "#ffffff80"}, {"Shape": "Drum", "Position": [9, 0, 0]}]})";
+  const MeshData plain = MeshOf(R"({"Outline": 0, )" + parts)->Contents();
+  const MeshData outlined = MeshOf(R"({"Outline": 0.255, )" + parts)->Contents();
+  ASSERT_EQ(outlined.Vertices.size(), plain.Vertices.size());
+  ASSERT_EQ(outlined.Sections.size(), 2);
+  // The flat quad and the translucent box have none.
+  ASSERT_EQ(outlined.Outlines.size(), 1);
+  const IndexRange solids = outlined.Sections[0], outlines = outlined.Outlines[0];
+  EXPECT_EQ(outlines.First + outlines.Count, solids.First + solids.Count);
+  const IndexRange withoutOutlines{solids.First, outlines.First - solids.First};
+  EXPECT_EQ(withoutOutlines.Count, plain.Sections[0].Count);
+  EXPECT_NEAR(VolumeOf(outlined, Vec3(0), withoutOutlines), 4.19f + 5.8f, 1);
+  EXPECT_NEAR(VolumeOf(outlined, Vec3(0), outlines), -VolumeOf(outlined, Vec3(0), withoutOutlines), 1e-3f);
+
+  std::set<std::uint32_t> drawnAsOutlines(outlined.Indices.begin() + outlines.First,
+                                          outlined.Indices.begin() + outlines.First + outlines.Count);
+  for (std::uint32_t i = 0; i < outlined.Vertices.size(); ++i) {
+    EXPECT_EQ(outlined.Vertices[i].Position, plain.Vertices[i].Position);
+    EXPECT_EQ(outlined.Vertices[i].Outline, drawnAsOutlines.contains(i) ? 128 : 0);
   }
 }
 
