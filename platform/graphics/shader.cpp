@@ -64,11 +64,13 @@ void AttachStage(GLuint program, GLenum stage, const std::string& name, const st
 std::string WhatItDoes(const std::string& source) {
   std::string essence;
   std::istringstream lines(source);
+  // A line that ends in a backslash goes on into the next, whatever that holds.
+  bool isContinued = false;
   for (std::string line; std::getline(lines, line);) {
     const std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos) continue;
-    // A comment that ends in a backslash goes on into the next line.
-    if (line.compare(start, 2, "//") == 0 && line.back() != '\\') continue;
+    const bool isEmpty = start == std::string::npos || (line.compare(start, 2, "//") == 0 && line.back() != '\\');
+    if (isEmpty && !isContinued) continue;
+    isContinued = !line.empty() && line.back() == '\\';
     essence += line + '\n';
   }
   return essence;
