@@ -7,10 +7,12 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 
 #include "commons/errors.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/register_type.h"
+#include "platform/core/engine.h"
 #include "platform/graphics/texture.h"
 #include "platform/graphics/window.h"
 
@@ -18,6 +20,7 @@ namespace Zendra::Vantorra::Platform {
 namespace {
 
 constexpr std::string_view Folder = "Shaders/";
+constexpr std::array<std::string_view, 3> StencilProperties{"_StencilRef", "_StencilComp", "_StencilOp"};
 
 template <class T>
 T Choose(const std::string& word, const std::map<std::string, T>& choices) {
@@ -57,6 +60,22 @@ void AttachStage(GLuint program, GLenum stage, const std::string& name, const st
   if (!isCompiled) throw GraphicsException(fmt::format("Shader \"{}\" does not compile: {}", name, log.data()));
 }
 
+/// The code without its blank lines and those that hold only a comment, which change nothing that it does.
+std::string WhatItDoes(const std::string& source) {
+  std::string essence;
+  std::istringstream lines(source);
+  // A line that ends in a backslash goes on into the next, whatever that holds.
+  bool isContinued = false;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    const bool isEmpty = start == std::string::npos || (line.compare(start, 2, "//") == 0 && line.back() != '\\');
+    if (isEmpty && !isContinued) continue;
+    isContinued = !line.empty() && line.back() == '\\';
+    essence += line + '\n';
+  }
+  return essence;
+}
+
 Vec4 AsVector(const ShaderValue& value) {
   if (const float* number = std::get_if<float>(&value)) return Vec4(*number);
   const Vec4* vector = std::get_if<Vec4>(&value);
@@ -76,9 +95,48 @@ Vec4 AsVector(const ShaderValue& value) {
 
 }  // namespace
 
+struct Shader::Program {
+  GpuHandle Handle{GpuHandle::Kind::Program};
+  std::vector<Uniform> Uniforms;
+  int JointsLocation = -1;
+  double UsedAt = 0;
+
+  /// By the code that it runs.
+  static std::unordered_map<std::string, std::weak_ptr<Program>>& All() {
+    static std::unordered_map<std::string, std::weak_ptr<Program>> programs;
+    return programs;
+  }
+
+  /// Hands back, once a second, the programs that nothing has drawn with for a while. A screen seldom comes back so
+  /// soon, and then its programs link again in a millisecond or two, as the driver keeps what it compiled on disk.
+  static void ReleaseIdle(double now) {
+    constexpr double IdleSeconds = 30;
+    static double releasedAt = 0;
+    // A new engine's clock starts again from 0.
+    if (now >= releasedAt && now - releasedAt < 1) return;
+    releasedAt = now;
+    for (const auto& [code, shared] : All()) {
+      const auto program = shared.lock();
+      if (!program || !program->Handle.IsLive()) continue;
+      program->UsedAt = std::min(program->UsedAt, now);
+      if (now - program->UsedAt > IdleSeconds) program->Handle.Reset();
+    }
+  }
+};
+
 Shader::Shader(std::string name, std::string_view source) : _shaderName(std::move(name)) {
   std::istringstream lines{std::string(source)};
   for (std::string line; std::getline(lines, line);) _source += ReadLine(line) + '\n';
+
+  // The same code declares the same uniforms, so the program's list serves all that share it.
+  auto& programs = Program::All();
+  const std::string code = WhatItDoes(_source);
+  if (const auto found = programs.find(code); found != programs.end()) _program = found->second.lock();
+  if (_program) return;
+  std::erase_if(programs, [](const auto& entry) { return entry.second.expired(); });
+  _program = std::make_shared<Program>();
+  _program->Uniforms = _uniforms;
+  programs.emplace(code, _program);
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
@@ -107,8 +165,17 @@ std::string Shader::ReadLine(const std::string& line) {
   if (const std::size_t equals = line.find('='); equals < line.find(';')) {
     _defaults.Set(second, ReadDefault(line.substr(equals + 1)));
   }
-  if (!HasProperty(second)) _uniforms.push_back({second, second, type});
-  return fmt::format("uniform {} {};", first, second);
+  const auto declared = std::ranges::find(_uniforms, PropertyId(second), &Uniform::Id);
+  if (declared == _uniforms.end()) {
+    _uniforms.push_back({second, second, type});
+    // The stencil's properties are draw state, which the code has no use for; without them, a card's mask and its
+    // pictures share the program of its frame.
+    if (std::ranges::find(StencilProperties, second) != StencilProperties.end()) return {};
+    return fmt::format("uniform {} {};", first, second);
+  }
+  if (declared->Of != type) throw FormatException(fmt::format("\"{}\" is declared again as another type", second));
+  // Only its default changes, so that the code stays that of the shader included, which can share its program.
+  return {};
 }
 
 std::string Shader::Include(const std::string& name) {
@@ -144,8 +211,8 @@ bool Shader::HasProperty(PropertyId property) const {
 }
 
 void Shader::Compile() const {
-  if (!_program.Ensure()) return;
-  const GLuint program = _program.Name();
+  if (!_program->Handle.Ensure()) return;
+  const GLuint program = _program->Handle.Name();
   try {
     AttachStage(program, GL_VERTEX_SHADER, _shaderName, _source);
     AttachStage(program, GL_FRAGMENT_SHADER, _shaderName, _source);
@@ -156,14 +223,14 @@ void Shader::Compile() const {
     glGetProgramInfoLog(program, log.size(), nullptr, log.data());
     if (!isLinked) throw GraphicsException(fmt::format("Shader \"{}\" does not link: {}", _shaderName, log.data()));
   } catch (const GraphicsException&) {
-    _program.Reset();
+    _program->Handle.Reset();
     throw;
   }
 
   glUseProgram(program);
-  _jointsLocation = glGetUniformLocation(program, "Joints");
+  _program->JointsLocation = glGetUniformLocation(program, "Joints");
   int unit = 0;
-  for (Uniform& uniform : _uniforms) {
+  for (Uniform& uniform : _program->Uniforms) {
     uniform.Location = glGetUniformLocation(program, uniform.Name.c_str());
     uniform.Sent.reset();
     if (uniform.Of == Uniform::Type::Sampler && uniform.Location >= 0) glUniform1i(uniform.Location, unit++);
@@ -172,10 +239,12 @@ void Shader::Compile() const {
 
 void Shader::Use(std::span<const ShaderValues* const> sources, std::span<const Mat4> joints) const {
   static const ShaderValue Unset = 0.0f;
+  _program->UsedAt = Time().Real;
+  Program::ReleaseIdle(_program->UsedAt);
   Compile();
-  glUseProgram(_program.Name());
+  glUseProgram(_program->Handle.Name());
   int unit = 0;
-  for (Uniform& uniform : _uniforms) {
+  for (Uniform& uniform : _program->Uniforms) {
     if (uniform.Location < 0) continue;
     const ShaderValue* value = FindIn(sources, uniform.Id);
     if (uniform.Of == Uniform::Type::Sampler) {
@@ -186,8 +255,9 @@ void Shader::Use(std::span<const ShaderValues* const> sources, std::span<const M
       uniform.Send(value ? *value : Unset);
     }
   }
-  if (_jointsLocation >= 0 && !joints.empty()) {
-    glUniformMatrix4fv(_jointsLocation, static_cast<GLsizei>(joints.size()), false, glm::value_ptr(joints.front()));
+  if (_program->JointsLocation >= 0 && !joints.empty()) {
+    glUniformMatrix4fv(_program->JointsLocation, static_cast<GLsizei>(joints.size()), false,
+                       glm::value_ptr(joints.front()));
   }
 }
 

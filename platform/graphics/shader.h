@@ -65,6 +65,8 @@ class Shader final : public Asset {
 
     void Send(const ShaderValue& value);
   };
+  /// The driver's program, which shaders of the same code share: each costs the driver about a megabyte.
+  struct Program;
 
   /// Notes what the line declares, and gives what the driver is to see of it.
   std::string ReadLine(const std::string& line);
@@ -77,9 +79,8 @@ class Shader final : public Asset {
   std::string _source;
   DrawState _state;
   ShaderValues _defaults;
-  mutable std::vector<Uniform> _uniforms;
-  mutable int _jointsLocation = -1;
-  mutable GpuHandle _program{GpuHandle::Kind::Program};
+  std::vector<Uniform> _uniforms;
+  std::shared_ptr<Program> _program;
 };
 
 }  // namespace Zendra::Vantorra::Platform

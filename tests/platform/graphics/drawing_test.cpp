@@ -1,9 +1,11 @@
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
 #include "platform/graphics/cameras/camera.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/renderers/line_renderer.h"
 #include "platform/graphics/renderers/mesh_renderer.h"
+#include "platform/graphics/shader.h"
 #include "platform/graphics/surface.h"
 #include "platform/graphics/texture.h"
 #include "platform/graphics/window.h"
@@ -42,6 +44,34 @@ class Drawing : public GraphicsFixture {
     return square->GetComponent<Renderer>();
   }
 
+  /// "Paint" shows its "_Tint"; "Paint On Top" has the same code, but for its comments, draw state and default.
+  void AddPaint() {
+    SystemOf<Assets>().AddBuiltIn({{"Shaders/Paint.glsl", R"(uniform mat4 ObjectToClip;
+                                      uniform vec4 _Tint = vec4(1, 0, 0, 1);
+                                      #ifdef VERTEX
+                                      layout(location = 0) in vec3 position;
+                                      void main() { gl_Position = ObjectToClip * vec4(position, 1); }
+                                      #else
+                                      out vec4 result;
+                                      void main() { result = _Tint; }
+                                      #endif)"},
+                                   {"Shaders/Paint On Top.glsl", R"(// Over what is nearer.
+                                      #pragma depth off
+                                      #pragma queue 3000
+                                      #include "Paint"
+                                      uniform vec4 _Tint = vec4(0, 1, 0, 1);)"}});
+  }
+
+  /// The driver's program that draws with the shader.
+  GLint ProgramOf(const std::string& shader) {
+    const auto square = Square("#ffffff", Vec3(0), fmt::format(R"({{"Shader": "{}"}})", shader));
+    At(0, 0);
+    square->Owner().DestroyNow();
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    return program;
+  }
+
   std::optional<Window> window{SmallWindow};
   Ref<Camera> camera =
       Make(R"({"Tag": "MainCamera", "Position": [0, 0, -10], "Camera": {"FlatSize": 5}})")->GetComponent<Camera>();
@@ -64,6 +94,56 @@ TEST_F(Drawing, ABrokenShaderIsReportedAndTheRestIsDrawn) {
   Square("#ff0000", {0, 0, 1});
   EXPECT_EQ(At(0, 0), Red);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Broken\" does not compile")));
+}
+
+TEST_F(Drawing, ShadersOfOneCodeShareAProgramYetKeepTheirOwnStateAndValues) {
+  AddPaint();
+  EXPECT_EQ(ProgramOf("Paint"), ProgramOf("Paint On Top"));
+  EXPECT_NE(ProgramOf("Paint"), ProgramOf("Effect"));
+
+  Square("#ffffff", {0, 0, 0}, R"({"Shader": "Paint", "_Tint": "#0000ff"})")->Owner().SetLocalScale(Vec3(3));
+  Square("#ffffff", {-1.5f, 0, 1}, R"({"Shader": "Paint"})");
+  Square("#ffffff", {1.5f, 0, 1}, R"({"Shader": "Paint On Top"})");
+  // Again, once each has sent its values: what one sent last must not pass for what the other sent.
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_EQ(At(-1.5f, 0), Blue);
+    EXPECT_EQ(At(1.5f, 0), Green);
+    EXPECT_EQ(At(0, 2), Blue);
+  }
+}
+
+TEST_F(Drawing, ShadersThatDifferOnlyInStateOrDefaultsShareAProgram) {
+  for (const auto& [first, second] : {std::pair{"Effect", "Effect On Top"},
+                                      {"Vantorra/Character Matcap", "Vantorra/Character Matcap HDR"},
+                                      {"Hidden/CardFrame", "Hidden/CardStencilMask"},
+                                      {"Hidden/CardFrame", "Hidden/CardContent"}}) {
+    EXPECT_EQ(ProgramOf(first), ProgramOf(second)) << second;
+  }
+}
+
+TEST_F(Drawing, AProgramThatNothingDrewWithForHalfAMinuteIsHandedBackAndLinkedAgainWhenNeeded) {
+  AddPaint();
+  const GLint paint = ProgramOf("Paint");
+  Square("#0000ff", Vec3(0));
+  Step(1, 20);
+  EXPECT_EQ(At(0, 0), Blue);
+  EXPECT_TRUE(glIsProgram(paint));
+  Step(1, 11);
+  EXPECT_EQ(At(0, 0), Blue);
+  EXPECT_FALSE(glIsProgram(paint));
+
+  // The same red as it was last sent, which the new program has not yet had.
+  Square("#ffffff", {0, 0, -1}, R"({"Shader": "Paint"})");
+  EXPECT_EQ(At(0, 0), Red);
+}
+
+TEST_F(Drawing, AShaderMayGiveWhatItIncludesOtherDefaultsButNotOtherTypes) {
+  SystemOf<Assets>().AddBuiltIn({{"Shaders/Base.glsl", "uniform float _Strength = 1;\n"}});
+  const Shader stronger("Stronger", "#include \"Base\"\nuniform float _Strength = 2;\n");
+  EXPECT_EQ(std::get<float>(*stronger.Defaults().Find("_Strength")), 2);
+  EXPECT_EQ(std::get<float>(*Shader::Find("Base")->Defaults().Find("_Strength")), 1);
+  EXPECT_THAT([] { Shader("Odd", "#include \"Base\"\nuniform vec4 _Strength;\n"); },
+              testing::ThrowsMessage<FormatException>(testing::HasSubstr("_Strength")));
 }
 
 TEST_F(Drawing, TheNearestLiveRendererOnTheCamerasLayersShows) {
