@@ -12,7 +12,6 @@
 #include "commons/errors.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/register_type.h"
-#include "platform/core/engine.h"
 #include "platform/graphics/texture.h"
 #include "platform/graphics/window.h"
 
@@ -99,29 +98,6 @@ struct Shader::Program {
   GpuHandle Handle{GpuHandle::Kind::Program};
   std::vector<Uniform> Uniforms;
   int JointsLocation = -1;
-  double UsedAt = 0;
-
-  /// By the code that it runs.
-  static std::unordered_map<std::string, std::weak_ptr<Program>>& All() {
-    static std::unordered_map<std::string, std::weak_ptr<Program>> programs;
-    return programs;
-  }
-
-  /// Hands back, once a second, the programs that nothing has drawn with for a while. A screen seldom comes back so
-  /// soon, and then its programs link again in a millisecond or two, as the driver keeps what it compiled on disk.
-  static void ReleaseIdle(double now) {
-    constexpr double IdleSeconds = 30;
-    static double releasedAt = 0;
-    // A new engine's clock starts again from 0.
-    if (now >= releasedAt && now - releasedAt < 1) return;
-    releasedAt = now;
-    for (const auto& [code, shared] : All()) {
-      const auto program = shared.lock();
-      if (!program || !program->Handle.IsLive()) continue;
-      program->UsedAt = std::min(program->UsedAt, now);
-      if (now - program->UsedAt > IdleSeconds) program->Handle.Reset();
-    }
-  }
 };
 
 Shader::Shader(std::string name, std::string_view source) : _shaderName(std::move(name)) {
@@ -129,7 +105,7 @@ Shader::Shader(std::string name, std::string_view source) : _shaderName(std::mov
   for (std::string line; std::getline(lines, line);) _source += ReadLine(line) + '\n';
 
   // The same code declares the same uniforms, so the program's list serves all that share it.
-  auto& programs = Program::All();
+  static std::unordered_map<std::string, std::weak_ptr<Program>> programs;
   const std::string code = WhatItDoes(_source);
   if (const auto found = programs.find(code); found != programs.end()) _program = found->second.lock();
   if (_program) return;
@@ -239,8 +215,6 @@ void Shader::Compile() const {
 
 void Shader::Use(std::span<const ShaderValues* const> sources, std::span<const Mat4> joints) const {
   static const ShaderValue Unset = 0.0f;
-  _program->UsedAt = Time().Real;
-  Program::ReleaseIdle(_program->UsedAt);
   Compile();
   glUseProgram(_program->Handle.Name());
   int unit = 0;

@@ -44,24 +44,6 @@ class Drawing : public GraphicsFixture {
     return square->GetComponent<Renderer>();
   }
 
-  /// "Paint" shows its "_Tint"; "Paint On Top" has the same code, but for its comments, draw state and default.
-  void AddPaint() {
-    SystemOf<Assets>().AddBuiltIn({{"Shaders/Paint.glsl", R"(uniform mat4 ObjectToClip;
-                                      uniform vec4 _Tint = vec4(1, 0, 0, 1);
-                                      #ifdef VERTEX
-                                      layout(location = 0) in vec3 position;
-                                      void main() { gl_Position = ObjectToClip * vec4(position, 1); }
-                                      #else
-                                      out vec4 result;
-                                      void main() { result = _Tint; }
-                                      #endif)"},
-                                   {"Shaders/Paint On Top.glsl", R"(// Over what is nearer.
-                                      #pragma depth off
-                                      #pragma queue 3000
-                                      #include "Paint"
-                                      uniform vec4 _Tint = vec4(0, 1, 0, 1);)"}});
-  }
-
   /// The driver's program that draws with the shader.
   GLint ProgramOf(const std::string& shader) {
     const auto square = Square("#ffffff", Vec3(0), fmt::format(R"({{"Shader": "{}"}})", shader));
@@ -97,7 +79,21 @@ TEST_F(Drawing, ABrokenShaderIsReportedAndTheRestIsDrawn) {
 }
 
 TEST_F(Drawing, ShadersOfOneCodeShareAProgramYetKeepTheirOwnStateAndValues) {
-  AddPaint();
+  // The same code as "Paint", but for its comments and draw state, and another default.
+  SystemOf<Assets>().AddBuiltIn({{"Shaders/Paint.glsl", R"(uniform mat4 ObjectToClip;
+                                    uniform vec4 _Tint = vec4(1, 0, 0, 1);
+                                    #ifdef VERTEX
+                                    layout(location = 0) in vec3 position;
+                                    void main() { gl_Position = ObjectToClip * vec4(position, 1); }
+                                    #else
+                                    out vec4 result;
+                                    void main() { result = _Tint; }
+                                    #endif)"},
+                                 {"Shaders/Paint On Top.glsl", R"(// Over what is nearer.
+                                    #pragma depth off
+                                    #pragma queue 3000
+                                    #include "Paint"
+                                    uniform vec4 _Tint = vec4(0, 1, 0, 1);)"}});
   EXPECT_EQ(ProgramOf("Paint"), ProgramOf("Paint On Top"));
   EXPECT_NE(ProgramOf("Paint"), ProgramOf("Effect"));
 
@@ -119,22 +115,6 @@ TEST_F(Drawing, ShadersThatDifferOnlyInStateOrDefaultsShareAProgram) {
                                       {"Hidden/CardFrame", "Hidden/CardContent"}}) {
     EXPECT_EQ(ProgramOf(first), ProgramOf(second)) << second;
   }
-}
-
-TEST_F(Drawing, AProgramThatNothingDrewWithForHalfAMinuteIsHandedBackAndLinkedAgainWhenNeeded) {
-  AddPaint();
-  const GLint paint = ProgramOf("Paint");
-  Square("#0000ff", Vec3(0));
-  Step(1, 20);
-  EXPECT_EQ(At(0, 0), Blue);
-  EXPECT_TRUE(glIsProgram(paint));
-  Step(1, 11);
-  EXPECT_EQ(At(0, 0), Blue);
-  EXPECT_FALSE(glIsProgram(paint));
-
-  // The same red as it was last sent, which the new program has not yet had.
-  Square("#ffffff", {0, 0, -1}, R"({"Shader": "Paint"})");
-  EXPECT_EQ(At(0, 0), Red);
 }
 
 TEST_F(Drawing, AShaderMayGiveWhatItIncludesOtherDefaultsButNotOtherTypes) {
