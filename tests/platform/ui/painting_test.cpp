@@ -4,6 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/raster/atlas.h"
+#include "platform/ui/sprite.h"
 #include "tests/platform/ui/canvas_test.h"
 
 namespace Zendra::Vantorra::Platform {
@@ -51,34 +52,46 @@ TEST_F(Painting, PicturesAreUprightWhateverTheirSource) {
   EXPECT_EQ(Draw()(960, 600), 0);
 }
 
-TEST_F(Painting, AFileGoesToTheDriverNoLargerThanItIsShown) {
+TEST_F(Painting, AFileOrAPaintedSpriteGoesToTheDriverNoLargerThanItIsShown) {
   // Stripes that are some two pixels wide at the smallest size shown, beside plain blue.
   Bitmap picture(256, 256, {0, 0, 255, 255});
-  for (int x = 0; x < 128; x += 16) picture.Paste(Bitmap(8, 256, {255, 255, 255, 255}), x, 0);
+  std::string stripes;
+  for (int x = 0; x < 128; x += 16) {
+    picture.Paste(Bitmap(8, 256, {255, 255, 255, 255}), x, 0);
+    stripes += fmt::format(R"(<path d="M{} 0h8v256h-8z" fill="#fff"/>)", x);
+  }
   const auto file = Texture::FromPng(picture.ToPng());
+  const auto painted =
+      Sprite::FromSvg(R"(<svg viewBox="0 0 256 256"><path d="M0 0h256v256H0z" fill="#00f"/>)" + stripes + "</svg>")
+          ->GetTexture();
   Show(R"("A": {"Rect": {"Anchor": "BottomLeft", "Size": 60, "Margin": 0}, "TextureImage": {}},
+          "Painted": {"Rect": {"Anchor": "TopLeft", "Size": 60, "Margin": 0}, "TextureImage": {}},
           "Whole": {"Rect": {"Anchor": "BottomRight", "Size": 60, "Margin": 0}, "TextureImage": {}},
           "B": {"Rect": {"Size": 30}, "TextureImage": {}})");
   Get<TextureImage>("A").SetTexture(file);
+  Get<TextureImage>("Painted").SetTexture(painted);
   auto whole = std::make_shared<Texture>(picture);
   whole->SetFilter(TextureFilter::Reduced);
   Get<TextureImage>("Whole").SetTexture(whole);
   // Shown at the side of each step: the size of the copy it needs, as it grows and shrinks again.
   const std::pair<int, int> steps[] = {{60, 64}, {20, 64}, {100, 128}, {200, 256}, {60, 256}};
   for (const auto& [side, stored] : steps) {
-    Get<UiRect>("A").SetSizeDelta(Vec2(side));
-    Get<UiRect>("Whole").SetSizeDelta(Vec2(side));
+    for (const char* name : {"A", "Painted", "Whole"}) Get<UiRect>(name).SetSizeDelta(Vec2(side));
     const auto pixel = Draw();
     EXPECT_EQ(file->StoredSize(), glm::ivec2(stored)) << side;
+    EXPECT_EQ(painted->StoredSize(), glm::ivec2(stored)) << side;
     EXPECT_EQ(whole->StoredSize(), glm::ivec2(256)) << side;
     // No different from the whole picture where it is shown.
     for (const int x : {side / 8, side / 3, side * 2 / 3, side * 7 / 8}) {
-      const int y = side / 2, shown = pixel(x, y), expected = pixel(1920 - side + x, y);
-      for (const int channel : {0, 8, 16}) {
-        EXPECT_NEAR(shown >> channel & 0xff, expected >> channel & 0xff, 12) << side << " at " << x;
+      const int y = side / 2, expected = pixel(1920 - side + x, y);
+      for (const int shown : {pixel(x, y), pixel(x, 1080 - side + y)}) {
+        for (const int channel : {0, 8, 16}) {
+          EXPECT_NEAR(shown >> channel & 0xff, expected >> channel & 0xff, 12) << side << " at " << x;
+        }
       }
     }
     EXPECT_EQ(pixel(side * 7 / 8, side / 2), 0x0000ff) << side;
+    EXPECT_EQ(pixel(side * 7 / 8, 1080 - side / 2), 0x0000ff) << side;
   }
   // Two that show it at once share the larger copy; one that is not from a file keeps its size.
   const auto other = Texture::FromPng(picture.ToPng());
