@@ -247,7 +247,8 @@ TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGeneration) 
     EXPECT_EQ(pixel(150, 150), 0x0000ff) << screen;
   }
   // The page that ran over, the one begun then, and the new generation's would otherwise be held together.
-  EXPECT_EQ(Atlas::Shared().PixelsHeld(), 2048u * 2048);
+  const glm::ivec2 pageSize = Atlas::Shared().White().Page->Size();
+  EXPECT_EQ(Atlas::Shared().PixelsHeld(), static_cast<std::size_t>(pageSize.x) * pageSize.y);
   EXPECT_TRUE(page->Width() == 0 || page == Atlas::Shared().White().Page);
   EXPECT_EQ(picture->Width(), 0);
   player.Step();
@@ -274,15 +275,15 @@ TEST_F(Painting, LargePicturesThatNothingShowsGoAtOnceWhenTheyPassTheBudget) {
 TEST(AtlasPacking, PicturesOfMixedSizesShareOnePageWithoutOverlapping) {
   Engine engine;
   Atlas atlas;
-  constexpr int Side = 2048;
-  // Letters and small icons, with a few larger pictures among them, covering three quarters of the page.
+  const glm::ivec2 page = atlas.White().Page->Size();
+  // Letters and small icons, with a few larger pictures among them, covering seven tenths of the page.
   std::uint32_t seed = 7;
   const auto next = [&](int least, int most) {
     seed = seed * 1664525u + 1013904223u;
     return least + static_cast<int>(seed >> 8) % (most - least + 1);
   };
   std::vector<AtlasRegion> regions;
-  for (std::size_t covered = 0; covered < Side * Side * 3 / 4;) {
+  for (std::size_t covered = 0; covered < static_cast<std::size_t>(page.x) * page.y * 7 / 10;) {
     const bool isLarge = next(0, 9) == 0;
     const glm::ivec2 size =
         isLarge ? glm::ivec2(next(100, 500), next(100, 500)) : glm::ivec2(next(6, 60), next(10, 70));
@@ -293,13 +294,12 @@ TEST(AtlasPacking, PicturesOfMixedSizesShareOnePageWithoutOverlapping) {
   std::vector<glm::ivec4> areas;
   for (const AtlasRegion& region : regions) {
     ASSERT_EQ(region.Page.get(), regions.front().Page.get());
-    const glm::ivec2 corner = glm::ivec2(glm::round(region.Uv.Min * float(Side))) - 1;
+    const glm::ivec2 corner = glm::ivec2(glm::round(region.Uv.Min * Vec2(page))) - 1;
     const glm::ivec2 end = corner + region.Size + 2;
-    ASSERT_TRUE(glm::all(glm::greaterThanEqual(corner, glm::ivec2(0))) &&
-                glm::all(glm::lessThanEqual(end, glm::ivec2(Side))));
+    ASSERT_TRUE(glm::all(glm::greaterThanEqual(corner, glm::ivec2(0))) && glm::all(glm::lessThanEqual(end, page)));
     areas.emplace_back(corner, end);
   }
-  EXPECT_EQ(regions.front().Page->Size(), glm::ivec2(Side));
+  EXPECT_EQ(regions.front().Page->Size(), page);
   for (std::size_t i = 0; i < areas.size(); ++i) {
     for (std::size_t j = i + 1; j < areas.size(); ++j) {
       const bool overlap =
@@ -307,6 +307,56 @@ TEST(AtlasPacking, PicturesOfMixedSizesShareOnePageWithoutOverlapping) {
       ASSERT_FALSE(overlap) << i << " and " << j;
     }
   }
+}
+
+TEST(AtlasPages, APageGrowsForAScreenThatNeedsMoreAndComesBackToItsFirstSizeLater) {
+  Engine engine;
+  Atlas atlas;
+  const glm::ivec2 first = atlas.White().Page->Size();
+  // Pictures of this side go four to a row, and three rows to the first page.
+  constexpr int Side = 500;
+  ASSERT_EQ(first, glm::ivec2(2048, 1536));
+  const auto newPictures = [](int count) {
+    std::vector<Atlas::Key> keys;
+    for (int i = 0; i < count; ++i) keys.push_back({Atlas::NewSource(), Side});
+    return keys;
+  };
+  // As a canvas draws a frame: it looks up all that it shows, again whenever the atlas starts afresh.
+  const auto drawFrame = [&](const std::vector<Atlas::Key>& shown) {
+    std::vector<AtlasRegion> regions;
+    do {
+      regions.clear();
+      for (const Atlas::Key& key : shown)
+        regions.push_back(atlas.Find(key, [] { return PlacedBitmap{Bitmap(Side, Side)}; }));
+    } while (atlas.Trim());
+    engine.Step(0.1);
+    atlas.Trim();
+    return regions;
+  };
+  const auto pageOf = [](const std::vector<AtlasRegion>& regions) {
+    for (const AtlasRegion& region : regions) EXPECT_EQ(region.Page, regions.front().Page);
+    return regions.front().Page;
+  };
+
+  // Fourteen need a page of four rows: it grows once, by its shorter side, and then holds them frame after frame.
+  const auto busy = newPictures(14);
+  const auto grown = pageOf(drawFrame(busy));
+  EXPECT_EQ(grown->Size(), glm::ivec2(2048, 2048));
+  const int generation = atlas.Generation();
+  for (int frame = 0; frame < 30; ++frame) EXPECT_EQ(pageOf(drawFrame(busy)), grown);
+  EXPECT_EQ(atlas.Generation(), generation);
+  // Only that page is held: those that the fresh starts left are gone.
+  EXPECT_EQ(atlas.PixelsHeld(), 2048u * 2048);
+
+  // Later screens need two each: once the grown page runs over, the next one is of the first size again.
+  std::vector<AtlasRegion> shown;
+  for (int screen = 0; atlas.Generation() == generation; ++screen) {
+    ASSERT_LT(screen, 4) << "The page never ran over";
+    const auto keys = newPictures(2);
+    for (int frame = 0; frame < 30; ++frame) shown = drawFrame(keys);
+  }
+  EXPECT_EQ(pageOf(shown)->Size(), first);
+  EXPECT_EQ(atlas.PixelsHeld(), static_cast<std::size_t>(first.x) * first.y);
 }
 
 TEST_F(Painting, ASoftPictureIsRasterisedNoLargerThanItsOwnSize) {
