@@ -113,6 +113,8 @@ std::shared_ptr<Texture> Texture::Painted(std::function<Bitmap()> paint) {
   auto texture = std::make_shared<Texture>(paint());
   texture->SetFilter(TextureFilter::Reduced);
   texture->_source = std::move(paint);
+  // Painted again when drawn: one that is never drawn then holds no pixels.
+  texture->_pixels = Bitmap();
   return texture;
 }
 
@@ -142,7 +144,7 @@ void Texture::Paste(Bitmap part, int x, int y) {
   }
   if (part.Pixels.empty()) return;
   // The driver's copy must be whole, and the source no longer tells what it holds.
-  if (_halvings.value_or(0) > 0) Reread(0);
+  if (_halvings.value_or(0) > 0 || IsUnpainted()) Reread(0);
   _source = nullptr;
   if (_pixels.Pixels.empty()) {
     _pasted.push_back({{x, y}, std::move(part)});
@@ -198,7 +200,7 @@ void Texture::Bind() const {
   if (isNew) {
     Allocate();
     _isLost |= _isOnlyInDriver;
-    _isStale = !_pixels.Pixels.empty();
+    _isStale = IsUnpainted() || !_pixels.Pixels.empty();
   }
   const bool hasNewPixels = _isStale || !_pasted.empty();
   if (!isNew && !hasNewPixels && !_isSamplingStale) return;
@@ -219,10 +221,11 @@ void Texture::Bind() const {
 void Texture::Allocate() const {
   const glm::ivec2 size = StoredSize();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  if (_pixels.Pixels.empty()) ClearStorage(size, GL_UNSIGNED_BYTE, sizeof(Pixel));
+  if (_pixels.Pixels.empty() && !IsUnpainted()) ClearStorage(size, GL_UNSIGNED_BYTE, sizeof(Pixel));
 }
 
 void Texture::UploadPixels() const {
+  if (IsUnpainted()) _pixels = _source();
   if (_source) _halvings = _halvings.value_or(0);
   Bitmap halved;
   for (int i = 0; i < _halvings.value_or(0); ++i) halved = (i ? halved : _pixels).Halved();

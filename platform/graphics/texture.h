@@ -34,7 +34,7 @@ class Texture : public Asset {
   /// larger than it is shown.
   static std::shared_ptr<Texture> FromPng(std::string bytes);
   /// Smoothly reduced, of the pixels that `paint` makes. It keeps `paint` in place of them, and calls it again when
-  /// it must go to the driver at another size, like a file (see `ShownAt`).
+  /// it is first drawn and whenever it must go to the driver at another size, like a file (see `ShownAt`).
   static std::shared_ptr<Texture> Painted(std::function<Bitmap()> paint);
 
   void Load(const Data& data) override;
@@ -45,7 +45,7 @@ class Texture : public Asset {
   /// The size of the driver's copy, smaller for a file shown smaller (see `ShownAt`).
   glm::ivec2 StoredSize() const;
 
-  /// Empty once the texture was drawn, unless it keeps its pixels, and for one made transparent.
+  /// Empty once the texture was drawn, unless it keeps its pixels, for one made transparent, and for a painted one.
   const Bitmap& Pixels() const { return _pixels; }
   void SetPixels(Bitmap pixels);
   /// Replaces the part whose top left pixel is (x, y), counted from the top left like a bitmap's.
@@ -89,6 +89,8 @@ class Texture : public Asset {
   void Upload(Bitmap& part, glm::ivec2 corner) const;
   /// Makes the pixels again, for a driver's copy halved that often.
   void Reread(int halvings) const;
+  /// Whether the driver lacks pixels that only its source can make.
+  bool IsUnpainted() const { return _isStale && _pixels.Pixels.empty(); }
 
   glm::ivec2 _size;
   /// What the driver lacks, or a copy that is kept.

@@ -68,6 +68,8 @@ TEST_F(Painting, AFileOrAPaintedSpriteGoesToTheDriverNoLargerThanItIsShown) {
           "Painted": {"Rect": {"Anchor": "TopLeft", "Size": 60, "Margin": 0}, "TextureImage": {}},
           "Whole": {"Rect": {"Anchor": "BottomRight", "Size": 60, "Margin": 0}, "TextureImage": {}},
           "B": {"Rect": {"Size": 30}, "TextureImage": {}})");
+  // Painted when drawn, and not before.
+  EXPECT_TRUE(painted->Pixels().Pixels.empty());
   Get<TextureImage>("A").SetTexture(file);
   Get<TextureImage>("Painted").SetTexture(painted);
   auto whole = std::make_shared<Texture>(picture);
