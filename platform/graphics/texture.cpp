@@ -106,7 +106,11 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string bytes) {
-  return Painted([file = std::move(bytes)] { return Bitmap::FromPngPremultiplied(file); });
+  auto texture = std::make_shared<Texture>(Bitmap::FromPngPremultiplied(bytes));
+  texture->SetFilter(TextureFilter::Reduced);
+  // Its pixels stay until it is drawn: reading the file again then would hold up the frame that first shows it.
+  texture->_source = [file = std::move(bytes)] { return Bitmap::FromPngPremultiplied(file); };
+  return texture;
 }
 
 std::shared_ptr<Texture> Texture::Painted(std::function<Bitmap()> paint) {
