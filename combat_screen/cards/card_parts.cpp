@@ -4,8 +4,11 @@
 #include "commons/guards.h"
 #include "platform/assets/register_type.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/meshes/mesh.h"
+#include "platform/graphics/renderers/mesh_renderer.h"
 #include "platform/graphics/renderers/renderer.h"
 #include "platform/timeline/timeline_director.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/sprite.h"
 
 namespace Zendra::Vantorra::Game::Core::Combats {
@@ -76,8 +79,36 @@ void SetInstancedCardProperties::PushMarkers() {
   }
 }
 
-void CardPicture::OnWake() {
+void CardPicture::SetSprite(std::shared_ptr<Sprite> sprite) {
+  _sprite = std::move(sprite);
   Owner().GetComponent<Renderer>()->OwnMaterial().SetMainTexture(Deref(_sprite, "The picture's sprite").GetTexture());
+}
+
+void CardPicture::OnWake() {
+  // A card's icon comes with its ability.
+  if (_sprite) SetSprite(_sprite);
+}
+
+void CardPicture::OnEnable() {
+  _beginFrame = SystemOf<Graphics>().OnBeforeRender.Subscribe([this] { TellShownSize(); });
+}
+
+void CardPicture::TellShownSize() {
+  const auto canvas = Canvas::Of(Owner());
+  const auto renderer = Owner().GetComponent<MeshRenderer>();
+  if (!_sprite || !canvas || !renderer->IsLive() || !renderer->SharedMesh()) return;
+  // The picture covers the quad: its texels run along the quad's sides, however the quad is turned.
+  const Bounds& quad = renderer->SharedMesh()->LocalBounds();
+  const Mat4& toWorld = Owner().WorldMatrix();
+  const auto seen = [&](float x, float y) {
+    return canvas->ToScreenPoint(Vec3(toWorld * Vec4(x, y, quad.Center().z, 1)));
+  };
+  const Vec2 min(quad.Min), max(quad.Max);
+  const Vec2 shown(std::max(glm::distance(seen(min.x, min.y), seen(max.x, min.y)),
+                            glm::distance(seen(min.x, max.y), seen(max.x, max.y))),
+                   std::max(glm::distance(seen(min.x, min.y), seen(min.x, max.y)),
+                            glm::distance(seen(max.x, min.y), seen(max.x, max.y))));
+  _sprite->GetTexture()->ShownAt(shown);
 }
 
 }  // namespace Zendra::Vantorra::Game::Core::Combats

@@ -72,11 +72,20 @@ class SetInstancedCardProperties final : public Component {
                        (_update, _markerLeft, _markerRight, _cardBrightness, _cardGrayscale))
 };
 
-/// Makes a sprite the main texture of its object's renderer, so that a frame can be drawn as an SVG file.
+/// Makes a sprite the main texture of its object's renderer, so that a frame can be drawn as an SVG file. Before each
+/// frame it tells the texture how large the renderer is on the screen, which the texture then holds no larger.
 class CardPicture final : public Component {
+ public:
+  void SetSprite(std::shared_ptr<Sprite> sprite);
+
+ private:
   void OnWake() override;
+  void OnEnable() override;
+  void OnDisable() override { _beginFrame.Dispose(); }
+  void TellShownSize();
 
   std::shared_ptr<Sprite> _sprite;
+  Subscription _beginFrame;
 
   BOOST_DESCRIBE_CLASS(CardPicture, (Component), (), (), (_sprite))
 };

@@ -42,7 +42,7 @@ void CardView::OnEnable() {
 }
 
 void CardView::Set(int cardLevel, const Guid& cardId, Ref<CardCharacterPose> characterPose,
-                   CharacterColor characterColor, const Sprite& abilityTypeSprite, bool isUltimate,
+                   CharacterColor characterColor, std::shared_ptr<Sprite> abilityTypeSprite, bool isUltimate,
                    Ref<SceneObject> heroLookAtTransform) {
   _cardId = cardId;
   InitFrames(cardLevel, isUltimate);
@@ -52,7 +52,7 @@ void CardView::Set(int cardLevel, const Guid& cardId, Ref<CardCharacterPose> cha
   AttachCardPose(std::move(characterPose));
   SetStencilProperties(StencilPropertyDefaultValue);
   SetCardColor(characterColor);
-  _abilityTypeIconRenderer->OwnMaterial().SetMainTexture(abilityTypeSprite.GetTexture());
+  _abilityTypeIcon->SetSprite(std::move(abilityTypeSprite));
   _instancedCardProperties->Initialize(CombinedRenderers());
 }
 

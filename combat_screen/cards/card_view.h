@@ -26,6 +26,7 @@ namespace Zendra::Vantorra::Game::Core::Combats {
 
 class CardAnimationComponent;
 class CardCharacterPose;
+class CardPicture;
 class SetInstancedCardProperties;
 
 /// An ability card: a frame, and behind it a posed hero who is seen only through the card's stencil mask. Cards are
@@ -40,7 +41,7 @@ class CardView final : public Component, public IPointerTarget {
 
   /// Without something to look at, the hero faces the main camera.
   void Set(int cardLevel, const Guid& cardId, Ref<CardCharacterPose> characterPose, CharacterColor characterColor,
-           const Sprite& abilityTypeSprite, bool isUltimate, Ref<SceneObject> heroLookAtTransform);
+           std::shared_ptr<Sprite> abilityTypeSprite, bool isUltimate, Ref<SceneObject> heroLookAtTransform);
   Ref<CardCharacterPose> DetachCharacterPose();
   /// Undoes whatever its animations and the player did to it.
   void ResetCardTransform();
@@ -112,7 +113,7 @@ class CardView final : public Component, public IPointerTarget {
   Ref<Image> _cardInteractionImage;
   Ref<RecolorableEffect> _cardRecolor;
   Ref<SceneObject> _cardTransform;
-  Ref<Renderer> _abilityTypeIconRenderer;
+  Ref<CardPicture> _abilityTypeIcon;
   Vec3 _disableCardScale{1};
   float _disabledCardBrightness = 1;
   float _disabledCardGrayScale = 1;
@@ -144,7 +145,7 @@ class CardView final : public Component, public IPointerTarget {
 
   BOOST_DESCRIBE_CLASS(CardView, (Component), (), (),
                        (_cardAnimationComponent, _cardBackgroundContent, _cardInteractionImage, _cardRecolor,
-                        _cardTransform, _abilityTypeIconRenderer, _disableCardScale, _disabledCardBrightness,
+                        _cardTransform, _abilityTypeIcon, _disableCardScale, _disabledCardBrightness,
                         _disabledCardGrayScale, _enabledCardBrightness, _enabledCardGrayScale, _frames,
                         _instancedCardProperties, _lockSceneObject, _maskTransform, _renderers, _ultimateFrame,
                         _vfxObjects, _ultimateVfxObjects))

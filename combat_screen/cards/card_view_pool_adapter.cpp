@@ -32,7 +32,7 @@ Ref<CardView> CardViewPoolAdapter::Pull(const Dress& dress, Ref<SceneObject> par
   const auto pose = GetCharacterPose(dress.AbilityId);
   const auto view = _cardViewPool->GetItem(std::move(parent));
   view->Set(dress.Level, dress.CardId, pose, _heroColorProvider.GetHeroColor(dress.AbilityId),
-            Deref(_abilityTypeSpriteProvider.GetSprite(dress.SubType), "The ability's icon"), dress.IsUltimate,
+            VerifyNotNull(_abilityTypeSpriteProvider.GetSprite(dress.SubType), "The ability's icon"), dress.IsUltimate,
             std::move(lookAtPosition));
   _dragHandler.BindCardView(*view);
   _pulledCardViews[view.Get()] = dress.AbilityId;

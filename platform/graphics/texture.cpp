@@ -108,7 +108,17 @@ const std::shared_ptr<Texture>& Texture::White() {
 std::shared_ptr<Texture> Texture::FromPng(std::string bytes) {
   auto texture = std::make_shared<Texture>(Bitmap::FromPngPremultiplied(bytes));
   texture->SetFilter(TextureFilter::Reduced);
-  texture->_file = std::move(bytes);
+  // Its pixels stay until it is drawn: reading the file again then would hold up the frame that first shows it.
+  texture->_source = [file = std::move(bytes)] { return Bitmap::FromPngPremultiplied(file); };
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Painted(std::function<Bitmap()> paint) {
+  auto texture = std::make_shared<Texture>(paint());
+  texture->SetFilter(TextureFilter::Reduced);
+  texture->_source = std::move(paint);
+  // Painted again when drawn: one that is never drawn then holds no pixels.
+  texture->_pixels = Bitmap();
   return texture;
 }
 
@@ -128,7 +138,7 @@ void Texture::SetPixels(Bitmap pixels) {
   _pasted.clear();
   _isStale = !_pixels.Pixels.empty();
   _isOnlyInDriver = _isLost = false;
-  _file.clear();
+  _source = nullptr;
   _halvings.reset();
 }
 
@@ -137,9 +147,9 @@ void Texture::Paste(Bitmap part, int x, int y) {
     throw ArgumentException("The pasted part does not fit");
   }
   if (part.Pixels.empty()) return;
-  // The driver's copy must be whole, and the file no longer tells what it holds.
-  if (_halvings.value_or(0) > 0) Reread(0);
-  _file.clear();
+  // The driver's copy must be whole, and the source no longer tells what it holds.
+  if (_halvings.value_or(0) > 0 || IsUnpainted()) Reread(0);
+  _source = nullptr;
   if (_pixels.Pixels.empty()) {
     _pasted.push_back({{x, y}, std::move(part)});
   } else {
@@ -155,7 +165,7 @@ void Texture::SetFilter(TextureFilter filter) { _isSamplingStale |= std::exchang
 bool Texture::IsLost() const { return _isLost || (_isOnlyInDriver && !_texture.IsLive()); }
 
 void Texture::ShownAt(Vec2 pixels) const {
-  if (_file.empty()) return;
+  if (!_source) return;
   // Below this a copy saves nothing worth a pass over the file.
   constexpr float LeastSide = 8;
   const int halvings = Bitmap::HalvingsKeeping(_size, glm::max(pixels, Vec2(LeastSide)));
@@ -169,7 +179,7 @@ void Texture::ShownAt(Vec2 pixels) const {
 }
 
 void Texture::Reread(int halvings) const {
-  _pixels = Bitmap::FromPngPremultiplied(_file);
+  _pixels = _source();
   _pasted.clear();
   _halvings = halvings;
   _texture.Reset();
@@ -194,7 +204,7 @@ void Texture::Bind() const {
   if (isNew) {
     Allocate();
     _isLost |= _isOnlyInDriver;
-    _isStale = !_pixels.Pixels.empty();
+    _isStale = IsUnpainted() || !_pixels.Pixels.empty();
   }
   const bool hasNewPixels = _isStale || !_pasted.empty();
   if (!isNew && !hasNewPixels && !_isSamplingStale) return;
@@ -215,11 +225,12 @@ void Texture::Bind() const {
 void Texture::Allocate() const {
   const glm::ivec2 size = StoredSize();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  if (_pixels.Pixels.empty()) ClearStorage(size, GL_UNSIGNED_BYTE, sizeof(Pixel));
+  if (_pixels.Pixels.empty() && !IsUnpainted()) ClearStorage(size, GL_UNSIGNED_BYTE, sizeof(Pixel));
 }
 
 void Texture::UploadPixels() const {
-  if (!_file.empty()) _halvings = _halvings.value_or(0);
+  if (IsUnpainted()) _pixels = _source();
+  if (_source) _halvings = _halvings.value_or(0);
   Bitmap halved;
   for (int i = 0; i < _halvings.value_or(0); ++i) halved = (i ? halved : _pixels).Halved();
   Bitmap& sent = halved.Pixels.empty() ? _pixels : halved;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ class Texture : public Asset {
   /// Smoothly reduced. It keeps the file, which is far smaller than its pixels, so that it can go to the driver no
   /// larger than it is shown.
   static std::shared_ptr<Texture> FromPng(std::string bytes);
+  /// Smoothly reduced, of the pixels that `paint` makes. It keeps `paint` in place of them, and calls it again when
+  /// it is first drawn and whenever it must go to the driver at another size, like a file (see `ShownAt`).
+  static std::shared_ptr<Texture> Painted(std::function<Bitmap()> paint);
 
   void Load(const Data& data) override;
 
@@ -41,7 +45,7 @@ class Texture : public Asset {
   /// The size of the driver's copy, smaller for a file shown smaller (see `ShownAt`).
   glm::ivec2 StoredSize() const;
 
-  /// Empty once the texture was drawn, unless it keeps its pixels, and for one made transparent.
+  /// Empty once the texture was drawn, unless it keeps its pixels, for one made transparent, and for a painted one.
   const Bitmap& Pixels() const { return _pixels; }
   void SetPixels(Bitmap pixels);
   /// Replaces the part whose top left pixel is (x, y), counted from the top left like a bitmap's.
@@ -51,9 +55,9 @@ class Texture : public Asset {
   void KeepPixels() { _keepsPixels = true; }
   /// Whether the window that held its pixels has closed since; then it draws transparent.
   bool IsLost() const;
-  /// How many pixels it covers where it is shown, the largest that anything has said. One read from a file then goes
-  /// to the driver halved as often as it stays that large, and again larger when something shows it larger; one that
-  /// is never shown goes whole.
+  /// How many pixels it covers where it is shown, the largest that anything has said. One read from a file or painted
+  /// then goes to the driver halved as often as it stays that large, and again larger when something shows it larger;
+  /// one that is never shown goes whole.
   void ShownAt(Vec2 pixels) const;
   /// Hands the pixels to the driver now rather than at the first draw, when a window has a graphics context: pictures
   /// that are made one after the other then do not all wait in main memory at once.
@@ -83,8 +87,10 @@ class Texture : public Asset {
   void UploadPixels() const;
   /// Turns the part upside down on the way.
   void Upload(Bitmap& part, glm::ivec2 corner) const;
-  /// Reads the file again, for a driver's copy halved that often.
+  /// Makes the pixels again, for a driver's copy halved that often.
   void Reread(int halvings) const;
+  /// Whether the driver lacks pixels that only its source can make.
+  bool IsUnpainted() const { return _isStale && _pixels.Pixels.empty(); }
 
   glm::ivec2 _size;
   /// What the driver lacks, or a copy that is kept.
@@ -93,8 +99,8 @@ class Texture : public Asset {
   mutable std::vector<Part> _pasted;
   TextureWrap _wrap = TextureWrap::Clamp;
   TextureFilter _filter = TextureFilter::Smooth;
-  /// The PNG file it was read from, if its pixels are still those of the file.
-  std::string _file;
+  /// What makes its pixels again, such as reading the PNG file that they came from, while they are still those.
+  std::function<Bitmap()> _source;
   /// How often the driver's copy of a file's pixels is halved; none until it is shown or drawn.
   mutable std::optional<int> _halvings;
   bool _keepsPixels = false;

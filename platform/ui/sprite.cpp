@@ -103,8 +103,11 @@ void Sprite::OnLoaded() {
 const std::shared_ptr<Texture>& Sprite::GetTexture() const {
   if (!_texture || (_texture->IsLost() && !_textureArea)) {
     const int side = std::max(TextureSide, static_cast<int>(std::max(_size.x, _size.y)));
-    _texture = std::make_shared<Texture>(Paint(side));
-    _texture->SetFilter(TextureFilter::Reduced);
+    // A copy without the texture, which would otherwise hold itself through its painter.
+    auto painter = std::make_shared<Sprite>(*this);
+    painter->_texture = nullptr;
+    _texture = Texture::Painted(
+        [painter = std::shared_ptr<const Sprite>(std::move(painter)), side] { return painter->Paint(side); });
   }
   return _texture;
 }

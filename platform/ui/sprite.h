@@ -33,7 +33,8 @@ class Sprite final : public Asset {
   const std::optional<Edges>& Slices() const { return _slices; }
   bool IsShaded() const { return _isShaded; }
 
-  /// The picture in a texture of its own, for materials.
+  /// The picture in a texture of its own, for materials. Like a file's, it goes to the driver no larger than something
+  /// says that it is shown (`Texture::ShownAt`).
   const std::shared_ptr<Texture>& GetTexture() const;
   /// Rasterised to be sharp at that many pixels for each unit of its size.
   AtlasRegion Region(float pixelsPerUnit) const;

@@ -1,6 +1,7 @@
 #include "combat_screen/deck/grid_layout.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/renderers/renderer.h"
+#include "platform/graphics/texture.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "tests/combat_screen/hybrid_screen_test.h"
@@ -213,6 +214,28 @@ TEST_F(Deck, ShowsTheHeroOnlyInsideTheCard) {
   }
   EXPECT_GT(inside, frame.Size.x * frame.Size.y / 4);
   EXPECT_EQ(beyond, 0);
+}
+
+TEST_F(Deck, ACardsPicturesGoToTheDriverNoLargerThanTheWindowShowsThem) {
+  Deal({MakeCard("Dorvik", 0), MakeCard("Quilby", 2)});
+  const auto texture = [&](int slot, const char* part) {
+    return deck->Cards().at(slot)->Owner().Find(part)->GetComponent<Renderer>()->OwnMaterial().MainTexture();
+  };
+  const auto frame = texture(1, "Bronze"), ultimate = texture(0, "Ultimate"), icon = texture(1, "Type");
+  // The frames' files are drawn twice their size in units; a card of 180 units is 120 pixels wide here.
+  game.Resize({1280, 720}).Wait(0.2);
+  SystemOf<Graphics>().Screenshot();
+  EXPECT_EQ(frame->StoredSize(), glm::ivec2(180, 270));
+  EXPECT_EQ(ultimate->StoredSize(), glm::ivec2(180, 270));
+  EXPECT_EQ(icon->StoredSize(), glm::ivec2(64));
+  // Twice as large, it needs them whole; and shrinking the window again keeps what was needed.
+  for (const glm::ivec2 window : {glm::ivec2(2560, 1440), glm::ivec2(1280, 720)}) {
+    game.Resize(window).Wait(0.2);
+    SystemOf<Graphics>().Screenshot();
+    EXPECT_EQ(frame->StoredSize(), glm::ivec2(360, 540));
+    EXPECT_EQ(ultimate->StoredSize(), glm::ivec2(360, 540));
+    EXPECT_EQ(icon->StoredSize(), glm::ivec2(128));
+  }
 }
 
 TEST_F(Deck, AFullHandFitsEveryWindow) {

@@ -11,7 +11,8 @@
 namespace Zendra::Vantorra::Platform {
 namespace {
 
-constexpr int SmallestPageSide = 2048;
+/// Enough for what most screens show; a screen that needs more makes it grow.
+constexpr glm::ivec2 SmallestPageSize(2048, 1536);
 constexpr int LargestPageSide = 4096;
 /// A page that runs over again this soon after a fresh start is too small for what is on the screen.
 constexpr double YoungSeconds = 2;
@@ -73,10 +74,14 @@ bool Atlas::Trim() {
   if (_page && _page->IsLost()) {
     // The window that held it has closed: what lies on it would draw transparent.
   } else if (isCrowded && _pageSize.y < LargestPageSide) {
-    (_pageSize.x < LargestPageSide ? _pageSize.x : _pageSize.y) *= 2;
+    if (_pageSize.y < _pageSize.x) {
+      _pageSize.y = _pageSize.x;
+    } else {
+      _pageSize.x *= 2;
+    }
   } else if (isCluttered) {
     // A page grown for an earlier screen would otherwise stay that large for good.
-    _pageSize = glm::ivec2(SmallestPageSide);
+    _pageSize = SmallestPageSize;
   } else {
     ++_age;
     return false;

@@ -91,7 +91,7 @@ class Atlas {
   std::shared_ptr<Texture> _spare;
   /// From left to right, the first at column 0.
   std::vector<Skyline> _skyline;
-  glm::ivec2 _pageSize{2048};
+  glm::ivec2 _pageSize{2048, 1536};
   bool _hasRunOver = false;
   /// The calls of `Trim` since the last fresh start.
   std::int64_t _age = 0;

@@ -4,6 +4,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/raster/atlas.h"
+#include "platform/ui/sprite.h"
 #include "tests/platform/ui/canvas_test.h"
 
 namespace Zendra::Vantorra::Platform {
@@ -51,34 +52,48 @@ TEST_F(Painting, PicturesAreUprightWhateverTheirSource) {
   EXPECT_EQ(Draw()(960, 600), 0);
 }
 
-TEST_F(Painting, AFileGoesToTheDriverNoLargerThanItIsShown) {
+TEST_F(Painting, AFileOrAPaintedSpriteGoesToTheDriverNoLargerThanItIsShown) {
   // Stripes that are some two pixels wide at the smallest size shown, beside plain blue.
   Bitmap picture(256, 256, {0, 0, 255, 255});
-  for (int x = 0; x < 128; x += 16) picture.Paste(Bitmap(8, 256, {255, 255, 255, 255}), x, 0);
+  std::string stripes;
+  for (int x = 0; x < 128; x += 16) {
+    picture.Paste(Bitmap(8, 256, {255, 255, 255, 255}), x, 0);
+    stripes += fmt::format(R"(<path d="M{} 0h8v256h-8z" fill="#fff"/>)", x);
+  }
   const auto file = Texture::FromPng(picture.ToPng());
+  const auto painted =
+      Sprite::FromSvg(R"(<svg viewBox="0 0 256 256"><path d="M0 0h256v256H0z" fill="#00f"/>)" + stripes + "</svg>")
+          ->GetTexture();
   Show(R"("A": {"Rect": {"Anchor": "BottomLeft", "Size": 60, "Margin": 0}, "TextureImage": {}},
+          "Painted": {"Rect": {"Anchor": "TopLeft", "Size": 60, "Margin": 0}, "TextureImage": {}},
           "Whole": {"Rect": {"Anchor": "BottomRight", "Size": 60, "Margin": 0}, "TextureImage": {}},
           "B": {"Rect": {"Size": 30}, "TextureImage": {}})");
+  // Painted when drawn, and not before.
+  EXPECT_TRUE(painted->Pixels().Pixels.empty());
   Get<TextureImage>("A").SetTexture(file);
+  Get<TextureImage>("Painted").SetTexture(painted);
   auto whole = std::make_shared<Texture>(picture);
   whole->SetFilter(TextureFilter::Reduced);
   Get<TextureImage>("Whole").SetTexture(whole);
   // Shown at the side of each step: the size of the copy it needs, as it grows and shrinks again.
   const std::pair<int, int> steps[] = {{60, 64}, {20, 64}, {100, 128}, {200, 256}, {60, 256}};
   for (const auto& [side, stored] : steps) {
-    Get<UiRect>("A").SetSizeDelta(Vec2(side));
-    Get<UiRect>("Whole").SetSizeDelta(Vec2(side));
+    for (const char* name : {"A", "Painted", "Whole"}) Get<UiRect>(name).SetSizeDelta(Vec2(side));
     const auto pixel = Draw();
     EXPECT_EQ(file->StoredSize(), glm::ivec2(stored)) << side;
+    EXPECT_EQ(painted->StoredSize(), glm::ivec2(stored)) << side;
     EXPECT_EQ(whole->StoredSize(), glm::ivec2(256)) << side;
     // No different from the whole picture where it is shown.
     for (const int x : {side / 8, side / 3, side * 2 / 3, side * 7 / 8}) {
-      const int y = side / 2, shown = pixel(x, y), expected = pixel(1920 - side + x, y);
-      for (const int channel : {0, 8, 16}) {
-        EXPECT_NEAR(shown >> channel & 0xff, expected >> channel & 0xff, 12) << side << " at " << x;
+      const int y = side / 2, expected = pixel(1920 - side + x, y);
+      for (const int shown : {pixel(x, y), pixel(x, 1080 - side + y)}) {
+        for (const int channel : {0, 8, 16}) {
+          EXPECT_NEAR(shown >> channel & 0xff, expected >> channel & 0xff, 12) << side << " at " << x;
+        }
       }
     }
     EXPECT_EQ(pixel(side * 7 / 8, side / 2), 0x0000ff) << side;
+    EXPECT_EQ(pixel(side * 7 / 8, 1080 - side / 2), 0x0000ff) << side;
   }
   // Two that show it at once share the larger copy; one that is not from a file keeps its size.
   const auto other = Texture::FromPng(picture.ToPng());
@@ -234,7 +249,8 @@ TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGeneration) 
     EXPECT_EQ(pixel(150, 150), 0x0000ff) << screen;
   }
   // The page that ran over, the one begun then, and the new generation's would otherwise be held together.
-  EXPECT_EQ(Atlas::Shared().PixelsHeld(), 2048u * 2048);
+  const glm::ivec2 pageSize = Atlas::Shared().White().Page->Size();
+  EXPECT_EQ(Atlas::Shared().PixelsHeld(), static_cast<std::size_t>(pageSize.x) * pageSize.y);
   EXPECT_TRUE(page->Width() == 0 || page == Atlas::Shared().White().Page);
   EXPECT_EQ(picture->Width(), 0);
   player.Step();
@@ -261,15 +277,15 @@ TEST_F(Painting, LargePicturesThatNothingShowsGoAtOnceWhenTheyPassTheBudget) {
 TEST(AtlasPacking, PicturesOfMixedSizesShareOnePageWithoutOverlapping) {
   Engine engine;
   Atlas atlas;
-  constexpr int Side = 2048;
-  // Letters and small icons, with a few larger pictures among them, covering three quarters of the page.
+  const glm::ivec2 page = atlas.White().Page->Size();
+  // Letters and small icons, with a few larger pictures among them, covering seven tenths of the page.
   std::uint32_t seed = 7;
   const auto next = [&](int least, int most) {
     seed = seed * 1664525u + 1013904223u;
     return least + static_cast<int>(seed >> 8) % (most - least + 1);
   };
   std::vector<AtlasRegion> regions;
-  for (std::size_t covered = 0; covered < Side * Side * 3 / 4;) {
+  for (std::size_t covered = 0; covered < static_cast<std::size_t>(page.x) * page.y * 7 / 10;) {
     const bool isLarge = next(0, 9) == 0;
     const glm::ivec2 size =
         isLarge ? glm::ivec2(next(100, 500), next(100, 500)) : glm::ivec2(next(6, 60), next(10, 70));
@@ -280,13 +296,12 @@ TEST(AtlasPacking, PicturesOfMixedSizesShareOnePageWithoutOverlapping) {
   std::vector<glm::ivec4> areas;
   for (const AtlasRegion& region : regions) {
     ASSERT_EQ(region.Page.get(), regions.front().Page.get());
-    const glm::ivec2 corner = glm::ivec2(glm::round(region.Uv.Min * float(Side))) - 1;
+    const glm::ivec2 corner = glm::ivec2(glm::round(region.Uv.Min * Vec2(page))) - 1;
     const glm::ivec2 end = corner + region.Size + 2;
-    ASSERT_TRUE(glm::all(glm::greaterThanEqual(corner, glm::ivec2(0))) &&
-                glm::all(glm::lessThanEqual(end, glm::ivec2(Side))));
+    ASSERT_TRUE(glm::all(glm::greaterThanEqual(corner, glm::ivec2(0))) && glm::all(glm::lessThanEqual(end, page)));
     areas.emplace_back(corner, end);
   }
-  EXPECT_EQ(regions.front().Page->Size(), glm::ivec2(Side));
+  EXPECT_EQ(regions.front().Page->Size(), page);
   for (std::size_t i = 0; i < areas.size(); ++i) {
     for (std::size_t j = i + 1; j < areas.size(); ++j) {
       const bool overlap =
@@ -294,6 +309,56 @@ TEST(AtlasPacking, PicturesOfMixedSizesShareOnePageWithoutOverlapping) {
       ASSERT_FALSE(overlap) << i << " and " << j;
     }
   }
+}
+
+TEST(AtlasPages, APageGrowsForAScreenThatNeedsMoreAndComesBackToItsFirstSizeLater) {
+  Engine engine;
+  Atlas atlas;
+  const glm::ivec2 first = atlas.White().Page->Size();
+  // Pictures of this side go four to a row, and three rows to the first page.
+  constexpr int Side = 500;
+  ASSERT_EQ(first, glm::ivec2(2048, 1536));
+  const auto newPictures = [](int count) {
+    std::vector<Atlas::Key> keys;
+    for (int i = 0; i < count; ++i) keys.push_back({Atlas::NewSource(), Side});
+    return keys;
+  };
+  // As a canvas draws a frame: it looks up all that it shows, again whenever the atlas starts afresh.
+  const auto drawFrame = [&](const std::vector<Atlas::Key>& shown) {
+    std::vector<AtlasRegion> regions;
+    do {
+      regions.clear();
+      for (const Atlas::Key& key : shown)
+        regions.push_back(atlas.Find(key, [] { return PlacedBitmap{Bitmap(Side, Side)}; }));
+    } while (atlas.Trim());
+    engine.Step(0.1);
+    atlas.Trim();
+    return regions;
+  };
+  const auto pageOf = [](const std::vector<AtlasRegion>& regions) {
+    for (const AtlasRegion& region : regions) EXPECT_EQ(region.Page, regions.front().Page);
+    return regions.front().Page;
+  };
+
+  // Fourteen need a page of four rows: it grows once, by its shorter side, and then holds them frame after frame.
+  const auto busy = newPictures(14);
+  const auto grown = pageOf(drawFrame(busy));
+  EXPECT_EQ(grown->Size(), glm::ivec2(2048, 2048));
+  const int generation = atlas.Generation();
+  for (int frame = 0; frame < 30; ++frame) EXPECT_EQ(pageOf(drawFrame(busy)), grown);
+  EXPECT_EQ(atlas.Generation(), generation);
+  // Only that page is held: those that the fresh starts left are gone.
+  EXPECT_EQ(atlas.PixelsHeld(), 2048u * 2048);
+
+  // Later screens need two each: once the grown page runs over, the next one is of the first size again.
+  std::vector<AtlasRegion> shown;
+  for (int screen = 0; atlas.Generation() == generation; ++screen) {
+    ASSERT_LT(screen, 4) << "The page never ran over";
+    const auto keys = newPictures(2);
+    for (int frame = 0; frame < 30; ++frame) shown = drawFrame(keys);
+  }
+  EXPECT_EQ(pageOf(shown)->Size(), first);
+  EXPECT_EQ(atlas.PixelsHeld(), static_cast<std::size_t>(first.x) * first.y);
 }
 
 TEST_F(Painting, ASoftPictureIsRasterisedNoLargerThanItsOwnSize) {
