@@ -273,10 +273,13 @@ TEST_F(Drawing, TargetsOfAnySizeEachTestDepthOverTheirWholeArea) {
   Square("#ff0000", {2, 3, 0});
   Square("#00ff00", {2, 3, 1});
   window->OpenContext();
+  // The first drawn makes the depth that the others share where they fit; the tall ones have depth of their own.
   auto wide = std::make_shared<RenderTarget>(160, 40);
   auto tall = std::make_shared<RenderTarget>(40, 160);
   const auto small = std::make_shared<RenderTarget>(16, 16);
-  for (const auto& target : {wide, tall, small, wide}) {
+  const auto coarseTall = std::make_shared<RenderTarget>(40, 170, TargetFormat::Default, TargetDepth::Coarse);
+  const auto coarseSmall = std::make_shared<RenderTarget>(16, 16, TargetFormat::Default, TargetDepth::Coarse);
+  for (const auto& target : {wide, tall, small, coarseTall, coarseSmall, wide}) {
     studio->GetComponent<Camera>()->SetTarget(target);
     EXPECT_EQ(At(2, 3), Red);
     const Bitmap picture = target->Read();
@@ -290,6 +293,19 @@ TEST_F(Drawing, TargetsOfAnySizeEachTestDepthOverTheirWholeArea) {
   tall.reset();
   EXPECT_EQ(At(2, 3), Red);
   EXPECT_EQ(small->Read().At(8, 8), Red);
+}
+
+TEST_F(Drawing, ATargetWithoutStencilRefusesWhatTestsItAndDrawsTheRest) {
+  const auto studio =
+      Make(R"({"Position": [250, 0, -10000], "Camera": {"Backdrop": "Color", "Background": "#00000000"}})");
+  Square("#ff0000", {0, 0, 5}, R"("Materials/Character")", studio);
+  Square("#00ff00", {0, 0, 4}, R"({"Shader": "Hidden/Character Card", "_StencilComp": 3})", studio);
+  window->OpenContext();
+  const auto target = std::make_shared<RenderTarget>(16, 16, TargetFormat::Default, TargetDepth::Coarse);
+  studio->GetComponent<Camera>()->SetTarget(target);
+  SystemOf<Graphics>().Screenshot();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("uses the stencil")));
+  EXPECT_EQ(target->Read().At(8, 8), Red);
 }
 
 TEST_F(Drawing, CardsAreMaskedEachByItselfAndARaisedOneLiesOnTop) {
