@@ -22,7 +22,8 @@ std::shared_ptr<RenderTarget> RenderTextureFactory::Create(int width, int height
   return std::make_shared<RenderTarget>(width, height, _renderTextureFormat, TargetDepth::Coarse);
 }
 
-std::shared_ptr<RenderTarget> PhotoStudioCamera::CreateRenderTexture(int width, int height) {
+std::shared_ptr<RenderTarget> PhotoStudioCamera::CreateRenderTexture(int width, int height, const Rect& part) {
+  _camera->SetPart(part);
   _camera->SetTarget(_renderTextureFactory.Create(width, height));
   return _camera->Target();
 }
