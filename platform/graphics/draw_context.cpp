@@ -1,12 +1,14 @@
 #include "platform/graphics/draw_context.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <tuple>
 #include <utility>
 
+#include "commons/errors.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/graphics/material.h"
@@ -162,6 +164,10 @@ void DrawContext::ApplyStencil(const Shader& shader, std::span<const ShaderValue
     return value ? static_cast<int>(*value) : 0;
   };
   const auto test = static_cast<StencilTest>(number(Test));
+  // Without a stencil the test would pass everywhere, and the picture come out wrong without a word.
+  if (test != StencilTest::Off && _target.Depth() == TargetDepth::Coarse) {
+    throw InvalidOperationException(fmt::format("{} uses the stencil, which this target lacks", shader.ShaderName()));
+  }
   SetSwitch(GL_STENCIL_TEST, test != StencilTest::Off);
   if (test == StencilTest::Off) return;
   const bool replaces = static_cast<StencilWrite>(number(Write)) == StencilWrite::Replace;

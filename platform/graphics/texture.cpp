@@ -253,8 +253,8 @@ void Texture::Upload(Bitmap& rows, glm::ivec2 corner) const {
   _isOnlyInDriver = true;
 }
 
-RenderTarget::RenderTarget(int width, int height, TargetFormat format)
-    : Texture(glm::max(glm::ivec2(width, height), 1)), _format(format) {}
+RenderTarget::RenderTarget(int width, int height, TargetFormat format, TargetDepth depth)
+    : Texture(glm::max(glm::ivec2(width, height), 1)), _format(format), _depth(depth) {}
 
 // A shared depth that nobody uses any more is let go at the next drawing, when there is a context for it.
 RenderTarget::~RenderTarget() { StopSharing(*this); }
@@ -291,10 +291,12 @@ void RenderTarget::Begin(int samples) const {
   if (!isNew) return;
 
   if (const auto shared = ShareDepth(*this, samples)) {
-    _depthAndStencil.Reset();
+    _ownDepth.Reset();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *shared);
+  } else if (_depth == TargetDepth::Coarse) {
+    Attach(_ownDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, samples, Size());
   } else {
-    Attach(_depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, Size());
+    Attach(_ownDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, Size());
   }
   if (samples > 0) {
     Attach(_colors, GL_COLOR_ATTACHMENT0, StorageOf(_format), samples, Size());

@@ -115,18 +115,28 @@ class Texture : public Asset {
 
 enum class TargetFormat { Default, HighRange };
 
-/// A texture that a camera draws into. It starts transparent. Its 24 bits of depth and 8 of stencil are shared with
-/// the other targets where it fits: targets are drawn one after the other, and a drawing clears them before it relies
-/// on them.
+/// What a target keeps beside its colours while it is drawn.
+enum class TargetDepth {
+  /// 24 bits of depth and 8 of stencil.
+  WithStencil,
+  /// No stencil, and 16 bits of depth where the target needs a buffer of its own: half the memory, and enough for a
+  /// scene some tens of units deep whose near plane is not much closer than a unit.
+  Coarse,
+};
+
+/// A texture that a camera draws into. It starts transparent. Its depth and stencil are those that the other targets
+/// share where it fits: targets are drawn one after the other, and a drawing clears them before it relies on them.
 class RenderTarget final : public Texture {
  public:
-  RenderTarget(int width, int height, TargetFormat format = TargetFormat::Default);
+  RenderTarget(int width, int height, TargetFormat format = TargetFormat::Default,
+               TargetDepth depth = TargetDepth::WithStencil);
   ~RenderTarget() override;
 
   /// Whether the device can blend into this format. Without a graphics context only `Default` counts.
   static bool Supports(TargetFormat format);
 
   TargetFormat Format() const { return _format; }
+  TargetDepth Depth() const { return _depth; }
   /// What was last drawn into it.
   Bitmap Read() const;
   /// For a target of the window's size.
@@ -142,12 +152,13 @@ class RenderTarget final : public Texture {
   void BindResolved() const;
 
   TargetFormat _format;
+  TargetDepth _depth;
   mutable int _samples = 0;
   mutable GpuHandle _resolved{GpuHandle::Kind::Framebuffer};
   mutable GpuHandle _drawn{GpuHandle::Kind::Framebuffer};
   mutable GpuHandle _colors{GpuHandle::Kind::Renderbuffer};
   /// Only for a target larger than the depth that others share.
-  mutable GpuHandle _depthAndStencil{GpuHandle::Kind::Renderbuffer};
+  mutable GpuHandle _ownDepth{GpuHandle::Kind::Renderbuffer};
 };
 
 }  // namespace Zendra::Vantorra::Platform

@@ -17,11 +17,13 @@ TargetFormat RenderTextureFactory::GetRenderTextureFormat(bool useHdr) {
   return useHdr && RenderTarget::Supports(TargetFormat::HighRange) ? TargetFormat::HighRange : TargetFormat::Default;
 }
 
+// A studio's stage is a few units deep and far from its camera's near plane, and nothing in it uses the stencil.
 std::shared_ptr<RenderTarget> RenderTextureFactory::Create(int width, int height) const {
-  return std::make_shared<RenderTarget>(width, height, _renderTextureFormat);
+  return std::make_shared<RenderTarget>(width, height, _renderTextureFormat, TargetDepth::Coarse);
 }
 
-std::shared_ptr<RenderTarget> PhotoStudioCamera::CreateRenderTexture(int width, int height) {
+std::shared_ptr<RenderTarget> PhotoStudioCamera::CreateRenderTexture(int width, int height, const Rect& part) {
+  _camera->SetPart(part);
   _camera->SetTarget(_renderTextureFactory.Create(width, height));
   return _camera->Target();
 }

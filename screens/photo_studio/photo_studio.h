@@ -32,8 +32,8 @@ class PhotoStudioCamera final : public Component {
   void Initialize(bool useHdr) { _renderTextureFactory = RenderTextureFactory(useHdr); }
 
   const Ref<Platform::Camera>& Camera() const { return _camera; }
-  /// The camera lets go of the picture that it drew into before.
-  std::shared_ptr<RenderTarget> CreateRenderTexture(int width, int height);
+  /// The camera lets go of the picture that it drew into before. The picture holds that part of what it sees.
+  std::shared_ptr<RenderTarget> CreateRenderTexture(int width, int height, const Rect& part = {Vec2(0), Vec2(1)});
   void LookAt(Vec3 point) { Owner().LookAt(point); }
   void MoveToDistanceOf(Vec3 point, float distance);
 

@@ -5,6 +5,7 @@
 #include "commons/guards.h"
 #include "foundation/loaders/view_loaders.h"
 #include "platform/assets/register_type.h"
+#include "platform/graphics/window.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "screens/photo_studio/photo_studio_service.h"
@@ -41,25 +42,59 @@ void PhotoStudioView::Show(bool value) {
   if (_photoStudio) _photoStudio->Show(value);
 }
 
+// A picture that reaches beyond the screen holds only what is on it. Once more of it comes into view it holds all of
+// it, so that one that moves is not made anew at each frame.
 void PhotoStudioView::OnLateUpdate() {
-  if (_photoStudio && _image->GetTexture()->Size() != PictureSize()) SetRenderTexture(_photoStudio->Camera());
+  if (!_photoStudio) return;
+  const glm::ivec2 size = PictureSize();
+  if (size != _pictureSize) {
+    SetRenderTexture(_photoStudio->Camera(), size, SeenPixels(size));
+  } else if (const Rect seen = SeenPixels(size); seen.Overlap(_heldPixels) != seen) {
+    SetRenderTexture(_photoStudio->Camera(), size, {Vec2(0), size});
+  }
 }
 
 Ref<PhotoStudio> PhotoStudioView::GetPhotoStudio(PhotoStudioType studioType) {
   const auto studio = _photoStudioService->Get(studioType);
-  SetRenderTexture(studio->Camera());
+  const glm::ivec2 size = PictureSize();
+  SetRenderTexture(studio->Camera(), size, SeenPixels(size));
   return studio;
 }
 
-void PhotoStudioView::SetRenderTexture(PhotoStudioCamera& photoStudioCamera) {
-  const glm::ivec2 size = PictureSize();
-  _image->SetTexture(photoStudioCamera.CreateRenderTexture(size.x, size.y));
+void PhotoStudioView::SetRenderTexture(PhotoStudioCamera& photoStudioCamera, glm::ivec2 pictureSize,
+                                       const Rect& pixels) {
+  _pictureSize = pictureSize;
+  _heldPixels = pixels;
+  const Vec2 whole(pictureSize);
+  const glm::ivec2 size(pixels.Size);
+  _image->SetTexture(photoStudioCamera.CreateRenderTexture(size.x, size.y, {pixels.Min / whole, pixels.Size / whole}));
+  // The texture covers that part of the image; the rest of it is off the screen.
+  _image->SetUv({-pixels.Min / pixels.Size, whole / pixels.Size});
 }
 
 glm::ivec2 PhotoStudioView::PictureSize() const {
   const auto canvas = Canvas::Of(Owner());
   const float density = canvas ? std::max(canvas->Scale(), 1.0f) : 1;
   return glm::max(glm::ivec2(_image->Area().Size() * density), 1);
+}
+
+Rect PhotoStudioView::SeenPixels(glm::ivec2 pictureSize) const {
+  const Rect all{Vec2(0), pictureSize};
+  const auto canvas = Canvas::Of(Owner());
+  if (!canvas) return all;
+  // Layout comes at the end of the frame: what moved in this one, or was just made, counts only after it.
+  canvas->LayOutNow();
+  const UiRect& area = _image->Area();
+  const Rect shown = canvas->ScreenRectOf(area);
+  const Rect seen = shown.Overlap({Vec2(0), Window::ScreenSize()});
+  // Turned or mirrored, its pixels do not run along the screen's.
+  const Vec2 offset = glm::abs(canvas->ToScreenPoint(area.WorldPoint({0, 0})) - shown.Min) +
+                      glm::abs(canvas->ToScreenPoint(area.WorldPoint({1, 1})) - shown.Max());
+  if (seen.IsEmpty() || shown.IsEmpty() || offset.x + offset.y > 1) return all;
+  const Vec2 scale = Vec2(pictureSize) / shown.Size;
+  const Vec2 min = glm::max(glm::floor((seen.Min - shown.Min) * scale), 0.0f);
+  const Vec2 max = glm::min(glm::ceil((seen.Max() - shown.Min) * scale), Vec2(pictureSize));
+  return Rect::Between(min, max);
 }
 
 void PhotoStudioView::RunCamera(bool value) const {

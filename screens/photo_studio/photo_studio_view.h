@@ -45,15 +45,21 @@ class PhotoStudioView final : public Component {
   void OnLateUpdate() override;
 
   Ref<Game::PhotoStudio> GetPhotoStudio(PhotoStudioType studioType);
-  void SetRenderTexture(PhotoStudioCamera& photoStudioCamera);
-  /// A pixel for each unit of the image, or more on a dense display.
+  /// Makes a picture for those pixels of the whole.
+  void SetRenderTexture(PhotoStudioCamera& photoStudioCamera, glm::ivec2 pictureSize, const Rect& pixels);
+  /// Of the whole picture: a pixel for each unit of the image, or more on a dense display.
   glm::ivec2 PictureSize() const;
+  /// The pixels of the whole picture that lie on the screen; all of them when none does.
+  Rect SeenPixels(glm::ivec2 pictureSize) const;
   /// A picture that nobody sees is not drawn.
   void RunCamera(bool value) const;
 
   Injected<PhotoStudioService> _photoStudioService;
   Ref<TextureImage> _image;
   Ref<Game::PhotoStudio> _photoStudio;
+  glm::ivec2 _pictureSize{0};
+  /// Those of the whole picture that its texture holds.
+  Rect _heldPixels;
 
   BOOST_DESCRIBE_CLASS(PhotoStudioView, (Component), (), (), (_image))
 };

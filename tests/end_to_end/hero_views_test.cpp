@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 #include "combat_scene/characters/character_view.h"
@@ -120,6 +122,47 @@ TEST_F(HeroViews, EveryKindOfStudioDrawsItsModels) {
     EXPECT_EQ(picture.At(picture.Width * (name == std::string("Team") ? 39 : 50) / 100, picture.Height * 6 / 10).A, 255)
         << name;
   }
+}
+
+TEST_F(HeroViews, APictureBeyondTheScreenHoldsWhatIsOnItUntilMoreComesIntoView) {
+  Start();
+  // Its upper half lies over the top of the screen; the studio's pedestal stands still in its lower half.
+  ShowSheet(Picture("Stage", R"({ "Anchor": "Top", "Size": [600, 700], "Position": [0, 350] })"));
+  const auto presenter = Part<PhotoStudioPresenter>("Stage");
+  presenter->Initialize(PhotoStudioType::Hero);
+  presenter->Show(true);
+  const auto image = Part<TextureImage>("Stage");
+  const auto camera = presenter->View().PhotoStudio()->Camera().Camera();
+  game->Step().Screenshot("heroes/picture_beyond_the_screen");
+  EXPECT_EQ(image->GetTexture()->Size(), glm::ivec2(600, 350));
+  EXPECT_EQ(image->Uv(), (Rect{Vec2(0), {1, 2}}));
+  const Bitmap part = camera->Target()->Read();
+
+  Part<UiRect>("Stage")->SetAnchoredPosition(Vec2(0));
+  game->Step().Screenshot("heroes/picture_within_the_screen");
+  EXPECT_EQ(image->GetTexture()->Size(), glm::ivec2(600, 700));
+  EXPECT_EQ(image->Uv(), (Rect{Vec2(0), Vec2(1)}));
+  const Bitmap whole = camera->Target()->Read();
+  // The same pixels, but for rounding where the edge of a triangle crosses one: a row off, they would be far apart.
+  int drawn = 0, unlike = 0, mostApart = 0;
+  for (int y = 0; y < part.Height; ++y) {
+    for (int x = 0; x < part.Width; ++x) {
+      const Pixel a = part.At(x, y), b = whole.At(x, whole.Height - part.Height + y);
+      const int apart = std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B), std::abs(a.A - b.A)});
+      unlike += apart > 2;
+      mostApart = std::max(mostApart, apart);
+      drawn += a.A > 0;
+    }
+  }
+  EXPECT_GT(drawn, part.Width * part.Height / 10);
+  EXPECT_LT(unlike, drawn / 100);
+  EXPECT_LT(mostApart, 100);
+
+  // Going back, it keeps the whole.
+  const auto kept = image->GetTexture();
+  Part<UiRect>("Stage")->SetAnchoredPosition({0, 350});
+  game->Step();
+  EXPECT_EQ(image->GetTexture(), kept);
 }
 
 TEST_F(HeroViews, AStudioPosesAndAnimatesTheModelThatItHolds) {

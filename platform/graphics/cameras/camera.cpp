@@ -40,7 +40,7 @@ void Camera::SetBackdrop(Backdrop backdrop, Color background) {
 glm::ivec2 Camera::PixelSize() const { return _target ? _target->Size() : Window::ScreenSize(); }
 
 float Camera::Aspect() const {
-  const Vec2 size = PixelSize();
+  const Vec2 size = Vec2(PixelSize()) / _part.Size;
   return size.x / size.y;
 }
 
@@ -54,17 +54,23 @@ Viewpoint Camera::View() const {
   const Vec2 half = ViewSizeAt(_near) / 2.0f;
   const Mat4 projection = _flatSize > 0 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _near, _far)
                                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _near, _far);
-  return {Owner().Position(), Owner().Rotation(), projection};
+  // Widens the part to fill the target: x / w and y / w go from the part's edges to -1 and 1.
+  Mat4 toPart(1);
+  toPart[0][0] = 1 / _part.Size.x;
+  toPart[1][1] = 1 / _part.Size.y;
+  toPart[3][0] = (1 - 2 * _part.Center().x) / _part.Size.x;
+  toPart[3][1] = (1 - 2 * _part.Center().y) / _part.Size.y;
+  return {Owner().Position(), Owner().Rotation(), toPart * projection};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
   const Vec3 seen = glm::conjugate(Owner().Rotation()) * (point - Owner().Position());
   const Vec2 share = seen.z == 0 && _flatSize == 0 ? Vec2(0) : Vec2(seen) / ViewSizeAt(seen.z);
-  return {(share + 0.5f) * Vec2(PixelSize()), seen.z};
+  return {(share + 0.5f - _part.Min) / _part.Size * Vec2(PixelSize()), seen.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
-  const Vec2 share = Vec2(point) / Vec2(PixelSize()) - 0.5f;
+  const Vec2 share = Vec2(point) / Vec2(PixelSize()) * _part.Size + _part.Min - 0.5f;
   return Owner().Position() + Owner().Rotation() * Vec3(share * ViewSizeAt(point.z), point.z);
 }
 

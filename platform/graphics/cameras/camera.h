@@ -63,8 +63,14 @@ class Camera final : public Listed<Camera> {
   /// Null for the screen.
   const std::shared_ptr<RenderTarget>& Target() const { return _target; }
   void SetTarget(std::shared_ptr<RenderTarget> target) { _target = std::move(target); }
+  /// The part of its whole picture that it draws, in shares of the whole from the bottom left: a target may hold only
+  /// what is seen of a larger picture. Its pixels are the whole's there.
+  const Rect& Part() const { return _part; }
+  void SetPart(const Rect& part) { _part = part; }
 
+  /// Those that it draws.
   glm::ivec2 PixelSize() const;
+  /// Of the whole picture.
   float Aspect() const;
   /// The width and height of what it sees at that distance.
   Vec2 ViewSizeAt(float depth) const;
@@ -87,6 +93,7 @@ class Camera final : public Listed<Camera> {
   Backdrop _backdrop = Backdrop::Sky;
   Color _background = Color::Black();
   std::shared_ptr<RenderTarget> _target;
+  Rect _part{Vec2(0), Vec2(1)};
 
   BOOST_DESCRIBE_CLASS(Camera, (Component), (), (),
                        (_fieldOfView, _flatSize, _narrowestAspect, _near, _far, _layers, _order, _backdrop,

@@ -19,6 +19,12 @@ TEST_F(Cameras, ConvertBetweenWorldAndScreenAndKeepTheirWidthInANarrowWindow) {
   window.Resize({200, 200});
   EXPECT_TRUE(IsNear(camera->WorldToScreen({4, 3, -8}), {200, 125, 4}));
   EXPECT_FALSE(window.HasContext());
+
+  // Its pixels hold the upper right quarter of a picture twice as large, whose right edge the point lies on.
+  window.Resize({200, 100});
+  camera->SetPart({Vec2(0.5f), Vec2(0.5f)});
+  EXPECT_TRUE(IsNear(camera->WorldToScreen({4, 3, -8}), {200, 50, 4}));
+  EXPECT_TRUE(IsNear(camera->ScreenToWorld({200, 50, 4}), {4, 3, -8}));
 }
 
 TEST_F(Cameras, ARayPicksTheNearestLiveCapsule) {

@@ -357,10 +357,13 @@ TEST_F(Drawing, TargetsOfAnySizeEachTestDepthOverTheirWholeArea) {
   Square("#ff0000", {2, 3, 0});
   Square("#00ff00", {2, 3, 1});
   window->OpenContext();
+  // The first drawn makes the depth that the others share where they fit; the tall ones have depth of their own.
   auto wide = std::make_shared<RenderTarget>(160, 40);
   auto tall = std::make_shared<RenderTarget>(40, 160);
   const auto small = std::make_shared<RenderTarget>(16, 16);
-  for (const auto& target : {wide, tall, small, wide}) {
+  const auto coarseTall = std::make_shared<RenderTarget>(40, 170, TargetFormat::Default, TargetDepth::Coarse);
+  const auto coarseSmall = std::make_shared<RenderTarget>(16, 16, TargetFormat::Default, TargetDepth::Coarse);
+  for (const auto& target : {wide, tall, small, coarseTall, coarseSmall, wide}) {
     studio->GetComponent<Camera>()->SetTarget(target);
     EXPECT_EQ(At(2, 3), Red);
     const Bitmap picture = target->Read();
@@ -374,6 +377,50 @@ TEST_F(Drawing, TargetsOfAnySizeEachTestDepthOverTheirWholeArea) {
   tall.reset();
   EXPECT_EQ(At(2, 3), Red);
   EXPECT_EQ(small->Read().At(8, 8), Red);
+}
+
+TEST_F(Drawing, ATargetThatHoldsAPartOfThePictureHasTheWholesPixelsThere) {
+  const auto studio = Make(R"({"Position": [250, 0, -10000], "Rotation": [10, 20, 0],
+                               "Camera": {"FieldOfView": 40, "Backdrop": "Color", "Background": "#00000000"}})");
+  for (const Vec3 place : {Vec3(-1.3f, 0.7f, 9), Vec3(0.4f, -0.2f, 7), Vec3(1.1f, 1.6f, 12)}) {
+    auto& square = Square("#ff0000", place, R"("Materials/Character")", studio)->Owner();
+    square.SetLocalRotation(FromEuler({0, 30, 15}));
+    square.SetLocalScale(Vec3(1.2f));
+  }
+  window->OpenContext();
+  const auto camera = studio->GetComponent<Camera>();
+  camera->SetTarget(std::make_shared<RenderTarget>(64, 48));
+  SystemOf<Graphics>().Screenshot();
+  const Bitmap whole = camera->Target()->Read();
+  const glm::ivec2 corner(20, 9), size(37, 30);
+  camera->SetTarget(std::make_shared<RenderTarget>(size.x, size.y));
+  camera->SetPart({Vec2(corner) / Vec2(64, 48), Vec2(size) / Vec2(64, 48)});
+  SystemOf<Graphics>().Screenshot();
+  const Bitmap part = camera->Target()->Read();
+
+  int colored = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      // Both are read top row first.
+      ASSERT_EQ(part.At(x, y), whole.At(corner.x + x, 48 - size.y - corner.y + y)) << x << ", " << y;
+      colored += part.At(x, y).A > 0;
+    }
+  }
+  EXPECT_GT(colored, size.x * size.y / 4);
+  EXPECT_LT(colored, size.x * size.y);
+}
+
+TEST_F(Drawing, ATargetWithoutStencilRefusesWhatTestsItAndDrawsTheRest) {
+  const auto studio =
+      Make(R"({"Position": [250, 0, -10000], "Camera": {"Backdrop": "Color", "Background": "#00000000"}})");
+  Square("#ff0000", {0, 0, 5}, R"("Materials/Character")", studio);
+  Square("#00ff00", {0, 0, 4}, R"({"Shader": "Hidden/Character Card", "_StencilComp": 3})", studio);
+  window->OpenContext();
+  const auto target = std::make_shared<RenderTarget>(16, 16, TargetFormat::Default, TargetDepth::Coarse);
+  studio->GetComponent<Camera>()->SetTarget(target);
+  SystemOf<Graphics>().Screenshot();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("uses the stencil")));
+  EXPECT_EQ(target->Read().At(8, 8), Red);
 }
 
 TEST_F(Drawing, CardsAreMaskedEachByItselfAndARaisedOneLiesOnTop) {
