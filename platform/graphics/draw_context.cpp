@@ -44,8 +44,8 @@ Viewpoint Viewpoint::OfScreen(glm::ivec2 size) {
   return {.Projection = glm::orthoLH_NO<float>(0, size.x, 0, size.y, -10000, 10000)};
 }
 
-DrawContext::DrawContext(const RenderTarget& target, int samples, DrawCounts& counts)
-    : _target(target), _samples(samples), _counts(counts) {
+DrawContext::DrawContext(const RenderTarget& target, int samples, DrawCounts& counts, DriverQueue& queue)
+    : _target(target), _samples(samples), _counts(counts), _queue(queue) {
   Resume();
   glDisable(GL_DITHER);
   glDepthFunc(GL_LEQUAL);
@@ -183,6 +183,12 @@ void DrawContext::Submit(const VertexBuffer& buffer, IndexRange range) {
   buffer.DrawTriangles(range);
   ++_counts.Calls;
   _counts.Triangles += range.Count / 3;
+  _queue.Triangles += range.Count / 3;
+  if (_queue.MostTriangles > 0 && _queue.Triangles > _queue.MostTriangles) {
+    glFinish();
+    _queue.Triangles = 0;
+    ++_counts.Waits;
+  }
 }
 
 void DrawContext::DrawFullScreen(const Material& material, const ShaderValues* overrides) {

@@ -30,13 +30,24 @@ struct Viewpoint {
 struct DrawCounts {
   int Calls = 0;
   std::size_t Triangles = 0;
+  /// How often drawing waited for the driver to draw what it held.
+  int Waits = 0;
+};
+
+/// A renderer that draws in software keeps every triangle it is given, with all that it worked out for it, until it
+/// has drawn them; a busy frame would hold tens of megabytes at once. Waiting for it whenever it holds enough bounds
+/// that, and costs little, since it draws on all cores while it waits.
+struct DriverQueue {
+  /// None: never wait.
+  std::size_t MostTriangles = 0;
+  std::size_t Triangles = 0;
 };
 
 /// Draws into one target.
 class DrawContext {
  public:
   /// `samples` a pixel smooth the edges of triangles.
-  DrawContext(const RenderTarget& target, int samples, DrawCounts& counts);
+  DrawContext(const RenderTarget& target, int samples, DrawCounts& counts, DriverQueue& queue);
   DrawContext(const DrawContext&) = delete;
   /// Makes the target's picture readable.
   ~DrawContext();
@@ -94,6 +105,7 @@ class DrawContext {
   const RenderTarget& _target;
   int _samples;
   DrawCounts& _counts;
+  DriverQueue& _queue;
   Viewpoint _view;
   Mat4 _viewRotation{1};
   ShaderValues _surroundings;

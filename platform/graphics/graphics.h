@@ -29,6 +29,12 @@ class Graphics final : public System {
   /// from the first shown frame on when a software renderer draws it.
   int Samples() const { return _samples; }
   void SetSamples(int samples) { _samples = samples; }
+  /// Triangles that the driver may hold before drawing waits for it to draw them; none never waits. Unless set, only
+  /// a software renderer is held to a bound.
+  void SetMostQueuedTriangles(std::size_t triangles) {
+    _queue.MostTriangles = triangles;
+    _isQueueChosen = true;
+  }
 
   void Run(Phase phase) override;
 
@@ -46,6 +52,8 @@ class Graphics final : public System {
   /// What a camera with an effect draws into first.
   std::shared_ptr<RenderTarget> _beforeEffect;
   DrawCounts _counts;
+  DriverQueue _queue;
+  bool _isQueueChosen = false;
   int _samples = 4;
   int _slowFrames = 0;
   bool _hasShownFrame = false;

@@ -272,6 +272,24 @@ TEST_F(Drawing, ADrawnTextureLeavesItsPixelsToTheDriverUnlessToldToKeepThem) {
   EXPECT_FALSE(dropped->IsLost());
 }
 
+TEST_F(Drawing, DrawingWaitsForTheDriverWheneverItHoldsMoreTrianglesThanItMay) {
+  for (int i = 0; i < 4; ++i) Square("#ff0000", {-3.0f + 2 * i, 0, 0});
+  // The software renderer these tests draw with holds far more than four squares before it must draw them.
+  EXPECT_EQ(At(-3, 0), Red);
+  EXPECT_EQ(SystemOf<Graphics>().Counts().Waits, 0);
+
+  // Two triangles a square: it waits after the second and after the fourth.
+  SystemOf<Graphics>().SetMostQueuedTriangles(3);
+  EXPECT_EQ(At(3, 0), Red);
+  EXPECT_EQ(SystemOf<Graphics>().Counts().Waits, 2);
+  EXPECT_EQ(At(-3, 0), Red);
+  EXPECT_EQ(SystemOf<Graphics>().Counts().Waits, 2);
+
+  SystemOf<Graphics>().SetMostQueuedTriangles(0);
+  EXPECT_EQ(At(1, 0), Red);
+  EXPECT_EQ(SystemOf<Graphics>().Counts().Waits, 0);
+}
+
 TEST_F(Drawing, ADrawnMeshLeavesItsTrianglesToTheDriverAndSendsThemAgainToANewContext) {
   const auto model = Square("#ff0000", {-2, 0, 0})->Owner().GetComponent<MeshRenderer>();
   const auto edited = Square("#00ff00", {2, 0, 0})->Owner().GetComponent<MeshRenderer>();
