@@ -45,16 +45,30 @@ Viewpoint Viewpoint::OfScreen(glm::ivec2 size) {
 }
 
 DrawContext::DrawContext(const RenderTarget& target, int samples, DrawCounts& counts, DriverQueue& queue)
-    : _target(target), _samples(samples), _counts(counts), _queue(queue) {
+    : _target(&target), _targetSize(target.Size()), _samples(samples), _counts(counts), _queue(queue) {
+  Start();
+}
+
+DrawContext::DrawContext(glm::ivec2 windowSize, DrawCounts& counts, DriverQueue& queue)
+    : _target(nullptr), _targetSize(windowSize), _samples(1), _counts(counts), _queue(queue) {
+  Start();
+}
+
+void DrawContext::Start() {
   Resume();
   glDisable(GL_DITHER);
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  SetView(Viewpoint::OfScreen(target.Size()));
+  SetView(Viewpoint::OfScreen(_targetSize));
 }
 
 void DrawContext::Resume() {
-  _target.Begin(_samples);
+  if (_target) {
+    _target->Begin(_samples);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _targetSize.x, _targetSize.y);
+  }
   SetClip(_clip);
   // Another target may have drawn into the depth and stencil that all share.
   _isDepthUsed = true;
@@ -63,10 +77,10 @@ void DrawContext::Resume() {
 DrawContext::~DrawContext() {
   glDisable(GL_SCISSOR_TEST);
   SetColorWrites(true);
-  _target.Resolve();
+  if (_target) _target->Resolve();
 }
 
-glm::ivec2 DrawContext::TargetSize() const { return _target.Size(); }
+glm::ivec2 DrawContext::TargetSize() const { return _targetSize; }
 
 void DrawContext::SetView(const Viewpoint& view) {
   _view = view;
@@ -165,7 +179,7 @@ void DrawContext::ApplyStencil(const Shader& shader, std::span<const ShaderValue
   };
   const auto test = static_cast<StencilTest>(number(Test));
   // Without a stencil the test would pass everywhere, and the picture come out wrong without a word.
-  if (test != StencilTest::Off && _target.Depth() == TargetDepth::Coarse) {
+  if (test != StencilTest::Off && _target && _target->Depth() == TargetDepth::Coarse) {
     throw InvalidOperationException(fmt::format("{} uses the stencil, which this target lacks", shader.ShaderName()));
   }
   SetSwitch(GL_STENCIL_TEST, test != StencilTest::Off);

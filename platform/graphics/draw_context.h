@@ -48,6 +48,8 @@ class DrawContext {
  public:
   /// `samples` a pixel smooth the edges of triangles.
   DrawContext(const RenderTarget& target, int samples, DrawCounts& counts, DriverQueue& queue);
+  /// Into the window's own buffers, which have one sample a pixel (see `Window::HasDepthAndStencil`).
+  DrawContext(glm::ivec2 windowSize, DrawCounts& counts, DriverQueue& queue);
   DrawContext(const DrawContext&) = delete;
   /// Makes the target's picture readable.
   ~DrawContext();
@@ -95,6 +97,7 @@ class DrawContext {
     std::optional<Rect> Clip;
   };
 
+  void Start();
   void DrawGroup(const Group& group);
   Mat4 ToView(Mat4 toWorld) const;
   /// None for what is out of view.
@@ -102,7 +105,9 @@ class DrawContext {
   void ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources);
   void Submit(const VertexBuffer& buffer, IndexRange range);
 
-  const RenderTarget& _target;
+  /// None for the window.
+  const RenderTarget* _target;
+  glm::ivec2 _targetSize;
   int _samples;
   DrawCounts& _counts;
   DriverQueue& _queue;

@@ -101,7 +101,7 @@ void Graphics::ShowFrame(Window& window) {
   // compiles them all again.
   if (!std::exchange(_hasShownFrame, true) && IsDrawnInSoftware()) _samples = 1;
   DrawFrame();
-  _screen->CopyToWindow();
+  if (_screen) _screen->CopyToWindow();
   window.Present();
   // A software renderer takes twice as long with samples. Smooth motion matters more than smooth edges.
   const bool isSlow = std::chrono::steady_clock::now() - start > SlowFrame;
@@ -111,7 +111,7 @@ void Graphics::ShowFrame(Window& window) {
 
 Bitmap Graphics::Screenshot() {
   DrawFrame();
-  Bitmap picture = _screen->Read();
+  Bitmap picture = _screen ? _screen->Read() : Window::Current()->Read();
   for (Pixel& pixel : picture.Pixels) pixel.A = 255;
   return picture;
 }
@@ -140,11 +140,21 @@ void Graphics::DrawFrame() {
   }
   std::erase_if(cameras, [](const Camera* camera) { return camera->Target() != nullptr; });
 
-  Fit(_screen, Window::ScreenSize());
-  DrawContext context(*_screen, _samples, _counts, _queue);
-  if (cameras.empty() || cameras.front()->GetBackdrop() == Backdrop::Nothing) context.Clear(Color::Black());
-  for (Camera* camera : cameras) Guarded([&] { DrawCamera(context, *camera); });
-  DrawSurfaces(context, nullptr);
+  const auto draw = [&](DrawContext& context) {
+    if (cameras.empty() || cameras.front()->GetBackdrop() == Backdrop::Nothing) context.Clear(Color::Black());
+    for (Camera* camera : cameras) Guarded([&] { DrawCamera(context, *camera); });
+    DrawSurfaces(context, nullptr);
+  };
+  if (_samples <= 1 && Window::Current()->HasDepthAndStencil()) {
+    // The window's buffers are held anyway, and a target of its size would be as large again.
+    _screen.reset();
+    DrawContext context(Window::ScreenSize(), _counts, _queue);
+    draw(context);
+  } else {
+    Fit(_screen, Window::ScreenSize());
+    DrawContext context(*_screen, _samples, _counts, _queue);
+    draw(context);
+  }
 }
 
 void Graphics::DrawCamera(DrawContext& context, Camera& camera) {

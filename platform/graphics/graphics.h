@@ -48,6 +48,7 @@ class Graphics final : public System {
   void DrawCamera(DrawContext& context, Camera& camera);
 
   std::unique_ptr<Window> _ownWindow;
+  /// What a frame is drawn into when it cannot go straight into the window: with samples, or offscreen.
   std::shared_ptr<RenderTarget> _screen;
   /// What a camera with an effect draws into first.
   std::shared_ptr<RenderTarget> _beforeEffect;

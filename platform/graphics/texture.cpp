@@ -73,13 +73,15 @@ void StopSharing(const RenderTarget& target) {
 
 /// The shared depth for a target's new framebuffer, made as large as the target when nobody uses it. None for a
 /// target too large for it while others use it: growing it then would hold the old and the new storage at once,
-/// since the driver frees the old only once nothing it has queued refers to it.
+/// since the driver frees the old only once nothing it has queued refers to it. None either for a coarse target that
+/// it does not fit as it is: a buffer of its own is half the size of a shared one made for it.
 std::optional<unsigned> ShareDepth(const RenderTarget& target, int samples) {
   StopSharing(target);
   auto& depths = SharedDepths();
   std::erase_if(depths, [](const auto& entry) { return entry.second.Users.empty(); });
   SharedDepth& depth = depths[samples];
   const bool fits = glm::all(glm::lessThanEqual(target.Size(), depth.Size));
+  if (target.Depth() == TargetDepth::Coarse && !(fits && depth.Buffer.IsLive())) return std::nullopt;
   if (!fits && !depth.Users.empty()) return std::nullopt;
   // Made anew also when a new context has come: those who held the old one make new framebuffers then, too.
   if (depth.Buffer.Ensure() || !fits) {

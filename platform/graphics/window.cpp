@@ -45,6 +45,10 @@ void KeepLibrariesLoaded() {
 // see, so it reports the driver's fences as races between the driver's threads.
 extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\nrace:libgallium\n"; }
 #endif
+#if __has_feature(address_sanitizer)
+// A shown window opens the session's message bus, whose library keeps a connection until the program ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
 #endif
 
 Window::Window(WindowOptions options) : _options(std::move(options)), _pixelSize(glm::max(_options.Size, 1)) {
@@ -85,9 +89,13 @@ void Window::OpenContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  // Frames are drawn into a render target, which has the depth and stencil bits, and only copied here.
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // A shown window's buffers are held all the time, so a frame with one sample a pixel is drawn straight into them,
+  // which needs depth and stencil here. An offscreen window's buffer is never touched, nor does it follow a resize:
+  // frames go through a render target there, which costs no more.
+  const int depthBits = _options.IsOffscreen ? 0 : 24;
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depthBits > 0 ? 8 : 0);
 
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (_options.IsFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -100,6 +108,10 @@ void Window::OpenContext() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw GraphicsException(message);
   }
+  GLint depth = 0, stencil = 0;
+  glGetIntegerv(GL_DEPTH_BITS, &depth);
+  glGetIntegerv(GL_STENCIL_BITS, &stencil);
+  _hasDepthAndStencil = depth >= 24 && stencil >= 8;
   SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
   SDL_GL_SetSwapInterval(1);
   Refresh();
@@ -135,6 +147,15 @@ void Window::Present() {
     // Otherwise a software renderer queues frame upon frame, and holds the memory of each until it draws them.
     glFinish();
   }
+}
+
+Bitmap Window::Read() const {
+  Bitmap picture(_pixelSize.x, _pixelSize.y);
+  if (!HasContext()) return picture;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
+  picture.FlipVertically();
+  return picture;
 }
 
 }  // namespace Zendra::Vantorra::Platform

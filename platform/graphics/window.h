@@ -5,6 +5,7 @@
 
 #include "commons/errors.h"
 #include "platform/core/math.h"
+#include "platform/graphics/bitmap.h"
 
 struct SDL_Window;
 
@@ -50,14 +51,20 @@ class Window {
   /// Makes sure that the graphics context exists.
   void OpenContext();
   bool HasContext() const { return _context != nullptr; }
+  /// Whether a frame can be drawn straight into the window, rather than into a target that is then copied here. Only
+  /// a shown window has them, once its context is open.
+  bool HasDepthAndStencil() const { return _hasDepthAndStencil; }
   /// Shows the frame drawn; offscreen, waits until it is drawn, as showing it would.
   void Present();
+  /// What was drawn straight into the window since it last showed a frame.
+  Bitmap Read() const;
 
  private:
   WindowOptions _options;
   glm::ivec2 _pixelSize;
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
+  bool _hasDepthAndStencil = false;
 };
 
 }  // namespace Zendra::Vantorra::Platform

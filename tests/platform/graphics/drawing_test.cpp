@@ -1,6 +1,9 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/graphics/cameras/camera.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/renderers/line_renderer.h"
@@ -499,6 +502,71 @@ TEST_F(Drawing, AnEffectReworksTheWholePicture) {
   EXPECT_EQ(At(2, 3), Green);
   effect->SetEnabled(false);
   EXPECT_EQ(At(2, 3), Red);
+}
+
+/// A shown window needs a display, which the checks do not have; they run where one is set.
+class ShownWindow : public Drawing {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "No display to show a window on";
+  }
+
+  /// Its size is the least that a shown window may have.
+  Bitmap DrawnIn(bool isOffscreen, int samples) {
+    window.reset();
+    window.emplace(WindowOptions{.Size = {640, 360}, .IsOffscreen = isOffscreen});
+    SystemOf<Graphics>().SetSamples(samples);
+    return SystemOf<Graphics>().Screenshot();
+  }
+};
+
+TEST_F(ShownWindow, GetsAFrameOfOneSampleStraightWithThePixelsOfOneDrawnThroughATarget) {
+  // Depth, the stencil of a card and blending.
+  Square("#0000ff", {0, 0, 5})->Owner().SetLocalScale(Vec3(8));
+  Square("#ff0000", {2, 1, 0});
+  Square("#00ff00", {2, 1, 1})->Owner().SetLocalScale(Vec3(2));
+  Make(R"({"LineRenderer": {"Width": 1, "Colors": "#ffffff80", "Materials": ["Materials/Effect"]}})")
+      ->GetComponent<LineRenderer>()
+      ->SetEnds({-4, -1.5f, 0}, {4, -1.5f, 0});
+  const auto surface = SceneObject::Create("Surface");
+  surface->AddComponent<BareSurface>();
+  const auto card = Make(R"({"RenderGroup": {}, "Position": [-2, 1, 0]})", surface);
+  Square("#ffff00", Vec3(0), R"({"Shader": "Hidden/Character Card", "_StencilComp": 3})", card)
+      ->Owner()
+      .SetLocalScale(Vec3(4));
+  Square("#ffffff", Vec3(0), R"({"Shader": "Hidden/CardStencilMask"})", card);
+
+  EXPECT_FALSE(window->HasDepthAndStencil());
+  const Bitmap throughTarget = DrawnIn(true, 1);
+  const Bitmap straight = DrawnIn(false, 1);
+  EXPECT_TRUE(window->HasDepthAndStencil());
+  ASSERT_EQ(straight.Width, throughTarget.Width);
+  ASSERT_EQ(straight.Height, throughTarget.Height);
+  const auto differing = std::ranges::mismatch(straight.Pixels, throughTarget.Pixels).in1;
+  EXPECT_EQ(differing, straight.Pixels.end()) << "first at pixel " << differing - straight.Pixels.begin();
+  // The camera sees 36 pixels a unit.
+  EXPECT_EQ(straight.At(320 + 2 * 36, 180 - 36), Red);
+  EXPECT_EQ(straight.At(320 + 2 * 36 + 50, 180 - 36), Green);
+  EXPECT_EQ(straight.At(320 - 2 * 36, 180 - 36), (Pixel{255, 255, 0, 255}));
+}
+
+TEST_F(ShownWindow, DrawsAFrameWithSamplesThroughATargetThatSmoothsTheEdges) {
+  SystemOf<Assets>().AddBuiltIn({{"Shaders/Flat.glsl", R"(uniform mat4 ObjectToClip;
+                                    #ifdef VERTEX
+                                    layout(location = 0) in vec3 position;
+                                    void main() { gl_Position = ObjectToClip * vec4(position, 1); }
+                                    #else
+                                    out vec4 result;
+                                    void main() { result = vec4(1, 0, 0, 1); }
+                                    #endif)"}});
+  auto& square = Square("#ffffff", Vec3(0), R"({"Shader": "Flat"})")->Owner();
+  square.SetLocalRotation(FromEuler({0, 0, 30}));
+  square.SetLocalScale(Vec3(6));
+  const auto blended = [](const Bitmap& picture) {
+    return std::ranges::count_if(picture.Pixels, [](Pixel pixel) { return pixel.R > 30 && pixel.R < 225; });
+  };
+  EXPECT_GT(blended(DrawnIn(false, 4)), 100);
+  EXPECT_EQ(blended(DrawnIn(false, 1)), 0);
 }
 
 }  // namespace
