@@ -483,20 +483,22 @@ TEST_F(Drawing, LinesTrailsAndParticlesShowWhereTheyAre) {
   EXPECT_EQ(At(2, 0), Black);
 }
 
+/// Swaps red and green.
+struct SwapChannels final : CameraEffect {
+  std::shared_ptr<Material> PreparePass() override {
+    return std::make_shared<Material>(std::make_shared<Shader>("Swap", R"(#pragma depth off
+      uniform sampler2D _MainTex;
+      #ifdef VERTEX
+      in vec2 corner;
+      void main() { gl_Position = vec4(corner, 0, 1); }
+      #else
+      out vec4 result;
+      void main() { result = texelFetch(_MainTex, ivec2(gl_FragCoord), 0).grba; }
+      #endif)"));
+  }
+};
+
 TEST_F(Drawing, AnEffectReworksTheWholePicture) {
-  struct SwapChannels final : CameraEffect {
-    std::shared_ptr<Material> PreparePass() override {
-      return std::make_shared<Material>(std::make_shared<Shader>("Swap", R"(#pragma depth off
-        uniform sampler2D _MainTex;
-        #ifdef VERTEX
-        in vec2 corner;
-        void main() { gl_Position = vec4(corner, 0, 1); }
-        #else
-        out vec4 result;
-        void main() { result = texelFetch(_MainTex, ivec2(gl_FragCoord), 0).grba; }
-        #endif)"));
-    }
-  };
   Square("#ff0000", {2, 3, 0});
   const auto effect = camera->Owner().AddComponent<SwapChannels>();
   EXPECT_EQ(At(2, 3), Green);
@@ -521,7 +523,9 @@ class ShownWindow : public Drawing {
 };
 
 TEST_F(ShownWindow, GetsAFrameOfOneSampleStraightWithThePixelsOfOneDrawnThroughATarget) {
-  // Depth, the stencil of a card and blending.
+  // Depth, the stencil of a card, blending and an effect, which is drawn through a target of its own. It swaps red
+  // and green below the card.
+  camera->Owner().AddComponent<SwapChannels>();
   Square("#0000ff", {0, 0, 5})->Owner().SetLocalScale(Vec3(8));
   Square("#ff0000", {2, 1, 0});
   Square("#00ff00", {2, 1, 1})->Owner().SetLocalScale(Vec3(2));
@@ -545,8 +549,8 @@ TEST_F(ShownWindow, GetsAFrameOfOneSampleStraightWithThePixelsOfOneDrawnThroughA
   const auto differing = std::ranges::mismatch(straight.Pixels, throughTarget.Pixels).in1;
   EXPECT_EQ(differing, straight.Pixels.end()) << "first at pixel " << differing - straight.Pixels.begin();
   // The camera sees 36 pixels a unit.
-  EXPECT_EQ(straight.At(320 + 2 * 36, 180 - 36), Red);
-  EXPECT_EQ(straight.At(320 + 2 * 36 + 50, 180 - 36), Green);
+  EXPECT_EQ(straight.At(320 + 2 * 36, 180 - 36), Green);
+  EXPECT_EQ(straight.At(320 + 2 * 36 + 50, 180 - 36), Red);
   EXPECT_EQ(straight.At(320 - 2 * 36, 180 - 36), (Pixel{255, 255, 0, 255}));
 }
 
