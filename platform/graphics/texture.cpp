@@ -74,7 +74,7 @@ void StopSharing(const RenderTarget& target) {
 /// The shared depth for a target's new framebuffer, made as large as the target when nobody uses it. None for a
 /// target too large for it while others use it: growing it then would hold the old and the new storage at once,
 /// since the driver frees the old only once nothing it has queued refers to it. None either for a coarse target that
-/// it does not fit as it is: a buffer of its own is half the size of a shared one made for it.
+/// it would have to be made or grown for: the target's own buffer, of 16 bits, takes half the memory.
 std::optional<unsigned> ShareDepth(const RenderTarget& target, int samples) {
   StopSharing(target);
   auto& depths = SharedDepths();
