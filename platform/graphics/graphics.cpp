@@ -103,6 +103,12 @@ void Graphics::ShowFrame(Window& window) {
   DrawFrame();
   if (_screen) _screen->CopyToWindow();
   window.Present();
+  // A software renderer shows a frame drawn straight into the window before it has let go of all that it was given
+  // for it, and would hold the next frame's triangles beside them; copying from a target waited for it to finish.
+  if (_queue.MostTriangles > 0) {
+    glFinish();
+    _queue.Triangles = 0;
+  }
   // A software renderer takes twice as long with samples. Smooth motion matters more than smooth edges.
   const bool isSlow = std::chrono::steady_clock::now() - start > SlowFrame;
   _slowFrames = std::clamp(_slowFrames + (isSlow ? 1 : -1), 0, MostSlowFrames);
