@@ -573,5 +573,18 @@ TEST_F(ShownWindow, DrawsAFrameWithSamplesThroughATargetThatSmoothsTheEdges) {
   EXPECT_EQ(blended(DrawnIn(false, 1)), 0);
 }
 
+TEST_F(ShownWindow, LeavesTheDriverHoldingNothingOnceAFrameIsShown) {
+  Square("#ff0000", Vec3(0));
+  window.reset();
+  window.emplace(WindowOptions{.Size = {640, 360}});
+  // Two triangles a frame: it would wait in every second frame if the driver still held those of the one before.
+  SystemOf<Graphics>().SetMostQueuedTriangles(3);
+  for (int frame = 0; frame < 3; ++frame) {
+    SystemOf<Graphics>().Run(Phase::Render);
+    EXPECT_EQ(SystemOf<Graphics>().Counts().Triangles, 2u);
+    EXPECT_EQ(SystemOf<Graphics>().Counts().Waits, 0) << "in frame " << frame;
+  }
+}
+
 }  // namespace
 }  // namespace Zendra::Vantorra::Platform
