@@ -47,7 +47,9 @@ void EnvironmentLoader::ActivateEnvironment(const std::string& environmentId, bo
 
 void EnvironmentLoader::Release() {
   std::exchange(_loads, {}).Cancel();
-  _assetBundleLoader->UnloadAllBundles(false);
+  // What was loaded from them too: the assets would keep every stage that was ever fought on, near a megabyte each,
+  // while the next battle may well be fought on another.
+  _assetBundleLoader->UnloadAllBundles(true);
 }
 
 Ref<EnvironmentSettings> FindActiveEnvironment() {

@@ -25,7 +25,7 @@ class IEnvironmentLoader {
                                                    std::string defaultEnvironmentId) = 0;
   /// An environment's own cameras always stay off.
   virtual void ActivateEnvironment(const std::string& environmentId, bool activate) = 0;
-  /// For a scene that is being left: cancels the loads under way, and closes the bundles.
+  /// For a scene that is being left: cancels the loads under way, and closes the bundles with what they held.
   virtual void Release() = 0;
 };
 

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <set>
 
+#include "combat_scene/environment/environment_loader.h"
 #include "combat_scene/environment/environment_settings.h"
 #include "commons/text.h"
+#include "foundation/assets/asset_bundle.h"
+#include "foundation/assets/asset_path_provider.h"
 #include "platform/assets/assets.h"
 #include "platform/graphics/cameras/camera.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/renderers/mesh_renderer.h"
 #include "platform/graphics/window.h"
 #include "platform/scene/world.h"
+#include "platform/tasks/workers.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/screenshots.h"
 
@@ -89,6 +94,34 @@ TEST_F(Environments, ShowEveryCombatantApartAndAboveTheCards) {
     std::ranges::sort(columns);
     for (std::size_t i = 1; i < columns.size(); ++i) EXPECT_GT(columns[i] - columns[i - 1], 1.4f * unit);
   }
+}
+
+// Each chapter of the campaign has a stage of its own: one kept after its battle would stay for good.
+TEST_F(Environments, LetWhatTheirBundlesHeldGoWithTheBattle) {
+  EditorAssetBundlesPathProvider paths({{.RootPath = Engine::DefaultContentFolder() / "server" / "assets"}});
+  EngineAssetBundleFactory factory;
+  EnvironmentLoader loader(paths, factory);
+  const auto loading = loader.LoadAsync("Purple_Environment_001");
+  for (int frame = 0; frame < 30 && !loading.IsCompleted(); ++frame) {
+    WaitForWorkers();
+    Step();
+  }
+  ASSERT_TRUE(loading.IsCompleted());
+  std::vector<std::weak_ptr<Mesh>> meshes;
+  for (const auto& root : SystemOf<World>().FindScene("Purple_Environment_001")->Roots()) {
+    root->Walk(Among::All, [&](SceneObject& object) {
+      const auto renderer = object.FindComponent<MeshRenderer>();
+      if (renderer && renderer->SharedMesh()) meshes.push_back(renderer->SharedMesh());
+      return true;
+    });
+  }
+  ASSERT_FALSE(meshes.empty());
+
+  SystemOf<World>().UnloadScene("Purple_Environment_001");
+  loader.Release();
+  Step();
+  EXPECT_TRUE(std::ranges::all_of(meshes, [](const auto& mesh) { return mesh.expired(); }));
+  EXPECT_FALSE(SystemOf<Assets>().IsOpen("purple_environment_001"));
 }
 
 }  // namespace
