@@ -158,9 +158,9 @@ void Texture::Paste(Bitmap part, int x, int y) {
   _source = nullptr;
   if (_pixels.Pixels.empty()) {
     _pasted.push_back({{x, y}, std::move(part)});
-    // Rather than wait in main memory with the others until the next draw. A texture that the driver does not hold yet
-    // waits all the same: it may be dropped before anything draws it. Draws queued before still read the pixels as
-    // they were, since the driver carries out the change after them.
+    // Sent now, the part does not wait in main memory with the others until the next draw. One that the driver does
+    // not hold yet waits: the texture may be dropped before anything draws it. Draws queued before still read the
+    // pixels as they were, since the driver carries out the change after them.
     if (_texture.IsLive()) SendToDriver();
   } else {
     _pixels.Paste(part, x, y);
