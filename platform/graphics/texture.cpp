@@ -142,12 +142,6 @@ void Texture::SetPixels(Bitmap pixels) {
   _halvings.reset();
 }
 
-void Texture::LetGo() {
-  const bool isInDriver = _texture.IsLive();
-  SetPixels({});
-  if (isInDriver) glFinish();
-}
-
 void Texture::Paste(Bitmap part, int x, int y) {
   if (x < 0 || y < 0 || x + part.Width > _size.x || y + part.Height > _size.y) {
     throw ArgumentException("The pasted part does not fit");

@@ -49,10 +49,6 @@ class Texture : public Asset {
   /// Empty once the texture was drawn, unless it keeps its pixels, for one made transparent, and for a painted one.
   const Bitmap& Pixels() const { return _pixels; }
   void SetPixels(Bitmap pixels);
-  /// Empties it, and waits until the driver has carried out the draws queued before, which may read it: the driver
-  /// frees its copy only then. For a large texture that one of another size replaces in the same frame, which would
-  /// otherwise take its memory while the driver still holds this one.
-  void LetGo();
   /// Replaces the part whose top left pixel is (x, y), counted from the top left like a bitmap's. Once the driver
   /// holds the texture, the part goes there at once when there is a context.
   void Paste(Bitmap part, int x, int y);

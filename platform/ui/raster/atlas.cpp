@@ -114,8 +114,7 @@ void Atlas::StartAfresh() {
     if (!_spare && page->Size() == _pageSize && !page->IsLost()) {
       _spare = std::move(page);
     } else {
-      // What the driver held of it is freed before a page of another size takes memory.
-      page->LetGo();
+      page->SetPixels({});
     }
   }
   // A large picture that something holds, such as one that the canvas found before it ran over, does not lie on a
