@@ -53,12 +53,6 @@ int Atlas::RasterSize(float shown) {
 
 const AtlasRegion& Atlas::Find(const Key& key, const std::function<PlacedBitmap()>& paint) {
   if (const auto found = _regions.find(key); found != _regions.end()) return found->second;
-  if (auto carried = _carried.extract(key)) {
-    const Texture& texture = *carried.mapped().Page;
-    _pixelsHeld += static_cast<std::size_t>(texture.Width()) * texture.Height();
-    _pictures.push_back({key, Time().Real});
-    return _regions.insert(std::move(carried)).position->second;
-  }
   ++_paintedCount;
   return _regions[key] = Store(key, paint());
 }
@@ -69,9 +63,8 @@ const AtlasRegion& Atlas::White() {
 
 bool Atlas::Trim() {
   ReleaseUnheldPictures();
-  // The canvas that started afresh has looked up what it shows, and needed no page, nor the pictures left.
+  // The canvas that started afresh has looked up what it shows, and needed no page.
   if (_spare) std::exchange(_spare, nullptr)->SetPixels({});
-  for (const auto& [_, region] : std::exchange(_carried, {})) region.Page->SetPixels({});
   // A new engine starts its clock again.
   const double sinceStart = Time().Real - _startedAt;
   const bool isYoung = sinceStart >= 0 && sinceStart < YoungSeconds;
@@ -98,10 +91,7 @@ bool Atlas::Trim() {
 }
 
 std::size_t Atlas::PixelsHeld() const {
-  std::size_t pixels = _pixelsHeld;
-  for (const auto& [_, region] : _carried)
-    pixels += static_cast<std::size_t>(region.Page->Width()) * region.Page->Height();
-  return pixels + (_spare ? static_cast<std::size_t>(_spare->Width()) * _spare->Height() : 0);
+  return _pixelsHeld + (_spare ? static_cast<std::size_t>(_spare->Width()) * _spare->Height() : 0);
 }
 
 void Atlas::StartAfresh() {
@@ -117,17 +107,8 @@ void Atlas::StartAfresh() {
       page->SetPixels({});
     }
   }
-  // A large picture that something holds, such as one that the canvas found before it ran over, does not lie on a
-  // page: it waits for the lookups that follow, rather than be painted and sent again.
   for (const Picture& picture : _pictures) {
-    auto region = _regions.extract(picture.Of);
-    if (!region) continue;
-    const std::shared_ptr<Texture>& texture = region.mapped().Page;
-    if (texture.use_count() > 1 && !texture->IsLost()) {
-      _carried.insert(std::move(region));
-    } else {
-      texture->SetPixels({});
-    }
+    if (const auto region = _regions.find(picture.Of); region != _regions.end()) region->second.Page->SetPixels({});
   }
   _regions.clear();
   _pictures.clear();

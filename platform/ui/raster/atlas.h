@@ -54,8 +54,7 @@ class Atlas {
   /// Lets go of the large pictures that nothing has shown for two seconds, or at once when it holds too much. Then
   /// starts afresh, and answers true, when the page has run over or too much has piled up. Regions found before are
   /// of an older generation, and must be looked up again before they are drawn: their textures are emptied at once,
-  /// or one of them holds the pictures of the new generation. A large picture that something holds is found again
-  /// as it is, until the next call: those that nothing looked up by then are emptied too.
+  /// or one of them holds the pictures of the new generation.
   bool Trim();
   int Generation() const { return _generation; }
   std::size_t PaintedCount() const { return _paintedCount; }
@@ -90,8 +89,6 @@ class Atlas {
   std::vector<Picture> _pictures;
   /// The page of the generation before, until the next page takes it: the driver then holds one page, not two.
   std::shared_ptr<Texture> _spare;
-  /// Large pictures of the generation before that something held, until the next call of `Trim`.
-  std::map<Key, AtlasRegion> _carried;
   /// From left to right, the first at column 0.
   std::vector<Skyline> _skyline;
   glm::ivec2 _pageSize{2048, 1536};

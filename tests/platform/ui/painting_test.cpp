@@ -218,7 +218,7 @@ TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDe
   EXPECT_EQ(Atlas::Shared().PaintedCount() - painted, 2u);
 }
 
-TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGenerationAndShownLargePicturesStay) {
+TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGeneration) {
   const auto square = [](const std::string& color) {
     return Sprite::FromSvg(R"(<svg viewBox="0 0 1 1"><path d="M0 0H1V1H0" fill=")" + color + R"("/></svg>)");
   };
@@ -227,17 +227,11 @@ TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGenerationAn
     "Kept": {"Rect": {"Anchor": "BottomLeft", "Size": 300, "Margin": 0}, "Image": {}}}})");
   before->Find("Kept")->GetComponent<Image>()->SetSprite(square("#00f"));
   constexpr int PerScreen = 8;
-  // Too large to share the page, on the canvas that runs over.
-  std::string images = R"("Large": {"Rect": {"Anchor": "TopLeft", "Size": [800, 400], "Margin": 0}, "Image": {}})";
+  std::string images;
   for (int i = 0; i < PerScreen; ++i)
-    images += fmt::format(R"(, "S{}": {{"Rect": {{"Size": 400}}, "Image": {{}}}})", i);
+    images += fmt::format(R"({}"S{}": {{"Rect": {{"Size": 400}}, "Image": {{}}}})", i ? ", " : "", i);
   Show(images);
-  const auto large = Sprite::FromSvg(R"(<svg viewBox="0 0 4 2"><path d="M0 0H4V2H0" fill="#ff0"/></svg>)");
-  Get<Image>("Large").SetSprite(large);
   Draw();
-  const auto painted = Atlas::Shared().PaintedCount();
-  const std::weak_ptr<Texture> largeTexture = large->Region(200).Page;
-  ASSERT_EQ(Atlas::Shared().PaintedCount(), painted);
   // Held as by something that is not drawn.
   const std::shared_ptr<Texture> page = Atlas::Shared().White().Page;
   const std::shared_ptr<Texture> picture =
@@ -253,17 +247,12 @@ TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGenerationAn
     const auto pixel = Draw();
     EXPECT_EQ(pixel(960, 540), screen % 2 ? 0x00ff00 : 0xff0000);
     EXPECT_EQ(pixel(150, 150), 0x0000ff) << screen;
-    EXPECT_EQ(pixel(100, 1000), 0xffff00) << screen;
   }
   // The page that ran over, the one begun then, and the new generation's would otherwise be held together.
   const glm::ivec2 pageSize = Atlas::Shared().White().Page->Size();
-  ASSERT_FALSE(largeTexture.expired());
-  const glm::ivec2 largeSize = largeTexture.lock()->Size();
-  EXPECT_EQ(Atlas::Shared().PixelsHeld(),
-            static_cast<std::size_t>(pageSize.x) * pageSize.y + static_cast<std::size_t>(largeSize.x) * largeSize.y);
+  EXPECT_EQ(Atlas::Shared().PixelsHeld(), static_cast<std::size_t>(pageSize.x) * pageSize.y);
   EXPECT_TRUE(page->Width() == 0 || page == Atlas::Shared().White().Page);
   EXPECT_EQ(picture->Width(), 0);
-  EXPECT_EQ(large->Region(200).Page, largeTexture.lock());
   player.Step();
   EXPECT_EQ(Draw()(150, 150), 0x0000ff);
 }
