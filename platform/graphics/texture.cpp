@@ -154,6 +154,10 @@ void Texture::Paste(Bitmap part, int x, int y) {
   _source = nullptr;
   if (_pixels.Pixels.empty()) {
     _pasted.push_back({{x, y}, std::move(part)});
+    // Sent now, the part does not wait in main memory with the others until the next draw. One that the driver does
+    // not hold yet waits: the texture may be dropped before anything draws it. Draws queued before still read the
+    // pixels as they were, since the driver carries out the change after them.
+    if (_texture.IsLive()) SendToDriver();
   } else {
     _pixels.Paste(part, x, y);
     _isStale = true;
@@ -163,6 +167,12 @@ void Texture::Paste(Bitmap part, int x, int y) {
 void Texture::SetWrap(TextureWrap wrap) { _isSamplingStale |= std::exchange(_wrap, wrap) != wrap; }
 
 void Texture::SetFilter(TextureFilter filter) { _isSamplingStale |= std::exchange(_filter, filter) != filter; }
+
+std::size_t Texture::WaitingPixels() const {
+  std::size_t pixels = 0;
+  for (const Part& part : _pasted) pixels += part.Pixels.Pixels.size();
+  return pixels;
+}
 
 bool Texture::IsLost() const { return _isLost || (_isOnlyInDriver && !_texture.IsLive()); }
 

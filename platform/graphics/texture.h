@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,8 +49,11 @@ class Texture : public Asset {
   /// Empty once the texture was drawn, unless it keeps its pixels, for one made transparent, and for a painted one.
   const Bitmap& Pixels() const { return _pixels; }
   void SetPixels(Bitmap pixels);
-  /// Replaces the part whose top left pixel is (x, y), counted from the top left like a bitmap's.
+  /// Replaces the part whose top left pixel is (x, y), counted from the top left like a bitmap's. Once the driver
+  /// holds the texture, the part goes there at once when there is a context.
   void Paste(Bitmap part, int x, int y);
+  /// The pixels of the parts pasted that wait in main memory for the next draw.
+  std::size_t WaitingPixels() const;
   /// Keeps a copy in main memory, for a small texture that must outlive the window: a window that closes takes the
   /// driver's copy along. Call it before the texture is drawn.
   void KeepPixels() { _keepsPixels = true; }

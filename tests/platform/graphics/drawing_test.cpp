@@ -31,6 +31,27 @@ class BareSurface final : public Surface {
   }
 };
 
+/// Pastes a part into a texture right before it draws the renderers below it, as a canvas does that finds new
+/// pictures, and after `BareSurface`.
+class PastingSurface final : public Surface {
+ public:
+  std::shared_ptr<Texture> Into;
+  Bitmap Part;
+  std::size_t WaitingAfterPaste = 0;
+
+  Ref<Camera> DrawnBy() const override { return Camera::Main(); }
+  int DrawOrder() const override { return 1; }
+  void Draw(DrawContext& context) override {
+    if (!Part.Pixels.empty()) {
+      Into->Paste(std::exchange(Part, {}), 0, 0);
+      WaitingAfterPaste = Into->WaitingPixels();
+    }
+    std::vector<Renderer*> renderers;
+    for (const auto& renderer : Owner().GetComponentsInChildren<Renderer>()) renderers.push_back(renderer.Get());
+    context.DrawEmbedded(renderers);
+  }
+};
+
 /// The camera sees x and y from -5 to 5.
 class Drawing : public GraphicsFixture {
  protected:
@@ -273,6 +294,33 @@ TEST_F(Drawing, ADrawnTextureLeavesItsPixelsToTheDriverUnlessToldToKeepThem) {
   dropped->SetPixels(Bitmap(2, 2, Green));
   EXPECT_EQ(At(-3, 0), Green);
   EXPECT_FALSE(dropped->IsLost());
+}
+
+TEST_F(Drawing, APartPastedIntoATextureThatTheDriverHoldsGoesThereAtOnceYetEarlierDrawsKeepWhatTheyRead) {
+  const auto texture = std::make_shared<Texture>(2, 2);
+  texture->SetFilter(TextureFilter::Nearest);
+  texture->Paste(Bitmap(2, 2, Red), 0, 0);
+  // The driver does not hold it yet.
+  EXPECT_EQ(texture->WaitingPixels(), 4u);
+  const auto before = Make("{}"), after = Make("{}");
+  before->AddComponent<BareSurface>();
+  const auto pasting = after->AddComponent<PastingSurface>();
+  for (const auto& [parent, x] : {std::pair{before, -3.0f}, std::pair{after, 3.0f}}) {
+    const auto square =
+        Make(R"({"MeshRenderer": {"Mesh": {"Shape": "Quad"}, "Materials": ["Materials/Effect"]}})", parent);
+    square->SetLocalPosition({x, 0, 0});
+    square->GetComponent<Renderer>()->OwnMaterial().SetMainTexture(texture);
+  }
+  EXPECT_EQ(At(-3, 0), Red);
+  EXPECT_EQ(texture->WaitingPixels(), 0u);
+
+  pasting->Into = texture;
+  pasting->Part = Bitmap(2, 2, Blue);
+  const Bitmap shot = SystemOf<Graphics>().Screenshot();
+  EXPECT_EQ(pasting->WaitingAfterPaste, 0u);
+  EXPECT_EQ(shot.At(20, 50), Red);
+  EXPECT_EQ(shot.At(80, 50), Blue);
+  EXPECT_EQ(At(-3, 0), Blue);
 }
 
 TEST_F(Drawing, DrawingWaitsForTheDriverWheneverItHoldsMoreTrianglesThanItMay) {

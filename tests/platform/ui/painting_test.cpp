@@ -257,6 +257,45 @@ TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGeneration) 
   EXPECT_EQ(Draw()(150, 150), 0x0000ff);
 }
 
+TEST_F(Painting, AnEarlierCanvasKeepsWhatItShowsInTheFramesThatThePageGrowsAndShrinks) {
+  const auto square = [](const std::string& color) {
+    return Sprite::FromSvg(R"(<svg viewBox="0 0 1 1"><path d="M0 0H1V1H0" fill=")" + color + R"("/></svg>)");
+  };
+  // Drawn before the canvas that runs over, from the page that the next one replaces.
+  const auto before = Make(R"({"Canvas": {"Order": -1}, "Children": {
+    "Kept": {"Rect": {"Anchor": "BottomLeft", "Size": 300, "Margin": 0}, "Image": {}}}})");
+  before->Find("Kept")->GetComponent<Image>()->SetSprite(square("#00f"));
+  constexpr int PerScreen = 8;
+  std::string images;
+  for (int i = 0; i < PerScreen; ++i)
+    images += fmt::format(R"({}"S{}": {{"Rect": {{"Size": 400}}, "Image": {{}}}})", i ? ", " : "", i);
+  Show(images);
+  int screen = 0;
+  // New pictures on the canvas that runs over; the last lies on top.
+  const auto showNew = [&](int count) {
+    ++screen;
+    for (int i = 0; i < PerScreen; ++i) {
+      Get<Image>("S" + std::to_string(i))
+          .SetSprite(i < count ? square(fmt::format("#{:02x}{:02x}80", 20 * i, 10 * screen)) : nullptr);
+    }
+    const auto pixel = Draw();
+    EXPECT_EQ(pixel(960, 540), 20 * (count - 1) << 16 | 10 * screen << 8 | 0x80) << screen;
+    EXPECT_EQ(pixel(150, 150), 0x0000ff) << screen;
+    return Atlas::Shared().White().Page->Size();
+  };
+  const glm::ivec2 first(2048, 1536);
+  // Too many for the page soon after a fresh start.
+  while (showNew(PerScreen) == first) ASSERT_LT(screen, 4) << "The page never grew";
+  // Much later, fewer.
+  for (int shrinks = 0; shrinks == 0 || Atlas::Shared().White().Page->Size() != first; ++shrinks) {
+    ASSERT_LT(shrinks, 6) << "The page never came back to its first size";
+    player.Wait(3);
+    showNew(PerScreen / 2);
+  }
+  player.Step();
+  EXPECT_EQ(Draw()(150, 150), 0x0000ff);
+}
+
 TEST_F(Painting, LargePicturesThatNothingShowsGoAtOnceWhenTheyPassTheBudget) {
   Show(R"("A": {"Rect": {"Size": [1920, 1080]}, "Image": {}}, "B": {"Rect": {"Size": [1920, 1080]}, "Image": {}},
           "C": {"Rect": {"Size": [1920, 1080]}, "Image": {}})");
