@@ -128,8 +128,9 @@ const Mesh::Summary& Mesh::Summarized() const {
 
 const VertexBuffer& Mesh::Buffer() const {
   if (std::exchange(_isBufferStale, false) || _buffer.NeedsContents()) {
-    Summarized();
+    // Merged once for both: summarised first, a model's triangles would be let go and merged again.
     const MeshData& data = Contents();
+    Summarized();
     _buffer.Set(Packed(data.Vertices), data.Indices, VertexBuffer::Copy::Dropped);
     if (!data.Outlines.empty()) {
       std::vector<Traits> outlined;
