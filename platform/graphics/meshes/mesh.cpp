@@ -144,6 +144,7 @@ const VertexBuffer& Mesh::Buffer() const {
 }
 
 const Mesh& Mesh::AtSize(float pixelsPerUnit) const {
+  static_assert(std::tuple_size_v<decltype(_closeUps)> == CloseUpDetails.size());
   if (pixelsPerUnit <= CloseUpPixels || !_source || glm::length(LocalBounds().Size()) > LargestForCloseUp) return *this;
   std::size_t level = 0;
   while (level + 1 < CloseUpDetails.size() &&
