@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "rules/characters/character.h"
 
 namespace Zendra::Vantorra::Platform {
+struct MeshData;
 class MeshRenderer;
 class Renderer;
 class SkinnedMeshRenderer;
@@ -18,6 +20,10 @@ class SkinnedMeshRenderer;
 namespace Zendra::Vantorra::Game::Core::Combats {
 
 inline constexpr const char* CardSortingLayer = "Cards";
+
+/// Drops the triangles that face away from every viewer who sees the figure's front, +z, at most `widestView` degrees
+/// aside: a card turns its figure towards the viewer. `toFigure` places the mesh in the figure.
+void DropHiddenFaces(MeshData& mesh, const Mat4& toFigure, float widestView);
 
 /// Where one part of a figure goes when it is baked.
 struct StaticPart {
@@ -30,6 +36,8 @@ class MeshBaker final : public Component {
  public:
   /// Once: the rig, with the skinned parts on it, is gone afterwards.
   void Bake();
+  /// After `Bake`.
+  void DropHiddenFaces(float widestView);
   std::vector<Ref<Renderer>> GetRenderers() const;
 
  private:
@@ -53,8 +61,11 @@ class CardCharacterPose final : public Component, public ICardPose {
  private:
   Ref<MeshBaker> _meshBaker;
   std::vector<Ref<Renderer>> _renderers;
+  /// The widest angle, in degrees, between the hero's front and the way to whoever sees it; without one, it keeps all
+  /// of its triangles.
+  std::optional<float> _widestView;
 
-  BOOST_DESCRIBE_CLASS(CardCharacterPose, (Component), (), (), (_meshBaker, _renderers))
+  BOOST_DESCRIBE_CLASS(CardCharacterPose, (Component), (), (), (_meshBaker, _renderers, _widestView))
 };
 
 }  // namespace Zendra::Vantorra::Game::Core::Combats

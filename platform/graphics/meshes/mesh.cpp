@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <glm/gtc/packing.hpp>
+#include <numbers>
 #include <utility>
 
 #include "platform/assets/register_type.h"
@@ -16,7 +17,11 @@ namespace {
 
 /// Scenery is larger than this, and never seen whole from near.
 constexpr float LargestForCloseUp = 12;
-constexpr float CloseUpDetail = 2;
+/// From this many pixels to a unit of the mesh, the corners of its usual solids begin to show.
+constexpr float CloseUpPixels = 130;
+/// A corner's error grows with the size and falls with the square of the detail: a close-up at twice the pixels needs
+/// √2 times the detail, which costs twice the triangles, where doubling the detail would cost four times.
+constexpr std::array CloseUpDetails{std::numbers::sqrt2_v<float>, 2.0f};
 
 using Traits = std::array<std::uint8_t, 4>;
 
@@ -75,7 +80,7 @@ void Mesh::Load(const Data& data) {
   _source = std::make_shared<Model>(data);
   _data.reset();
   _summary.reset();
-  _closeUp.reset();
+  _closeUps = {};
   _isBufferStale = true;
 }
 
@@ -123,8 +128,9 @@ const Mesh::Summary& Mesh::Summarized() const {
 
 const VertexBuffer& Mesh::Buffer() const {
   if (std::exchange(_isBufferStale, false) || _buffer.NeedsContents()) {
-    Summarized();
+    // Merged once for both: summarised first, a model's triangles would be let go and merged again.
     const MeshData& data = Contents();
+    Summarized();
     _buffer.Set(Packed(data.Vertices), data.Indices, VertexBuffer::Copy::Dropped);
     if (!data.Outlines.empty()) {
       std::vector<Traits> outlined;
@@ -137,10 +143,17 @@ const VertexBuffer& Mesh::Buffer() const {
   return _buffer;
 }
 
-const Mesh& Mesh::CloseUp() const {
-  if (!_source || glm::length(LocalBounds().Size()) > LargestForCloseUp) return *this;
-  if (!_closeUp) _closeUp.reset(new Mesh(_source, _detail * CloseUpDetail));
-  return *_closeUp;
+const Mesh& Mesh::AtSize(float pixelsPerUnit) const {
+  static_assert(std::tuple_size_v<decltype(_closeUps)> == CloseUpDetails.size());
+  if (pixelsPerUnit <= CloseUpPixels || !_source || glm::length(LocalBounds().Size()) > LargestForCloseUp) return *this;
+  std::size_t level = 0;
+  while (level + 1 < CloseUpDetails.size() &&
+         pixelsPerUnit > CloseUpPixels * CloseUpDetails[level] * CloseUpDetails[level]) {
+    ++level;
+  }
+  std::unique_ptr<Mesh>& closeUp = _closeUps[level];
+  if (!closeUp) closeUp.reset(new Mesh(_source, _detail * CloseUpDetails[level]));
+  return *closeUp;
 }
 
 }  // namespace Zendra::Vantorra::Platform

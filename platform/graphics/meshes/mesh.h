@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -88,8 +89,8 @@ class Mesh final : public Asset {
   const Bounds& JointBounds(std::size_t joint) const { return Summarized().Joints.at(joint); }
   const VertexBuffer& Buffer() const;
 
-  /// The same shape with more triangles, for when it fills much of the picture.
-  const Mesh& CloseUp() const;
+  /// Itself, or the same shape with more triangles where it is drawn this large, so that its corners do not show.
+  const Mesh& AtSize(float pixelsPerUnit) const;
 
  private:
   /// What culling and drawing need to know of the triangles when the driver holds them.
@@ -108,7 +109,8 @@ class Mesh final : public Asset {
   float _detail = 1;
   mutable std::optional<MeshData> _data;
   mutable std::optional<Summary> _summary;
-  mutable std::unique_ptr<Mesh> _closeUp;
+  /// From the least detailed.
+  mutable std::array<std::unique_ptr<Mesh>, 2> _closeUps;
   mutable VertexBuffer _buffer;
   mutable bool _isBufferStale = true;
 

@@ -16,9 +16,6 @@ REGISTER_TYPE(SkinnedMeshRenderer);
 
 namespace {
 
-/// From this many pixels to a unit of the mesh, the corners of its usual solids begin to show.
-constexpr float CloseUpPixels = 130;
-
 /// Goes through the local poses where it can: far from the origin, world matrices are too coarse for a steady figure.
 Mat4 MatrixWithin(const SceneObject& object, const SceneObject& ancestor) {
   Mat4 matrix(1);
@@ -51,7 +48,7 @@ void MeshRenderer::Draw(DrawContext& context, std::size_t section) {
 
 void MeshRenderer::DrawMesh(DrawContext& context, std::size_t section, const Mat4& toWorld,
                             std::span<const Mat4> joints) {
-  const Mesh& mesh = context.PixelsPerUnit(toWorld) > CloseUpPixels ? _mesh->CloseUp() : *_mesh;
+  const Mesh& mesh = _mesh->AtSize(context.PixelsPerUnit(toWorld));
   context.Draw(mesh.Buffer(), mesh.Section(section), *SharedMaterials()[section], toWorld, &Overrides(), joints);
 }
 

@@ -83,6 +83,38 @@ TEST_F(Models, APropIsCopiedAndRepaintedByItsUser) {
   EXPECT_THAT(mesh->Contents().Vertices, testing::Each(testing::Field(&MeshVertex::Color, Pixel{0, 128, 0, 255})));
 }
 
+TEST_F(Models, ACloseUpHasAsManyCornersAsItsSizeNeedsAndNoMore) {
+  for (const float radius : {0.2f, 1.0f}) {
+    SCOPED_TRACE(radius);
+    const auto ball = MeshOf(fmt::format(R"({{"Shape": "Ball", "HalfSize": {}}})", radius));
+    const auto triangles = [&](float pixels) { return ball->AtSize(pixels).Contents().Indices.size() / 3; };
+    // How far, in pixels, its flat faces lie inside the sphere at their middles.
+    const auto error = [&](float pixels) {
+      const MeshData& mesh = ball->AtSize(pixels).Contents();
+      float nearest = radius;
+      for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
+        Vec3 middle(0);
+        for (int n = 0; n < 3; ++n) middle += mesh.Vertices[mesh.Indices[i + n]].Position / 3.0f;
+        nearest = std::min(nearest, glm::length(middle));
+      }
+      return (radius - nearest) * pixels;
+    };
+    EXPECT_EQ(&ball->AtSize(100), ball.get());
+    EXPECT_EQ(&ball->AtSize(150), &ball->AtSize(250));
+    // Its corners show about as much as those of the plain mesh where close-ups begin.
+    for (const float pixels : {131.0f, 259.0f, 261.0f, 520.0f}) EXPECT_LT(error(pixels), 1.25f * error(129)) << pixels;
+    // Twice the size costs about twice the triangles, not four times.
+    EXPECT_LT(triangles(250), 2.6 * triangles(100));
+    EXPECT_GT(triangles(250), 1.4 * triangles(100));
+    EXPECT_GT(triangles(500), 1.4 * triangles(250));
+  }
+  // Scenery is never seen whole from near, and a mesh from code has nothing to merge again.
+  const auto scenery = MeshOf(R"({"Shape": "Box", "HalfSize": 10})");
+  EXPECT_EQ(&scenery->AtSize(1000), scenery.get());
+  const Mesh made(MeshOf(R"({"Shape": "Ball"})")->Contents());
+  EXPECT_EQ(&made.AtSize(1000), &made);
+}
+
 TEST_F(Models, FaultsAreNamedWhenTheyLoad) {
   const std::pair<std::string, std::string> faults[] = {
       {R"({"MeshRenderer": {"Mesh": {"Shape": "Ball", "Color": "moss"}}})", "moss"},
