@@ -14,7 +14,10 @@ namespace {
 /// Enough for what most screens show; a screen that needs more makes it grow.
 constexpr glm::ivec2 SmallestPageSize(2048, 1536);
 constexpr int LargestPageSide = 4096;
-/// A page that runs over again this soon after a fresh start is too small for what is on the screen.
+/// A page that runs over again this soon after a fresh start is too small for what is on the screen. By the next frame
+/// every canvas has looked up what it shows anew; a page that runs over later holds what a screen before showed.
+constexpr int YoungFrames = 1;
+/// Too soon after a fresh start for the pictures held to be over the budget for long.
 constexpr double YoungSeconds = 2;
 /// Anything larger gets a texture of its own.
 constexpr int LargestSharedSide = 512;
@@ -68,7 +71,9 @@ bool Atlas::Trim() {
   // A new engine starts its clock again.
   const double sinceStart = Time().Real - _startedAt;
   const bool isYoung = sinceStart >= 0 && sinceStart < YoungSeconds;
-  const bool isCrowded = _hasRunOver && _generation > 0 && isYoung;
+  if (const std::int64_t frame = Time().Frame; std::exchange(_lastTrimmed, frame) != frame) ++_framesTrimmed;
+  // Not for a screen that soon follows another, which runs over a page that still holds the other's pictures.
+  const bool isCrowded = _hasRunOver && _generation > 0 && isYoung && _framesTrimmed <= YoungFrames;
   // A screen that needs more than the budget would otherwise be rasterised anew in every other frame.
   const bool isCluttered = (_hasRunOver && !isCrowded) || (_pixelsHeld > PixelBudget && _age > 0 && !isYoung);
   if (_page && _page->IsLost()) {
@@ -116,6 +121,8 @@ void Atlas::StartAfresh() {
   _skyline.clear();
   _hasRunOver = false;
   _pixelsHeld = _age = 0;
+  _framesTrimmed = 0;
+  _lastTrimmed = Time().Frame;
   _startedAt = Time().Real;
   ++_generation;
 }

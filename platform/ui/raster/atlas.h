@@ -95,6 +95,9 @@ class Atlas {
   bool _hasRunOver = false;
   /// The calls of `Trim` since the last fresh start.
   std::int64_t _age = 0;
+  /// The frames since the last fresh start in which the atlas was trimmed, and the last of them.
+  int _framesTrimmed = 0;
+  std::int64_t _lastTrimmed = 0;
   /// When the last fresh start was, in real seconds.
   double _startedAt = 0;
   std::size_t _pixelsHeld = 0;

@@ -350,20 +350,19 @@ TEST(AtlasPacking, PicturesOfMixedSizesShareOnePageWithoutOverlapping) {
   }
 }
 
-TEST(AtlasPages, APageGrowsForAScreenThatNeedsMoreAndComesBackToItsFirstSizeLater) {
-  Engine engine;
-  Atlas atlas;
-  const glm::ivec2 first = atlas.White().Page->Size();
-  // Pictures of this side go four to a row, and three rows to the first page.
-  constexpr int Side = 500;
-  ASSERT_EQ(first, glm::ivec2(2048, 1536));
-  const auto newPictures = [](int count) {
+/// Pictures of this side go four to a row, and three rows to the first page.
+class AtlasPages : public ::testing::Test {
+ protected:
+  static constexpr int Side = 500;
+
+  static std::vector<Atlas::Key> NewPictures(int count) {
     std::vector<Atlas::Key> keys;
     for (int i = 0; i < count; ++i) keys.push_back({Atlas::NewSource(), Side});
     return keys;
-  };
-  // As a canvas draws a frame: it looks up all that it shows, again whenever the atlas starts afresh.
-  const auto drawFrame = [&](const std::vector<Atlas::Key>& shown) {
+  }
+
+  /// As a canvas draws a frame: it looks up all that it shows, again whenever the atlas starts afresh.
+  std::vector<AtlasRegion> DrawFrame(const std::vector<Atlas::Key>& shown) {
     std::vector<AtlasRegion> regions;
     do {
       regions.clear();
@@ -373,18 +372,26 @@ TEST(AtlasPages, APageGrowsForAScreenThatNeedsMoreAndComesBackToItsFirstSizeLate
     engine.Step(0.1);
     atlas.Trim();
     return regions;
-  };
-  const auto pageOf = [](const std::vector<AtlasRegion>& regions) {
+  }
+
+  static std::shared_ptr<Texture> PageOf(const std::vector<AtlasRegion>& regions) {
     for (const AtlasRegion& region : regions) EXPECT_EQ(region.Page, regions.front().Page);
     return regions.front().Page;
-  };
+  }
 
+  Engine engine;
+  Atlas atlas;
+  const glm::ivec2 first = atlas.White().Page->Size();
+};
+
+TEST_F(AtlasPages, APageGrowsForAScreenThatNeedsMoreAndComesBackToItsFirstSizeLater) {
+  ASSERT_EQ(first, glm::ivec2(2048, 1536));
   // Fourteen need a page of four rows: it grows once, by its shorter side, and then holds them frame after frame.
-  const auto busy = newPictures(14);
-  const auto grown = pageOf(drawFrame(busy));
+  const auto busy = NewPictures(14);
+  const auto grown = PageOf(DrawFrame(busy));
   EXPECT_EQ(grown->Size(), glm::ivec2(2048, 2048));
   const int generation = atlas.Generation();
-  for (int frame = 0; frame < 30; ++frame) EXPECT_EQ(pageOf(drawFrame(busy)), grown);
+  for (int frame = 0; frame < 30; ++frame) EXPECT_EQ(PageOf(DrawFrame(busy)), grown);
   EXPECT_EQ(atlas.Generation(), generation);
   // Only that page is held: those that the fresh starts left are gone.
   EXPECT_EQ(atlas.PixelsHeld(), 2048u * 2048);
@@ -393,10 +400,21 @@ TEST(AtlasPages, APageGrowsForAScreenThatNeedsMoreAndComesBackToItsFirstSizeLate
   std::vector<AtlasRegion> shown;
   for (int screen = 0; atlas.Generation() == generation; ++screen) {
     ASSERT_LT(screen, 4) << "The page never ran over";
-    const auto keys = newPictures(2);
-    for (int frame = 0; frame < 30; ++frame) shown = drawFrame(keys);
+    const auto keys = NewPictures(2);
+    for (int frame = 0; frame < 30; ++frame) shown = DrawFrame(keys);
   }
-  EXPECT_EQ(pageOf(shown)->Size(), first);
+  EXPECT_EQ(PageOf(shown)->Size(), first);
+  EXPECT_EQ(atlas.PixelsHeld(), static_cast<std::size_t>(first.x) * first.y);
+}
+
+TEST_F(AtlasPages, APageKeepsItsSizeForScreensThatFollowEachOtherSoon) {
+  // Each needs half a page, and follows the one before by a frame: the page runs over every other screen, while
+  // what is on the screen always fits.
+  for (int screen = 0; screen < 8; ++screen) {
+    const auto shown = DrawFrame(NewPictures(6));
+    EXPECT_EQ(PageOf(shown)->Size(), first) << screen;
+  }
+  EXPECT_GE(atlas.Generation(), 3);
   EXPECT_EQ(atlas.PixelsHeld(), static_cast<std::size_t>(first.x) * first.y);
 }
 
