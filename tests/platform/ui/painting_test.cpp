@@ -218,19 +218,32 @@ TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDe
   EXPECT_EQ(Atlas::Shared().PaintedCount() - painted, 2u);
 }
 
-TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGeneration) {
-  const auto square = [](const std::string& color) {
+/// A blue square in the bottom left corner, on a canvas drawn before the one that runs over, and on that one a screen
+/// of large images.
+class PageTurns : public CanvasTest {
+ protected:
+  static constexpr int PerScreen = 8;
+
+  static std::shared_ptr<Sprite> Square(const std::string& color) {
     return Sprite::FromSvg(R"(<svg viewBox="0 0 1 1"><path d="M0 0H1V1H0" fill=")" + color + R"("/></svg>)");
-  };
-  // Drawn before the canvas that runs over, from the page that this replaces.
-  const auto before = Make(R"({"Canvas": {"Order": -1}, "Children": {
-    "Kept": {"Rect": {"Anchor": "BottomLeft", "Size": 300, "Margin": 0}, "Image": {}}}})");
-  before->Find("Kept")->GetComponent<Image>()->SetSprite(square("#00f"));
-  constexpr int PerScreen = 8;
-  std::string images;
-  for (int i = 0; i < PerScreen; ++i)
-    images += fmt::format(R"({}"S{}": {{"Rect": {{"Size": 400}}, "Image": {{}}}})", i ? ", " : "", i);
-  Show(images);
+  }
+
+  void ShowAScreenBesideAKeptCorner() {
+    _before = Make(R"({"Canvas": {"Order": -1}, "Children": {
+      "Kept": {"Rect": {"Anchor": "BottomLeft", "Size": 300, "Margin": 0}, "Image": {}}}})");
+    _before->Find("Kept")->GetComponent<Image>()->SetSprite(Square("#00f"));
+    std::string images;
+    for (int i = 0; i < PerScreen; ++i)
+      images += fmt::format(R"({}"S{}": {{"Rect": {{"Size": 400}}, "Image": {{}}}})", i ? ", " : "", i);
+    Show(images);
+  }
+
+ private:
+  Ref<SceneObject> _before;
+};
+
+TEST_F(PageTurns, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGeneration) {
+  ShowAScreenBesideAKeptCorner();
   Draw();
   // Held as by something that is not drawn.
   const std::shared_ptr<Texture> page = Atlas::Shared().White().Page;
@@ -243,7 +256,7 @@ TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGeneration) 
     ASSERT_LT(screen, 12) << "The page never ran over";
     // Long enough for nothing of the screen before to be young.
     player.Wait(3);
-    for (int i = 0; i < PerScreen; ++i) Get<Image>("S" + std::to_string(i)).SetSprite(square(colors[screen % 2]));
+    for (int i = 0; i < PerScreen; ++i) Get<Image>("S" + std::to_string(i)).SetSprite(Square(colors[screen % 2]));
     const auto pixel = Draw();
     EXPECT_EQ(pixel(960, 540), screen % 2 ? 0x00ff00 : 0xff0000);
     EXPECT_EQ(pixel(150, 150), 0x0000ff) << screen;
@@ -257,26 +270,15 @@ TEST_F(Painting, InTheFrameOfAFreshStartTheOlderPagesGoOrServeTheNewGeneration) 
   EXPECT_EQ(Draw()(150, 150), 0x0000ff);
 }
 
-TEST_F(Painting, AnEarlierCanvasKeepsWhatItShowsInTheFramesThatThePageGrowsAndShrinks) {
-  const auto square = [](const std::string& color) {
-    return Sprite::FromSvg(R"(<svg viewBox="0 0 1 1"><path d="M0 0H1V1H0" fill=")" + color + R"("/></svg>)");
-  };
-  // Drawn before the canvas that runs over, from the page that the next one replaces.
-  const auto before = Make(R"({"Canvas": {"Order": -1}, "Children": {
-    "Kept": {"Rect": {"Anchor": "BottomLeft", "Size": 300, "Margin": 0}, "Image": {}}}})");
-  before->Find("Kept")->GetComponent<Image>()->SetSprite(square("#00f"));
-  constexpr int PerScreen = 8;
-  std::string images;
-  for (int i = 0; i < PerScreen; ++i)
-    images += fmt::format(R"({}"S{}": {{"Rect": {{"Size": 400}}, "Image": {{}}}})", i ? ", " : "", i);
-  Show(images);
+TEST_F(PageTurns, AnEarlierCanvasKeepsWhatItShowsInTheFramesThatThePageGrowsAndShrinks) {
+  ShowAScreenBesideAKeptCorner();
   int screen = 0;
   // New pictures on the canvas that runs over; the last lies on top.
   const auto showNew = [&](int count) {
     ++screen;
     for (int i = 0; i < PerScreen; ++i) {
       Get<Image>("S" + std::to_string(i))
-          .SetSprite(i < count ? square(fmt::format("#{:02x}{:02x}80", 20 * i, 10 * screen)) : nullptr);
+          .SetSprite(i < count ? Square(fmt::format("#{:02x}{:02x}80", 20 * i, 10 * screen)) : nullptr);
     }
     const auto pixel = Draw();
     EXPECT_EQ(pixel(960, 540), 20 * (count - 1) << 16 | 10 * screen << 8 | 0x80) << screen;
