@@ -1,8 +1,15 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "platform/graphics/cameras/camera.h"
 #include "platform/graphics/graphics.h"
@@ -554,12 +561,59 @@ TEST_F(Drawing, AnEffectReworksTheWholePicture) {
   EXPECT_EQ(At(2, 3), Red);
 }
 
-/// A shown window needs a display, which the checks do not have; they run where one is set.
+extern "C" char** environ;
+
+/// A display of its own for a shown window, where none is set, as in the checks: a virtual X server, stopped again
+/// at the end.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    if (std::getenv("DISPLAY")) return;
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    // The server writes the number it chose to the pipe once it takes clients.
+    const std::string pipeEnd = std::to_string(ready[1]);
+    const char* arguments[] = {"Xvfb",        "-displayfd", pipeEnd.c_str(), "-screen", "0",
+                               "1280x720x24", "-nolisten",  "tcp",           nullptr};
+    // What it says of fonts and keyboards is no concern of the tests.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const bool isStarted = posix_spawnp(&_server, "Xvfb", &quiet, nullptr, const_cast<char**>(arguments), environ) == 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    close(ready[1]);
+    std::string number;
+    char letter = 0;
+    while (isStarted && read(ready[0], &letter, 1) == 1 && letter != '\n') number += letter;
+    close(ready[0]);
+    if (number.empty()) return;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    _isOwn = true;
+  }
+  ~VirtualDisplay() {
+    if (_server <= 0) return;
+    kill(_server, SIGTERM);
+    waitpid(_server, nullptr, 0);
+    if (_isOwn) unsetenv("DISPLAY");
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+ private:
+  pid_t _server = 0;
+  bool _isOwn = false;
+};
+
 class ShownWindow : public Drawing {
  protected:
+  static void SetUpTestSuite() { display = std::make_unique<VirtualDisplay>(); }
+  static void TearDownTestSuite() { display.reset(); }
+
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "No display to show a window on";
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "No display to show a window on: is Xvfb installed?";
   }
+
+  static inline std::unique_ptr<VirtualDisplay> display;
 
   /// Its size is the least that a shown window may have.
   Bitmap DrawnIn(bool isOffscreen, int samples) {
