@@ -74,7 +74,8 @@ void PhotoStudioView::SetRenderTexture(PhotoStudioCamera& photoStudioCamera, glm
 
 glm::ivec2 PhotoStudioView::PictureSize() const {
   const auto canvas = Canvas::Of(Owner());
-  const float density = canvas ? std::max(canvas->Scale(), 1.0f) : 1;
+  // As many pixels as the image covers on the screen: more would only be thrown away where the picture is shown.
+  const float density = canvas ? canvas->Scale() : 1;
   return glm::max(glm::ivec2(_image->Area().Size() * density), 1);
 }
 

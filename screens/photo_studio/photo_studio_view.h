@@ -47,7 +47,7 @@ class PhotoStudioView final : public Component {
   Ref<Game::PhotoStudio> GetPhotoStudio(PhotoStudioType studioType);
   /// Makes a picture for those pixels of the whole.
   void SetRenderTexture(PhotoStudioCamera& photoStudioCamera, glm::ivec2 pictureSize, const Rect& pixels);
-  /// Of the whole picture: a pixel for each unit of the image, or more on a dense display.
+  /// Of the whole picture, in the screen's pixels.
   glm::ivec2 PictureSize() const;
   /// The pixels of the whole picture that lie on the screen; all of them when none does.
   Rect SeenPixels(glm::ivec2 pictureSize) const;

@@ -114,7 +114,8 @@ TEST_F(HeroViews, EveryKindOfStudioDrawsItsModels) {
   game->Wait(1).Screenshot("heroes/studios");
 
   EXPECT_FALSE(team.back()->Owner().Parent());
-  EXPECT_EQ(Part<TextureImage>("Portrait")->GetTexture()->Size(), glm::ivec2(511, 400));
+  // The pixels that it covers at 1280 x 720, two thirds of its size, truncated.
+  EXPECT_EQ(Part<TextureImage>("Portrait")->GetTexture()->Size(), glm::ivec2(341, 266));
   EXPECT_EQ(Part<PhotoStudioCharacterViewPresenter>("Portrait")->CharacterView()->GetColor(), CharacterColor::Green);
   for (const char* name : {"Team", "Portrait", "Merchant", "Gacha"}) {
     const Bitmap picture = Part<PhotoStudioView>(name)->PhotoStudio()->Camera().Camera()->Target()->Read();
@@ -134,13 +135,13 @@ TEST_F(HeroViews, APictureBeyondTheScreenHoldsWhatIsOnItUntilMoreComesIntoView) 
   const auto image = Part<TextureImage>("Stage");
   const auto camera = presenter->View().PhotoStudio()->Camera().Camera();
   game->Step().Screenshot("heroes/picture_beyond_the_screen");
-  EXPECT_EQ(image->GetTexture()->Size(), glm::ivec2(600, 350));
+  EXPECT_EQ(image->GetTexture()->Size(), glm::ivec2(400, 233));
   EXPECT_EQ(image->Uv(), (Rect{Vec2(0), {1, 2}}));
   const Bitmap part = camera->Target()->Read();
 
   Part<UiRect>("Stage")->SetAnchoredPosition(Vec2(0));
   game->Step().Screenshot("heroes/picture_within_the_screen");
-  EXPECT_EQ(image->GetTexture()->Size(), glm::ivec2(600, 700));
+  EXPECT_EQ(image->GetTexture()->Size(), glm::ivec2(400, 466));
   EXPECT_EQ(image->Uv(), (Rect{Vec2(0), Vec2(1)}));
   const Bitmap whole = camera->Target()->Read();
   // The same pixels, but for rounding where the edge of a triangle crosses one: a row off, they would be far apart.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/heap.h"
 #include "platform/graphics/texture.h"
 #include "platform/ui/raster/painting.h"
 
@@ -21,8 +22,6 @@ constexpr int YoungFrames = 1;
 constexpr double YoungSeconds = 2;
 /// Anything larger gets a texture of its own.
 constexpr int LargestSharedSide = 512;
-/// How long such a picture is kept while nothing shows it, so that a screen that comes back at once finds it there.
-constexpr double UnheldPictureSeconds = 2;
 constexpr int LargestRasterSize = 2048;
 /// Beyond this, sizes go up in finer steps.
 constexpr int LargeRasterSize = 512;
@@ -112,8 +111,8 @@ void Atlas::StartAfresh() {
       page->SetPixels({});
     }
   }
-  for (const Picture& picture : _pictures) {
-    if (const auto region = _regions.find(picture.Of); region != _regions.end()) region->second.Page->SetPixels({});
+  for (const Key& picture : _pictures) {
+    if (const auto region = _regions.find(picture); region != _regions.end()) region->second.Page->SetPixels({});
   }
   _regions.clear();
   _pictures.clear();
@@ -128,19 +127,14 @@ void Atlas::StartAfresh() {
 }
 
 void Atlas::ReleaseUnheldPictures() {
-  const double now = Time().Real;
-  // Beyond the budget, those that nothing shows go at once.
-  const double grace = _pixelsHeld > PixelBudget ? 0 : UnheldPictureSeconds;
-  std::erase_if(_pictures, [&](Picture& picture) {
-    const auto region = _regions.find(picture.Of);
+  // Each takes megabytes, and the next screen comes while the driver still holds them: those that nothing shows go at
+  // once. A large painting is read back from where it was kept, in a few milliseconds.
+  std::erase_if(_pictures, [&](const Key& picture) {
+    const auto region = _regions.find(picture);
     if (region == _regions.end()) return true;
     const std::shared_ptr<Texture>& texture = region->second.Page;
     // Held by the region alone, it is drawn by nothing.
-    if (texture.use_count() > 1) {
-      picture.LastHeld = now;
-      return false;
-    }
-    if (now - picture.LastHeld < grace) return false;
+    if (texture.use_count() > 1) return false;
     _pixelsHeld -= static_cast<std::size_t>(texture->Width()) * texture->Height();
     _regions.erase(region);
     return true;
@@ -151,10 +145,14 @@ AtlasRegion Atlas::Store(const Key& key, PlacedBitmap painted) {
   const glm::ivec2 size(painted.Picture.Width, painted.Picture.Height);
   if (painted.Picture.Pixels.empty()) return {};
   if (std::max(size.x, size.y) > LargestSharedSide) {
+    // Its pixels are mapped by themselves, here and in the driver, and take nothing of what the heap holds free. Such
+    // pictures come with a new screen, often right after the one before let go of much: that goes back first, which
+    // takes well under a millisecond in most cases.
+    ReturnFreeMemory();
     _pixelsHeld += painted.Picture.Pixels.size();
     auto picture = std::make_shared<Texture>(std::move(painted.Picture));
     picture->SendToDriver();
-    _pictures.push_back({key, Time().Real});
+    _pictures.push_back(key);
     return {std::move(picture), {{0, 0}, {1, 1}}, size, painted.Offset};
   }
   // Filtering at the picture's edge reads one pixel beyond it.

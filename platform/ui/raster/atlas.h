@@ -51,7 +51,7 @@ class Atlas {
   const AtlasRegion& Find(const Key& key, const std::function<PlacedBitmap()>& paint);
   const AtlasRegion& White();
 
-  /// Lets go of the large pictures that nothing has shown for two seconds, or at once when it holds too much. Then
+  /// Lets go of the large pictures that nothing shows. Then
   /// starts afresh, and answers true, when the page has run over or too much has piled up. Regions found before are
   /// of an older generation, and must be looked up again before they are drawn: their textures are emptied at once,
   /// or one of them holds the pictures of the new generation.
@@ -68,13 +68,6 @@ class Atlas {
     int Bottom = 0;
   };
 
-  /// One too large to share the page, with a texture of its own.
-  struct Picture {
-    Key Of;
-    /// When `Trim` last found it held by more than its region, in real seconds.
-    double LastHeld = 0;
-  };
-
   AtlasRegion Store(const Key& key, PlacedBitmap painted);
   glm::ivec2 Reserve(glm::ivec2 size);
   /// The top left corner of the place on the page where the picture's bottom lies highest.
@@ -86,7 +79,8 @@ class Atlas {
   std::shared_ptr<Texture> _page;
   /// Pages that ran over in this generation: regions still lie on them.
   std::vector<std::shared_ptr<Texture>> _fullPages;
-  std::vector<Picture> _pictures;
+  /// Those too large to share the page, each with a texture of its own.
+  std::vector<Key> _pictures;
   /// The page of the generation before, until the next page takes it: the driver then holds one page, not two.
   std::shared_ptr<Texture> _spare;
   /// From left to right, the first at column 0.

@@ -139,7 +139,7 @@ TEST_F(Painting, ManyWidgetsShareOneCallAndAreRasterisedOnce) {
   EXPECT_EQ(Atlas::Shared().PaintedCount(), painted);
 }
 
-TEST_F(Painting, ALargePictureIsKeptAWhileNothingShowsItAndThenLetGo) {
+TEST_F(Painting, ALargePictureThatNothingShowsGoesAtOnceAndIsPaintedAgainWhenShown) {
   const auto sprite = Sprite::FromSvg(R"(<svg viewBox="0 0 4 2"><path d="M0 0H4V2H0" fill="#f00"/></svg>)");
   // Shows it once, on a canvas of its own that is gone afterwards.
   const auto show = [&] {
@@ -150,35 +150,31 @@ TEST_F(Painting, ALargePictureIsKeptAWhileNothingShowsItAndThenLetGo) {
     return shown;
   };
   Show(R"("Other": {"Rect": {"Size": 10}, "Image": {}})");
-  const auto paintedAgainAfter = [&](double seconds) {
-    show();
-    player.Wait(seconds);
-    Draw();
-    const auto painted = Atlas::Shared().PaintedCount();
-    EXPECT_EQ(show(), 0xff0000);
-    return Atlas::Shared().PaintedCount() - painted;
-  };
-  EXPECT_EQ(paintedAgainAfter(1), 0u);
-  EXPECT_EQ(paintedAgainAfter(3), 1u);
+  Draw();
+  const std::size_t heldBefore = Atlas::Shared().PixelsHeld();
+  EXPECT_EQ(show(), 0xff0000);
+  player.Step();
+  Draw();
+  EXPECT_EQ(Atlas::Shared().PixelsHeld(), heldBefore);
+  const auto painted = Atlas::Shared().PaintedCount();
+  EXPECT_EQ(show(), 0xff0000);
+  EXPECT_EQ(Atlas::Shared().PaintedCount() - painted, 1u);
 }
 
 TEST_F(Painting, AHiddenWidgetLetsItsLargePictureGoAndPaintsItAgainWhenShown) {
   Show(R"("A": {"Rect": {"Size": [1200, 600]}, "Image": {}}, "Other": {"Rect": {"Size": 10}, "Image": {}})");
   Get<Image>("A").SetSprite(Sprite::FromSvg(R"(<svg viewBox="0 0 4 2"><path d="M0 0H4V2H0" fill="#f00"/></svg>)"));
   SceneObject& shown = Get<Image>("A").Owner();
-  const auto paintedAgainAfter = [&](double seconds) {
-    EXPECT_EQ(Draw()(500, 540), 0xff0000);
-    shown.SetActive(false);
-    Draw();
-    player.Wait(seconds);
-    Draw();
-    const auto painted = Atlas::Shared().PaintedCount();
-    shown.SetActive(true);
-    EXPECT_EQ(Draw()(500, 540), 0xff0000);
-    return Atlas::Shared().PaintedCount() - painted;
-  };
-  EXPECT_EQ(paintedAgainAfter(1), 0u);
-  EXPECT_EQ(paintedAgainAfter(3), 1u);
+  EXPECT_EQ(Draw()(500, 540), 0xff0000);
+  const std::size_t heldShown = Atlas::Shared().PixelsHeld();
+  shown.SetActive(false);
+  Draw();
+  Draw();
+  EXPECT_LT(Atlas::Shared().PixelsHeld(), heldShown);
+  const auto painted = Atlas::Shared().PaintedCount();
+  shown.SetActive(true);
+  EXPECT_EQ(Draw()(500, 540), 0xff0000);
+  EXPECT_EQ(Atlas::Shared().PaintedCount() - painted, 1u);
 }
 
 TEST_F(Painting, PagesThatNothingDrawsAreEmptiedAndTheirPicturesPaintedAgainOnDemand) {
@@ -298,11 +294,11 @@ TEST_F(PageTurns, AnEarlierCanvasKeepsWhatItShowsInTheFramesThatThePageGrowsAndS
   EXPECT_EQ(Draw()(150, 150), 0x0000ff);
 }
 
-TEST_F(Painting, LargePicturesThatNothingShowsGoAtOnceWhenTheyPassTheBudget) {
+TEST_F(Painting, ScreensThatFollowEachOtherSoonHoldOnlyTheLargePicturesOfTheLast) {
   Show(R"("A": {"Rect": {"Size": [1920, 1080]}, "Image": {}}, "B": {"Rect": {"Size": [1920, 1080]}, "Image": {}},
           "C": {"Rect": {"Size": [1920, 1080]}, "Image": {}})");
-  constexpr std::size_t Budget = 4096 * 4096;
-  // Each screen shows three new backdrops of some two million pixels each, soon after the one before.
+  // Each screen shows three new backdrops of a million pixels each, soon after the one before.
+  std::size_t heldByFirst = 0;
   for (int screen = 0; screen < 6; ++screen) {
     for (const std::string name : {"A", "B", "C"}) {
       const std::string color = fmt::format("#{:02x}{:02x}{:02x}", screen * 40, name[0], 255 - screen * 40);
@@ -310,8 +306,10 @@ TEST_F(Painting, LargePicturesThatNothingShowsGoAtOnceWhenTheyPassTheBudget) {
           Sprite::FromSvg(R"(<svg viewBox="0 0 16 9"><path d="M0 0H16V9H0" fill=")" + color + R"("/></svg>)"));
     }
     EXPECT_EQ(Draw()(960, 540) >> 16, screen * 40) << screen;
-    EXPECT_LE(Atlas::Shared().PixelsHeld(), Budget) << screen;
     player.Step();
+    Draw();
+    if (screen == 0) heldByFirst = Atlas::Shared().PixelsHeld();
+    EXPECT_LE(Atlas::Shared().PixelsHeld(), heldByFirst) << screen;
   }
 }
 
