@@ -573,8 +573,9 @@ class VirtualDisplay {
     if (pipe(ready) != 0) return;
     // The server writes the number it chose to the pipe once it takes clients.
     const std::string pipeEnd = std::to_string(ready[1]);
-    const char* arguments[] = {"Xvfb",        "-displayfd", pipeEnd.c_str(), "-screen", "0",
-                               "1280x720x24", "-nolisten",  "tcp",           nullptr};
+    // Without -noreset it starts over whenever its last client leaves, and a window opened right then finds no server.
+    const char* arguments[] = {"Xvfb",        "-displayfd", pipeEnd.c_str(), "-screen",  "0",
+                               "1280x720x24", "-nolisten",  "tcp",           "-noreset", nullptr};
     // What it says of fonts and keyboards is no concern of the tests.
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
