@@ -4,6 +4,7 @@
 
 #include "combat_scene/timelines/animation_messages.h"
 #include "foundation/core/service_locator.h"
+#include "foundation/presentation/color_settings.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/assets/register_type.h"
 
@@ -29,6 +30,10 @@ void LandingAbilityOverlay::Set(std::shared_ptr<Texture> portraitTexture, std::s
   _portraitImage->SetTexture(std::move(portraitTexture));
   const auto colors = _characterColors.find(characterColor);
   SetColor(colors == _characterColors.end() ? _neutralColor : colors->second);
+  const ColorSettingsItem* look =
+      colors == _characterColors.end() ? nullptr : (*ColorSettingsLoader::Load())[characterColor];
+  _elementSymbol->Owner().SetActive(look != nullptr);
+  _elementSymbol->SetSprite(look ? look->Icon : nullptr);
 }
 
 void LandingAbilityOverlay::SetColor(const std::vector<Color>& colors) {

@@ -34,6 +34,8 @@ void GachaResultLootPresenter::Initialize(const std::optional<GachaReward>& gach
 void GachaResultLootPresenter::ShowHero(const CharacterModel& hero) {
   const Character& blueprint = hero.Blueprint();
   _background->SetTexture(_itemAssets->GetItemBackground(blueprint.BaseColor));
+  const ColorSettingsItem* look = _itemAssets->ColorSettings()[blueprint.BaseColor];
+  _elementSymbol->SetSprite(look ? look->Icon : nullptr);
   LoadPhoto(blueprint.AssetId);
   ShowTokenProgress(*_currentTokensBar, hero, *_resourceService, *_characterService);
 }

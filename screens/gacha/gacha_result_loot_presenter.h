@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/pools/poolable.h"
+#include "foundation/presentation/element_view.h"
 #include "platform/container/injected.h"
 #include "platform/tasks/task.h"
 #include "platform/ui/image.h"
@@ -25,13 +26,14 @@ class HeroCollectionListItemAssets;
 
 /// Shows whose tokens a chest held, and how near they bring that hero to the next star. It is hidden in its pool, and
 /// stays so until its user activates it.
-class GachaResultLootPresenter final : public Component, public IPoolable {
+class GachaResultLootPresenter final : public Component, public IPoolable, public IElementView {
  public:
   void Initialize(std::shared_ptr<HeroCollectionListItemAssets> itemAssets) { _itemAssets = std::move(itemAssets); }
   /// Without a reward, or without a hero for it, the hero's details are left out.
   void Initialize(const std::optional<GachaReward>& gachaReward);
 
   void OnReturnedToPool() override;
+  Ref<Drawable> ElementSymbol() const override { return _elementSymbol.Get(); }
 
  private:
   void ShowHero(const CharacterModel& hero);
@@ -47,6 +49,7 @@ class GachaResultLootPresenter final : public Component, public IPoolable {
   Ref<DefaultProgressBar> _currentTokensBar;
   Ref<TextureImage> _background;
   Ref<TextureImage> _photo;
+  Ref<Image> _elementSymbol;
   Ref<SceneObject> _heroDetails;
   /// Shown in their place.
   Ref<SceneObject> _plainLoot;
@@ -57,7 +60,7 @@ class GachaResultLootPresenter final : public Component, public IPoolable {
 
   BOOST_DESCRIBE_CLASS(GachaResultLootPresenter, (Component), (), (),
                        (_characterTokenName, _rewardTokens, _rewardIcon, _currentTokensBar, _background, _photo,
-                        _heroDetails, _plainLoot, _plainTitle))
+                        _elementSymbol, _heroDetails, _plainLoot, _plainTitle))
 };
 
 }  // namespace Zendra::Vantorra::Game::Screens

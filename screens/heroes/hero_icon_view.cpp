@@ -71,7 +71,11 @@ void HeroIconView::ShowUnlockImages(bool value) {
 }
 
 void HeroIconView::UpdateBackground() {
-  _background->SetTexture(ItemAssets().GetItemBackground(OwnedColor()));
+  const CharacterColor element = OwnedColor();
+  _background->SetTexture(ItemAssets().GetItemBackground(element));
+  const ColorSettingsItem* look = ItemAssets().ColorSettings()[element];
+  _elementSymbol->Owner().SetActive(element != CharacterColor::None && look);
+  _elementSymbol->SetSprite(look ? look->Icon : nullptr);
   _unlockBackground->SetTexture(ItemAssets().GetItemBackground(_characterModel->Blueprint().BaseColor));
 }
 

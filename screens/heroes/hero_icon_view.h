@@ -7,6 +7,7 @@
 #include "foundation/namespaces.h"
 #include "foundation/pools/poolable.h"
 #include "foundation/presentation/color_settings.h"
+#include "foundation/presentation/element_view.h"
 #include "foundation/ui/controls/material_properties.h"
 #include "platform/container/injected.h"
 #include "platform/tasks/task.h"
@@ -50,8 +51,8 @@ class HeroCollectionListItemAssets final : public Asset {
   BOOST_DESCRIBE_CLASS(HeroCollectionListItemAssets, (Asset), (), (), (_listItemBackgrounds, _progressBarBackgrounds))
 };
 
-/// A hero's picture on the ground of its element, which follows the hero's model.
-class HeroIconView : public Component, public IPoolable {
+/// A hero's picture on the ground of its element, with the element's symbol, which follows the hero's model.
+class HeroIconView : public Component, public IPoolable, public IElementView {
  public:
   /// Once for each instance.
   virtual void Initialize(std::shared_ptr<HeroCollectionListItemAssets> assets);
@@ -65,6 +66,7 @@ class HeroIconView : public Component, public IPoolable {
   virtual void UpdateUnlockableState(bool isUnlockable, bool isLocked);
 
   void OnReturnedToPool() override { _modelChanges.Dispose(); }
+  Ref<Drawable> ElementSymbol() const override { return _elementSymbol.Get(); }
 
  protected:
   const HeroCollectionListItemAssets& ItemAssets() const;
@@ -90,12 +92,14 @@ class HeroIconView : public Component, public IPoolable {
   Ref<TextureImage> _unlockBackground;
   Ref<TextureImage> _unlockPhoto;
   Ref<UiMaterialSplit> _uiMaterialSplit;
+  /// Hidden while the hero is locked, as its ground has no element then.
+  Ref<Image> _elementSymbol;
   std::shared_ptr<HeroCollectionListItemAssets> _assets;
   std::shared_ptr<Game::CharacterModel> _characterModel;
   Subscription _modelChanges;
 
   BOOST_DESCRIBE_CLASS(HeroIconView, (Component), (), (_burnMaterialProperties, _tintMaterialProperties),
-                       (_background, _photo, _unlockBackground, _unlockPhoto, _uiMaterialSplit))
+                       (_background, _photo, _unlockBackground, _unlockPhoto, _uiMaterialSplit, _elementSymbol))
 };
 
 }  // namespace Zendra::Vantorra::Game::Screens

@@ -55,6 +55,7 @@ Ref<ElementalAdvantageItemView> ElementalAdvantageChartView::GetItem(CharacterCo
 void BattlePreparationDungeonColorView::Set(const ColorSettingsItem& color) {
   SetText(color.ColorName, color.TextColor);
   SetBanner(color.GraphicsColor);
+  _symbol->SetSprite(color.Icon);
 }
 
 void BattlePreparationDungeonColorView::SetText(const std::string& colorName, Color color) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/presentation/color_settings.h"
+#include "foundation/presentation/element_view.h"
 #include "platform/container/injected.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -59,19 +60,21 @@ class ElementalAdvantageChartView final : public Component {
   BOOST_DESCRIBE_CLASS(ElementalAdvantageChartView, (Component), (), (), (_items, _bossIconTransform))
 };
 
-/// The banner that names the boss's colour.
-class BattlePreparationDungeonColorView final : public Component {
+/// The banner that names the boss's colour, with its symbol.
+class BattlePreparationDungeonColorView final : public Component, public IElementView {
  public:
   void Set(const ColorSettingsItem& color);
   void SetText(const std::string& colorName, Color color);
   void SetBanner(Color color) { _banner->SetColor(color); }
+  Ref<Drawable> ElementSymbol() const override { return _symbol.Get(); }
 
  private:
   Ref<Label> _text;
   Ref<Image> _banner;
+  Ref<Image> _symbol;
   std::string _format = "{0} Level";
 
-  BOOST_DESCRIBE_CLASS(BattlePreparationDungeonColorView, (Component), (), (), (_text, _banner, _format))
+  BOOST_DESCRIBE_CLASS(BattlePreparationDungeonColorView, (Component), (), (), (_text, _banner, _symbol, _format))
 };
 
 /// The dungeon's side of the battle preparation.

@@ -8,6 +8,7 @@
 
 #include "commons/event.h"
 #include "foundation/presentation/color_settings.h"
+#include "foundation/presentation/element_view.h"
 #include "platform/tasks/task.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -28,7 +29,7 @@ BOOST_DEFINE_ENUM_CLASS(BattleSelectionType, Swap, Empty)
 enum class CharacterLoadingState { NotStarted, Loading, Completed };
 
 /// One place in the team, with the live portrait of its hero.
-class HeroTeamSlotView final : public Component {
+class HeroTeamSlotView final : public Component, public IElementView {
  public:
   struct SwapOverlay {
     BattleSelectionType SelectionType = BattleSelectionType::Swap;
@@ -47,6 +48,7 @@ class HeroTeamSlotView final : public Component {
   /// What is shown while another slot is selected.
   void SetSwapVisuals(std::optional<BattleSelectionType> selectionType);
   bool IsLoading() const { return _isLoading; }
+  Ref<Drawable> ElementSymbol() const override { return _colorIcon.Get(); }
 
  private:
   Task<> SetViewModel(std::string assetId, CharacterColor color);
