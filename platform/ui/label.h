@@ -25,6 +25,8 @@ class Label final : public Drawable {
   void SetWrap(bool wrap);
   /// The size that is left after shrinking.
   float ShownFontSize() const;
+  /// Its style's, unless the content gives another.
+  const Font& Typeface() const;
 
   std::optional<float> PreferredWidth() const override;
   std::optional<float> PreferredHeight(float width) const override;
@@ -42,7 +44,6 @@ class Label final : public Drawable {
   void Build(QuadList& quads, float pixelsPerUnit) override;
   void Apply(const TextStyle& style);
   void Reshape();
-  const Font& Typeface() const;
   const std::vector<Letter>& Letters() const;
   TextLayout Break(float width, float size) const;
   void Balance(TextLayout& layout, float size) const;

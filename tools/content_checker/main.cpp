@@ -16,6 +16,11 @@ std::vector<std::function<void()>>& Rules() {
   return rules;
 }
 
+std::vector<std::string>& Paths() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+
 /// Opens every bundle, and lists its files with the bundle's name before each.
 std::vector<std::string> OpenEverything(const fs::path& folder) {
   auto paths = BundleFiles::FromArchive(folder / "builtin.zip")->Paths();
@@ -38,7 +43,8 @@ std::set<std::string> FindFaults(const fs::path& folder) {
       faults.insert(error.what());
     }
   };
-  for (const auto& path : OpenEverything(folder)) {
+  Paths() = OpenEverything(folder);
+  for (const auto& path : Paths()) {
     if (!IsOnlyInherited(path)) attempt([&] { SystemOf<Assets>().Check(path); });
   }
   for (const auto& rule : Rules()) attempt(rule);
@@ -51,6 +57,8 @@ bool RegisterContentRule(std::function<void()> rule) {
   Rules().push_back(std::move(rule));
   return true;
 }
+
+const std::vector<std::string>& ContentPaths() { return Paths(); }
 
 }  // namespace Zendra::Vantorra::Tools
 
