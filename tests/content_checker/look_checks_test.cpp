@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "foundation/presentation/element_view.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/register_type.h"
@@ -26,6 +28,13 @@ struct Swatch final : Component, Game::IElementView {
 };
 REGISTER_TYPE(Swatch);
 
+struct Case {
+  const char* What;
+  const char* Children;
+  /// The element that is at fault, if one is.
+  const char* Fault;
+};
+
 class LookChecks : public EngineTest {
  protected:
   /// The faults of a template with these children, which stands for a screen.
@@ -35,15 +44,19 @@ class LookChecks : public EngineTest {
     return FindLookFaults(name);
   }
 
+  /// That each case finds one fault of that kind, at its element, or none.
+  void ExpectFaults(std::span<const Case> cases, const std::string& kind) {
+    for (const auto& [what, children, fault] : cases) {
+      if (fault) {
+        EXPECT_THAT(FaultsOf(children), ElementsAre(HasSubstr(std::string(": ") + fault + ": " + kind))) << what;
+      } else {
+        EXPECT_THAT(FaultsOf(children), IsEmpty()) << what;
+      }
+    }
+  }
+
  private:
   int _made = 0;
-};
-
-struct Case {
-  const char* What;
-  const char* Children;
-  /// The element that is at fault, if one is.
-  const char* Fault;
 };
 
 TEST_F(LookChecks, RunningTextIsMeasuredAsItIsShown) {
@@ -69,14 +82,7 @@ TEST_F(LookChecks, RunningTextIsMeasuredAsItIsShown) {
             "Note": {"Rect": {"Size": [600, 80]}, "Label": {"Style": "Caption", "Size": 22}}}})",
        nullptr},
   };
-  for (const auto& [what, children, fault] : cases) {
-    const auto faults = FaultsOf(children);
-    if (fault) {
-      EXPECT_THAT(faults, ElementsAre(HasSubstr(std::string(": ") + fault + ": running text of "))) << what;
-    } else {
-      EXPECT_THAT(faults, IsEmpty()) << what;
-    }
-  }
+  ExpectFaults(cases, "running text of ");
 }
 
 TEST_F(LookChecks, ATargetIsWhatThePointerHits) {
@@ -105,14 +111,7 @@ TEST_F(LookChecks, ATargetIsWhatThePointerHits) {
             "Icon": {"Rect": {"Size": 40}, "Image": {}, "Button": {}}}})",
        nullptr},
   };
-  for (const auto& [what, children, fault] : cases) {
-    const auto faults = FaultsOf(children);
-    if (fault) {
-      EXPECT_THAT(faults, ElementsAre(HasSubstr(std::string(": ") + fault + ": a target of "))) << what;
-    } else {
-      EXPECT_THAT(faults, IsEmpty()) << what;
-    }
-  }
+  ExpectFaults(cases, "a target of ");
 }
 
 TEST_F(LookChecks, AnElementShownByColourNeedsItsSymbolBesideIt) {
