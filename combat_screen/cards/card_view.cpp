@@ -4,6 +4,7 @@
 #include "combat_screen/cards/card_character_pose.h"
 #include "combat_screen/cards/card_parts.h"
 #include "combat_screen/cards/shader_ids.h"
+#include "foundation/presentation/color_settings.h"
 #include "platform/assets/register_type.h"
 #include "platform/graphics/cameras/camera.h"
 #include "platform/graphics/graphics.h"
@@ -66,10 +67,15 @@ Ref<CardCharacterPose> CardView::DetachCharacterPose() {
   return std::exchange(_characterPose, nullptr);
 }
 
+Ref<SceneObject> CardView::ElementSymbol() const { return ObjectOf(_elementIcon); }
+
 void CardView::SetCardColor(CharacterColor color) {
   _cardRecolor->Setup();
   _cardRecolor->SetColor(color);
   _characterPose->SetColor(color);
+  const ColorSettingsItem* look = color == CharacterColor::None ? nullptr : (*ColorSettingsLoader::Load())[color];
+  _elementIcon->Owner().SetActive(look && look->Icon);
+  if (look && look->Icon) _elementIcon->SetSprite(look->Icon);
 }
 
 void CardView::ResetCardTransform() {

@@ -8,6 +8,7 @@
 #include "combat_screen/cards/card_effect_factory.h"
 #include "combat_screen/cards/card_gestures.h"
 #include "commons/event.h"
+#include "foundation/presentation/element_view.h"
 #include "platform/container/injected.h"
 #include "rules/characters/character.h"
 
@@ -31,7 +32,7 @@ class SetInstancedCardProperties;
 
 /// An ability card: a frame, and behind it a posed hero who is seen only through the card's stencil mask. Cards are
 /// pooled; get one from a `CardViewPoolAdapter`.
-class CardView final : public Component, public IPointerTarget {
+class CardView final : public Component, public IPointerTarget, public IElementView {
  public:
   static constexpr int MoveSortingLayerValue = 100;
   static constexpr float SelectCardTimeAnimation = 0.25f;
@@ -47,6 +48,7 @@ class CardView final : public Component, public IPointerTarget {
   void ResetCardTransform();
 
   const Guid& CardId() const { return _cardId; }
+  Ref<SceneObject> ElementSymbol() const override;
   UiRect& RootTransform() const;
   /// What the deck's merge timeline animates.
   Ref<SceneObject> Animator() const { return &Owner(); }
@@ -114,6 +116,8 @@ class CardView final : public Component, public IPointerTarget {
   Ref<RecolorableEffect> _cardRecolor;
   Ref<SceneObject> _cardTransform;
   Ref<CardPicture> _abilityTypeIcon;
+  /// Its ground has the colour of the hero's element, and this its symbol.
+  Ref<CardPicture> _elementIcon;
   Vec3 _disableCardScale{1};
   float _disabledCardBrightness = 1;
   float _disabledCardGrayScale = 1;
@@ -145,7 +149,7 @@ class CardView final : public Component, public IPointerTarget {
 
   BOOST_DESCRIBE_CLASS(CardView, (Component), (), (),
                        (_cardAnimationComponent, _cardBackgroundContent, _cardInteractionImage, _cardRecolor,
-                        _cardTransform, _abilityTypeIcon, _disableCardScale, _disabledCardBrightness,
+                        _cardTransform, _abilityTypeIcon, _elementIcon, _disableCardScale, _disabledCardBrightness,
                         _disabledCardGrayScale, _enabledCardBrightness, _enabledCardGrayScale, _frames,
                         _instancedCardProperties, _lockSceneObject, _maskTransform, _renderers, _ultimateFrame,
                         _vfxObjects, _ultimateVfxObjects))

@@ -23,7 +23,7 @@ class LandingAbilityOverlay final : public UiBase, public IElementView {
   void Set(std::shared_ptr<Texture> portraitTexture, std::string landingSkillName, CharacterColor characterColor);
   /// The first is for the background and the top of the name, the second for its bottom.
   void SetColor(const std::vector<Color>& colors);
-  Ref<Drawable> ElementSymbol() const override { return _elementSymbol.Get(); }
+  Ref<SceneObject> ElementSymbol() const override { return ObjectOf(_elementSymbol); }
 
  private:
   Ref<Label> _landingSkillName;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/namespaces.h"
-#include "platform/ui/drawable.h"
+#include "platform/scene/scene_object.h"
 
 namespace Zendra::Vantorra::Game {
 
@@ -10,10 +10,16 @@ namespace Zendra::Vantorra::Game {
 class IElementView {
  public:
   /// What shows the element's symbol, among the view's own objects; null when the template gives it none.
-  virtual Ref<Drawable> ElementSymbol() const = 0;
+  virtual Ref<SceneObject> ElementSymbol() const = 0;
 
  protected:
   ~IElementView() = default;
 };
+
+/// The object of a part that a template may leave out.
+template <class T>
+Ref<SceneObject> ObjectOf(const Ref<T>& part) {
+  return part ? &part->Owner() : nullptr;
+}
 
 }  // namespace Zendra::Vantorra::Game

@@ -33,7 +33,7 @@ class GachaResultLootPresenter final : public Component, public IPoolable, publi
   void Initialize(const std::optional<GachaReward>& gachaReward);
 
   void OnReturnedToPool() override;
-  Ref<Drawable> ElementSymbol() const override { return _elementSymbol.Get(); }
+  Ref<SceneObject> ElementSymbol() const override { return ObjectOf(_elementSymbol); }
 
  private:
   void ShowHero(const CharacterModel& hero);

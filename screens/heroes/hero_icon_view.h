@@ -66,7 +66,7 @@ class HeroIconView : public Component, public IPoolable, public IElementView {
   virtual void UpdateUnlockableState(bool isUnlockable, bool isLocked);
 
   void OnReturnedToPool() override { _modelChanges.Dispose(); }
-  Ref<Drawable> ElementSymbol() const override { return _elementSymbol.Get(); }
+  Ref<SceneObject> ElementSymbol() const override { return ObjectOf(_elementSymbol); }
 
  protected:
   const HeroCollectionListItemAssets& ItemAssets() const;

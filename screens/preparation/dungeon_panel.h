@@ -66,7 +66,7 @@ class BattlePreparationDungeonColorView final : public Component, public IElemen
   void Set(const ColorSettingsItem& color);
   void SetText(const std::string& colorName, Color color);
   void SetBanner(Color color) { _banner->SetColor(color); }
-  Ref<Drawable> ElementSymbol() const override { return _symbol.Get(); }
+  Ref<SceneObject> ElementSymbol() const override { return ObjectOf(_symbol); }
 
  private:
   Ref<Label> _text;

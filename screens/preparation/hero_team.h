@@ -48,7 +48,7 @@ class HeroTeamSlotView final : public Component, public IElementView {
   /// What is shown while another slot is selected.
   void SetSwapVisuals(std::optional<BattleSelectionType> selectionType);
   bool IsLoading() const { return _isLoading; }
-  Ref<Drawable> ElementSymbol() const override { return _colorIcon.Get(); }
+  Ref<SceneObject> ElementSymbol() const override { return ObjectOf(_colorIcon); }
 
  private:
   Task<> SetViewModel(std::string assetId, CharacterColor color);

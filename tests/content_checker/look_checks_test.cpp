@@ -22,7 +22,7 @@ using testing::IsEmpty;
 struct Swatch final : Component, Game::IElementView {
   Ref<Image> Symbol;
 
-  Ref<Drawable> ElementSymbol() const override { return Symbol; }
+  Ref<SceneObject> ElementSymbol() const override { return Game::ObjectOf(Symbol); }
 
   BOOST_DESCRIBE_CLASS(Swatch, (Component), (Symbol), (), ())
 };

@@ -118,13 +118,15 @@ class LookCheck {
     }
   }
 
+  // A symbol drawn as a mesh, as on a battle card, is measured where it is authored.
   void CheckElement(SceneObject& object, const Game::IElementView& view) {
-    const Ref<Drawable> symbol = view.ElementSymbol();
+    const Ref<SceneObject> symbol = view.ElementSymbol();
     if (!symbol) return Fault(object, "shows an element by its colour alone, without its symbol");
-    if (!symbol->Owner().IsWithin(object)) {
-      return Fault(object, fmt::format("shows its element's symbol away from it, at {}", NameOf(symbol->Owner())));
+    if (!symbol->IsWithin(object)) {
+      return Fault(object, fmt::format("shows its element's symbol away from it, at {}", NameOf(*symbol)));
     }
-    const float size = BoxOf(symbol->Area(), 0).Narrowest();
+    const UiRect* rect = symbol->FindComponent<UiRect>();
+    const float size = rect ? BoxOf(*rect, 0).Narrowest() : SmallestText;
     if (size < SmallestText - Tolerance) {
       Fault(object, fmt::format("shows its element's symbol at {:.0f} units, under {:g}", size, SmallestText));
     }
