@@ -1,20 +1,16 @@
 #include "local_server/http/http_host.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <httplib.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <chrono>
-#include <filesystem>
-#include <memory>
-#include <mutex>
-#include <set>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <future>
+#include <list>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "commons/errors.h"
@@ -23,190 +19,364 @@
 namespace Zendra::Vantorra::Server {
 namespace {
 
-constexpr const char* Loopback = "127.0.0.1";
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using ErrorCode = boost::system::error_code;
+
 constexpr std::size_t MaxBodySize = 4 << 20;
-constexpr std::size_t MaxRequestSize = MaxBodySize + (64 << 10);
-constexpr std::size_t ThreadCount = 8;
+constexpr std::size_t MaxHeaderSize = 64 << 10;
+constexpr std::size_t MaxTargetSize = 8192;
+constexpr std::size_t ReadPiece = 16384;
+constexpr std::size_t HandlerThreads = 8;
+/// How long a connection stays open for the rest of a request that was answered early.
+constexpr auto LingerTime = std::chrono::seconds(2);
+/// Before accepting again, when the process has run out of descriptors.
+constexpr auto AcceptPause = std::chrono::milliseconds(50);
 
-/// A connection that ends after `MaxRequestSize` bytes: the library itself limits neither a line nor a chunked body.
-class BoundedStream final : public httplib::Stream {
- public:
-  explicit BoundedStream(int socket) : _socket(socket) {}
-
-  bool is_readable() const override { return true; }
-  bool is_writable() const override { return true; }
-  void get_remote_ip_and_port(std::string& ip, int&) const override { ip = Loopback; }
-  void get_local_ip_and_port(std::string& ip, int&) const override { ip = Loopback; }
-  socket_t socket() const override { return _socket; }
-
-  ssize_t read(char* bytes, std::size_t size) override {
-    if (_unread.empty() && (_received > MaxRequestSize || !Receive())) return -1;
-    const std::size_t count = _unread.copy(bytes, size);
-    _unread.remove_prefix(count);
-    return static_cast<ssize_t>(count);
-  }
-
-  ssize_t write(const char* bytes, std::size_t size) override {
-    return TEMP_FAILURE_RETRY(::send(_socket, bytes, size, MSG_NOSIGNAL));
-  }
-
-  /// Closing with input unread would reset the connection, and the peer might never see our refusal.
-  void Finish() {
-    ::shutdown(_socket, SHUT_WR);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < deadline && Receive()) continue;
-  }
-
- private:
-  bool Receive() {
-    const ssize_t count = TEMP_FAILURE_RETRY(::recv(_socket, _buffer.data(), _buffer.size(), 0));
-    if (count <= 0) return false;
-    _unread = {_buffer.data(), static_cast<std::size_t>(count)};
-    _received += count;
-    return true;
-  }
-
-  int _socket;
-  std::array<char, 16384> _buffer;
-  std::string_view _unread;
-  std::size_t _received = 0;
-};
-
-/// Makes the library take every body as plain bytes, and send every answer whole.
-void Simplify(httplib::Request& request) {
-  for (const char* name : {"Content-Type", "Content-Encoding", "Accept-Encoding"}) request.headers.erase(name);
-  request.ranges.clear();
-  // It would wait for the body of a POST that states no length.
-  if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
-    request.set_header("Content-Length", "0");
-  }
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
-Request Translate(const httplib::Request& source) {
+/// A "%" that begins no escape is kept as it is.
+std::string Decode(std::string_view text, bool isForm) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int high = i + 2 < text.size() ? HexDigit(text[i + 1]) : -1, low = high < 0 ? -1 : HexDigit(text[i + 2]);
+    if (text[i] == '%' && low >= 0) {
+      result += static_cast<char>(high * 16 + low);
+      i += 2;
+    } else {
+      result += isForm && text[i] == '+' ? ' ' : text[i];
+    }
+  }
+  return result;
+}
+
+Request Translate(http::request<http::string_body>& source) {
   constexpr std::string_view Scheme = "bearer ";
-  Request request{.Method = source.method,
-                  .Path = source.path.substr(source.path.starts_with('/')),
-                  .Query = {source.params.begin(), source.params.end()},
-                  .Body = source.body};
-  const std::string authorization = source.get_header_value("Authorization");
-  if (ToLower(authorization).starts_with(Scheme)) request.BearerToken = Trim(authorization.substr(Scheme.size()));
+  const std::string_view target = source.target();
+  const std::size_t question = std::min(target.find('?'), target.size());
+  Request request{.Method = std::string(source.method_string()),
+                  .Path = Decode(target.substr(target.starts_with('/'), question - target.starts_with('/')), false),
+                  .Body = std::move(source.body())};
+  if (question < target.size()) {
+    for (const std::string& pair : Split(target.substr(question + 1), '&')) {
+      if (pair.empty()) continue;
+      const std::size_t equals = std::min(pair.find('='), pair.size());
+      request.Query.emplace(Decode(pair.substr(0, equals), true),
+                            Decode(pair.substr(std::min(equals + 1, pair.size())), true));
+    }
+  }
+  const std::string_view authorization = source[http::field::authorization];
+  if (ToLower(authorization.substr(0, Scheme.size())) == Scheme) {
+    request.BearerToken = Trim(authorization.substr(Scheme.size()));
+  }
   return request;
 }
 
-/// An open file, with room for one piece of it.
-struct OpenFile {
-  explicit OpenFile(const std::filesystem::path& path) : Number(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  OpenFile(const OpenFile&) = delete;
-  ~OpenFile() {
-    if (Number >= 0) ::close(Number);
-  }
+/// An answer with the serializer that sends it a piece at a time.
+template <class Body>
+struct Outgoing {
+  explicit Outgoing(http::response<Body> message) : Message(std::move(message)) {}
+  Outgoing(const Outgoing&) = delete;
 
-  int Number;
-  std::array<char, 65536> Piece;
+  http::response<Body> Message;
+  http::response_serializer<Body> Serializer{Message};
 };
-
-/// False when the file cannot be opened. One that ends early, or cannot be read, breaks the connection off later, and
-/// the client sees a download cut short.
-bool SendFile(httplib::Response& response, const std::filesystem::path& path, const std::string& contentType) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  auto file = std::make_shared<OpenFile>(path);
-  if (error || file->Number < 0) return false;
-  response.set_content_provider(
-      size, contentType, [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        const ssize_t count =
-            TEMP_FAILURE_RETRY(::pread(file->Number, file->Piece.data(), std::min(length, file->Piece.size()), offset));
-        return count > 0 && sink.write(file->Piece.data(), count);
-      });
-  return true;
-}
-
-void Fill(httplib::Response& response, Answer answer) {
-  response.status = answer.Status;
-  if (answer.File.empty()) {
-    response.body = std::move(answer.Body);
-    response.set_header("Content-Type", answer.ContentType);
-  } else if (!SendFile(response, answer.File, answer.ContentType)) {
-    return Fill(response, AnswerFor(404));
-  }
-  // Many of our GETs change the game.
-  response.set_header("Cache-Control", "no-store");
-}
 
 }  // namespace
 
-/// Serves one request on each connection, and knows the open ones so that it can break them off.
-class HttpHost::Listener final : public httplib::Server {
+/// Accepts connections and owns them. All but the handlers runs on its one thread.
+class HttpHost::Listener {
  public:
-  explicit Listener(HttpHost::Handler handler) {
-    const Handler serve = [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-      Fill(response, handler(Translate(request)));
-    };
-    Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
-    set_error_handler(Handler([](const httplib::Request&, httplib::Response& response) {
-      if (response.body.empty()) Fill(response, AnswerFor(response.status));
-    }));
-    set_payload_max_length(MaxBodySize);
-    set_tcp_nodelay(true);
-    // The library's own choice would let a second server share the port.
-    set_socket_options([](socket_t socket) {
-      const int on = 1;
-      ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-    });
-    new_task_queue = [] { return new httplib::ThreadPool(ThreadCount); };
-  }
+  class Connection;
 
-  int Bind(int port) {
-    const int bound = port == 0 ? bind_to_any_port(Loopback) : bind_to_port(Loopback, port) ? port : -1;
-    // The library queues five connections, and a sixth caller would have to try again a second later.
-    if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) {
-      throw IOException(fmt::format("Cannot listen on {}:{}.", Loopback, port));
-    }
-    return bound;
-  }
+  Listener(int port, Handler handler, HttpLimits limits);
+  Listener(const Listener&) = delete;
+  ~Listener() { Stop(); }
 
-  void BreakOffConnections() {
-    const std::lock_guard lock(_mutex);
-    _isStopping = true;
-    for (const int socket : _connections) ::shutdown(socket, SHUT_RDWR);
-  }
+  int Port() const { return _port; }
+  void Stop();
+
+  const HttpLimits& Limits() const { return _limits; }
+  /// Runs the handler on one of the workers, and hands its answer back on the listener's thread.
+  void Serve(Request request, std::function<void(Answer)> respond);
+  void Forget(std::list<std::shared_ptr<Connection>>::iterator entry) { _connections.erase(entry); }
 
  private:
-  bool process_and_close_socket(socket_t socket) override {
-    std::unique_lock lock(_mutex);
-    if (!_isStopping) {
-      _connections.insert(socket);
-      lock.unlock();
-      BoundedStream stream(socket);
-      bool isClosed = false;
-      process_request(stream, true, isClosed, Simplify);
-      stream.Finish();
-      lock.lock();
-      _connections.erase(socket);
-    }
-    return ::close(socket) == 0;
-  }
+  void Accept();
+  void Open(Tcp::socket socket);
+  void ShedIdlest();
 
-  std::mutex _mutex;
-  std::set<int> _connections;
+  Handler _handler;
+  HttpLimits _limits;
+  asio::io_context _io{1};
+  Tcp::acceptor _acceptor{_io};
+  asio::steady_timer _acceptPause{_io};
+  // After the context, which each socket needs until it is gone.
+  std::list<std::shared_ptr<Connection>> _connections;
+  asio::thread_pool _workers{HandlerThreads};
+  int _port = 0;
   bool _isStopping = false;
+  std::thread _thread;
 };
 
-HttpHost::HttpHost(int port, Handler handler)
-    : _listener(std::make_unique<Listener>(std::move(handler))),
-      _port(_listener->Bind(port)),
-      _thread([this] { _listener->listen_after_bind(); }) {
-  // Until then, a request to stop would go unheard.
-  while (!_listener->is_running()) std::this_thread::yield();
+/// One request and its answer, from the connection's opening to its closing.
+class HttpHost::Listener::Connection final : public std::enable_shared_from_this<Connection> {
+ public:
+  Connection(Listener& listener, Tcp::socket socket) : _listener(listener), _socket(std::move(socket)) {
+    _parser.header_limit(MaxHeaderSize);
+    _parser.body_limit(MaxBodySize);
+    _parser.eager(true);
+  }
+
+  void Start(std::list<std::shared_ptr<Connection>>::iterator entry) {
+    _entry = entry;
+    Arm(_listener.Limits().RequestTime);
+    Read();
+  }
+
+  void BreakOff() {
+    if (_isClosed) return;
+    _isClosed = true;
+    ErrorCode ignored;
+    _socket.close(ignored);
+    _deadline.cancel();
+    // Last, since the list may hold the last reference to this connection.
+    _listener.Forget(_entry);
+  }
+
+  /// While its handler runs, a connection cannot be idle.
+  bool IsServing() const { return _isServing; }
+  Clock::time_point LastActivity() const { return _lastActivity; }
+
+ private:
+  void Arm(std::chrono::milliseconds time) {
+    _deadline.expires_after(time);
+    _deadline.async_wait([self = shared_from_this()](ErrorCode error) {
+      // A wait that ended just before the deadline moved is no reason to break off.
+      if (!error && self->_deadline.expiry() <= Clock::now()) self->BreakOff();
+    });
+  }
+
+  void Read() {
+    _socket.async_read_some(_buffer.prepare(ReadPiece), [self = shared_from_this()](ErrorCode error, std::size_t size) {
+      self->Received(error, size);
+    });
+  }
+
+  void Received(ErrorCode error, std::size_t size) {
+    if (_isClosed) return;
+    // A peer that leaves before its request is whole has nobody to hear the answer.
+    if (error) return BreakOff();
+    _lastActivity = Clock::now();
+    _buffer.commit(size);
+    while (_buffer.size() > 0 && !_parser.is_done()) {
+      beast::error_code parseError;
+      const std::size_t used = _parser.put(_buffer.data(), parseError);
+      _buffer.consume(used);
+      if (parseError == http::error::need_more || (!parseError && used == 0)) break;
+      if (parseError) return Refuse(StatusOf(parseError));
+    }
+    if (_parser.is_header_done() && _parser.get().target().size() > MaxTargetSize) return Refuse(414);
+    if (_parser.is_done()) return Serve();
+    if (_parser.is_header_done() && !_isContinued &&
+        EqualsIgnoreCase(_parser.get()[http::field::expect], "100-continue")) {
+      return Continue();
+    }
+    Read();
+  }
+
+  int StatusOf(const beast::error_code& error) const {
+    if (error == http::error::body_limit) return 413;
+    if (error != http::error::header_limit) return 400;
+    const std::string_view head(static_cast<const char*>(_buffer.data().data()), _buffer.size());
+    return std::min(head.find("\r\n"), head.size()) > MaxTargetSize ? 414 : 400;
+  }
+
+  /// What a client that asked whether to send its body waits for.
+  void Continue() {
+    static constexpr std::string_view Interim = "HTTP/1.1 100 Continue\r\n\r\n";
+    _isContinued = true;
+    asio::async_write(_socket, asio::buffer(Interim), [self = shared_from_this()](ErrorCode error, std::size_t) {
+      if (self->_isClosed) return;
+      if (error) return self->BreakOff();
+      self->Read();
+    });
+  }
+
+  void Serve() {
+    _isServing = true;
+    _deadline.cancel();
+    _listener.Serve(Translate(_parser.get()), [self = shared_from_this()](Answer answer) {
+      self->_isServing = false;
+      if (!self->_isClosed) self->Respond(std::move(answer));
+    });
+  }
+
+  void Refuse(int status) { Respond(AnswerFor(status)); }
+
+  void Respond(Answer answer) {
+    _lastActivity = Clock::now();
+    Arm(_listener.Limits().AnswerTime);
+    if (!answer.File.empty()) {
+      http::response<http::file_body> response;
+      beast::error_code error;
+      response.body().open(answer.File.c_str(), beast::file_mode::scan, error);
+      if (!error) return Send(std::move(response), answer);
+      answer = AnswerFor(404);
+    }
+    http::response<http::string_body> response;
+    response.body() = std::move(answer.Body);
+    Send(std::move(response), answer);
+  }
+
+  template <class Body>
+  void Send(http::response<Body> response, const Answer& answer) {
+    response.version(_parser.is_header_done() ? _parser.get().version() : 11);
+    response.result(answer.Status);
+    response.set(http::field::content_type, answer.ContentType);
+    // Many of our GETs change the game.
+    response.set(http::field::cache_control, "no-store");
+    response.keep_alive(false);
+    response.prepare_payload();
+    WriteSome(std::make_shared<Outgoing<Body>>(std::move(response)));
+  }
+
+  template <class Body>
+  void WriteSome(std::shared_ptr<Outgoing<Body>> outgoing) {
+    auto& serializer = outgoing->Serializer;
+    http::async_write_some(_socket, serializer,
+                           [self = shared_from_this(), outgoing = std::move(outgoing)](ErrorCode error, std::size_t) {
+                             if (self->_isClosed) return;
+                             // A file that cannot be read to its end breaks the connection off, and the client sees
+                             // a download cut short.
+                             if (error) return self->BreakOff();
+                             self->_lastActivity = Clock::now();
+                             if (outgoing->Serializer.is_done()) return self->Linger();
+                             self->WriteSome(outgoing);
+                           });
+  }
+
+  /// Closing with input unread would reset the connection, and the peer might never see its answer.
+  void Linger() {
+    ErrorCode ignored;
+    _socket.shutdown(Tcp::socket::shutdown_send, ignored);
+    Arm(std::chrono::duration_cast<std::chrono::milliseconds>(LingerTime));
+    Drain();
+  }
+
+  void Drain() {
+    _buffer.clear();
+    _socket.async_read_some(_buffer.prepare(ReadPiece), [self = shared_from_this()](ErrorCode error, std::size_t) {
+      if (self->_isClosed) return;
+      if (error) return self->BreakOff();
+      self->Drain();
+    });
+  }
+
+  Listener& _listener;
+  Tcp::socket _socket;
+  asio::steady_timer _deadline{_socket.get_executor()};
+  beast::flat_buffer _buffer;
+  http::request_parser<http::string_body> _parser;
+  std::list<std::shared_ptr<Connection>>::iterator _entry;
+  Clock::time_point _lastActivity = Clock::now();
+  bool _isServing = false;
+  bool _isContinued = false;
+  bool _isClosed = false;
+};
+
+HttpHost::Listener::Listener(int port, Handler handler, HttpLimits limits)
+    : _handler(std::move(handler)), _limits(limits) {
+  ErrorCode error;
+  _acceptor.open(Tcp::v4(), error);
+  // Not the option that would let a second server share the port.
+  if (!error) _acceptor.set_option(Tcp::acceptor::reuse_address(true), error);
+  if (!error) _acceptor.bind({asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}, error);
+  if (!error) _acceptor.listen(Tcp::acceptor::max_listen_connections, error);
+  if (error) throw IOException(fmt::format("Cannot listen on 127.0.0.1:{}: {}.", port, error.message()));
+  _port = _acceptor.local_endpoint().port();
+  Accept();
+  _thread = std::thread([this] { _io.run(); });
 }
 
-HttpHost::~HttpHost() { Stop(); }
-
-void HttpHost::Stop() {
+void HttpHost::Listener::Stop() {
   if (!_thread.joinable()) return;
-  _listener->BreakOffConnections();
-  _listener->stop();
+  std::promise<void> brokenOff;
+  asio::post(_io, [&] {
+    _isStopping = true;
+    ErrorCode ignored;
+    _acceptor.close(ignored);
+    _acceptPause.cancel();
+    while (!_connections.empty()) _connections.front()->BreakOff();
+    brokenOff.set_value();
+  });
+  brokenOff.get_future().wait();
+  // The handlers that wait for a thread never start.
+  _workers.stop();
+  _workers.join();
+  _io.stop();
   _thread.join();
 }
+
+void HttpHost::Listener::Serve(Request request, std::function<void(Answer)> respond) {
+  asio::post(_workers, [this, request = std::move(request), respond = std::move(respond)]() mutable {
+    Answer answer;
+    try {
+      answer = _handler(request);
+    } catch (...) {
+      answer = AnswerFor(std::current_exception());
+    }
+    asio::post(_io,
+               [respond = std::move(respond), answer = std::move(answer)]() mutable { respond(std::move(answer)); });
+  });
+}
+
+void HttpHost::Listener::Accept() {
+  _acceptor.async_accept([this](ErrorCode error, Tcp::socket socket) {
+    if (_isStopping) return;
+    if (!error) {
+      Open(std::move(socket));
+      return Accept();
+    }
+    if (error == asio::error::no_descriptors) ShedIdlest();
+    _acceptPause.expires_after(AcceptPause);
+    _acceptPause.async_wait([this](ErrorCode paused) {
+      if (!paused && !_isStopping) Accept();
+    });
+  });
+}
+
+void HttpHost::Listener::Open(Tcp::socket socket) {
+  if (_connections.size() >= _limits.Connections) ShedIdlest();
+  ErrorCode ignored;
+  socket.set_option(Tcp::no_delay(true), ignored);
+  auto connection = std::make_shared<Connection>(*this, std::move(socket));
+  connection->Start(_connections.insert(_connections.end(), connection));
+}
+
+void HttpHost::Listener::ShedIdlest() {
+  const auto idlest = std::ranges::min_element(_connections, {}, [](const std::shared_ptr<Connection>& connection) {
+    return std::pair(connection->IsServing(), connection->LastActivity());
+  });
+  if (idlest != _connections.end()) (*idlest)->BreakOff();
+}
+
+HttpHost::HttpHost(int port, Handler handler, HttpLimits limits)
+    : _listener(std::make_unique<Listener>(port, std::move(handler), limits)) {}
+
+HttpHost::~HttpHost() = default;
+
+int HttpHost::Port() const { return _listener->Port(); }
+
+void HttpHost::Stop() { _listener->Stop(); }
 
 }  // namespace Zendra::Vantorra::Server

@@ -1,32 +1,43 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "local_server/http/message.h"
 
 namespace Zendra::Vantorra::Server {
 
-/// Speaks HTTP on the loopback address, and hands each request to one function, on any of several threads.
+/// What one peer may cost the server.
+struct HttpLimits {
+  /// For the whole request, counted from the connection's opening rather than from its last byte, so that a peer
+  /// cannot stretch it by trickling.
+  std::chrono::milliseconds RequestTime = std::chrono::seconds(10);
+  /// For taking the whole answer.
+  std::chrono::milliseconds AnswerTime = std::chrono::seconds(30);
+  /// Beyond these, a new connection breaks off the one that has been idle longest.
+  std::size_t Connections = 128;
+};
+
+/// Speaks HTTP on the loopback address, one request on each connection, and hands each request to one function, on
+/// any of several threads. Reading and writing hold no thread, so a slow peer costs only its connection.
 class HttpHost {
  public:
   using Handler = std::function<Answer(const Request&)>;
 
   /// Port 0 picks a free one.
-  HttpHost(int port, Handler handler);
+  HttpHost(int port, Handler handler, HttpLimits limits = {});
   ~HttpHost();
 
-  int Port() const { return _port; }
-  /// Waits only for the handlers that are running.
+  int Port() const;
+  /// Breaks off every connection, and waits only for the handlers that are running.
   void Stop();
 
  private:
   class Listener;
 
   std::unique_ptr<Listener> _listener;
-  int _port = 0;
-  std::thread _thread;
 };
 
 }  // namespace Zendra::Vantorra::Server

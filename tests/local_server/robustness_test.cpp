@@ -1,6 +1,4 @@
-#include <arpa/inet.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,32 +10,10 @@
 #include "commons/text.h"
 #include "local_server/realm.h"
 #include "tests/local_server/server_fixture.h"
+#include "tests/support/server/raw_connection.h"
 
 namespace Zendra::Vantorra::Server {
 namespace {
-
-/// Reads up to and including the delimiter, or to the end.
-std::string ReadUntil(int descriptor, char delimiter) {
-  std::string text;
-  for (char c = 0; !text.ends_with(delimiter) && ::read(descriptor, &c, 1) == 1;) text += c;
-  return text;
-}
-
-/// A connection on which a test writes what no proper client would.
-class RawConnection {
- public:
-  explicit RawConnection(int port) {
-    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-  }
-  ~RawConnection() { ::close(_socket); }
-
-  void Send(const std::string& bytes) const { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-  std::string ReadLine() const { return ReadUntil(_socket, '\n'); }
-
- private:
-  int _socket = ::socket(AF_INET, SOCK_STREAM, 0);
-};
 
 /// The server's own program.
 class ServerProcess {
@@ -123,7 +99,7 @@ TEST_F(Robustness, OddAndHugeRequestsAreAnswered) {
       {post("Transfer-Encoding: chunked\r\n", "17\r\n" + login + "\r\n0\r\n\r\n"), "200"},
       {"POST /dungeons/x/resolve HTTP/1.1\r\n\r\n", "401"},
       {post(fmt::format("Content-Length: {}\r\n", huge.size()), huge), "413"},
-      {post("Transfer-Encoding: chunked\r\n", "600000\r\n" + huge), "400"},
+      {post("Transfer-Encoding: chunked\r\n", "600000\r\n" + huge), "413"},
       {"GET /" + std::string(8000, 'x') + " HTTP/1.1\r\n\r\n", "404"},
       {"GET /" + std::string(9000, 'x') + " HTTP/1.1\r\n\r\n", "414"},
       {"nonsense\r\n\r\n", "400"},

@@ -10,7 +10,7 @@ namespace Zendra::Vantorra::Game::Stress {
 
 struct Options {
   int Seed = 1;
-  /// Of inputs, kills or battles.
+  /// Of inputs, kills, battles or slow peers.
   int Count = 0;
   /// Narrows a trial to the cases whose names contain it.
   std::string Only;
@@ -22,6 +22,8 @@ void TryDamagedFiles(const Options& options);
 void TryKills(const Options& options);
 void PlayTheCampaign(const Options& options);
 void MeasureMemory(const Options& options);
+/// Times a player's calls while slow peers hold many connections to the server.
+void TrySlowPeers(const Options& options);
 
 /// The other process of `TryKills`: it plays, spends, and prints its progress after every change.
 void SpendUntilKilled(const std::filesystem::path& dataRoot, int seed);

@@ -1,0 +1,79 @@
+#include <chrono>
+#include <thread>
+
+#include "local_server/http/http_host.h"
+#include "tests/local_server/server_fixture.h"
+#include "tests/support/server/slow_peers.h"
+
+namespace Zendra::Vantorra::Server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const std::string HealthRequest = "GET /health HTTP/1.1\r\nHost: localhost\r\n\r\n";
+
+using SlowPeersTest = ServerTest;
+
+TEST_F(SlowPeersTest, TwoHundredOfThemNeverKeepAPlayerWaiting) {
+  const SlowPeers peers(server.Direct().Port(), 200);
+  // Its own client, whose time-out is short enough for a starved server to fail the test soon.
+  JsonClient player({.BaseAddress = server.Address(), .Timeout = TimeSpan::FromSeconds(5)});
+  for (int round = 0; round < 5; ++round) {
+    const auto start = Clock::now();
+    EXPECT_TRUE(player.IsHealthy());
+    if (round == 0) {
+      const auto login = player.Post<AuthResponse>("auth", Json{{"DeviceAccountId", server.DeviceId()}});
+      player.SetAuthenticationHeader("Bearer", Deref(login).Bearer);
+    }
+    EXPECT_FALSE(Deref(player.Get<std::vector<PlayerResource>>("player/resources")).empty());
+    EXPECT_EQ(Deref(player.Get<PlayerProfile>("player/profile")).Id, server.PlayerId());
+    EXPECT_LT(Clock::now() - start, 3s) << "round " << round;
+    std::this_thread::sleep_for(100ms);
+  }
+}
+
+Answer Healthy(const Request&) { return {.Body = R"({"Status":"Healthy"})"}; }
+
+TEST(HttpHost, ARequestMustArriveWholeWithinItsTimeHoweverItTrickles) {
+  std::atomic<int> served = 0;
+  HttpHost host(0, [&](const Request& request) { return ++served, Healthy(request); }, {.RequestTime = 500ms});
+  const RawConnection peer(host.Port());
+  const auto start = Clock::now();
+  // Each byte comes well within the bound of the last, and the whole would take 4 s.
+  std::jthread trickle([&](const std::stop_token& stop) {
+    for (std::size_t next = 0; !stop.stop_requested() && next < HealthRequest.size(); ++next) {
+      if (!peer.Send(HealthRequest.substr(next, 1))) return;
+      std::this_thread::sleep_for(100ms);
+    }
+  });
+  EXPECT_EQ(peer.ReadLine(), "");
+  EXPECT_LT(Clock::now() - start, 3s);
+  trickle.request_stop();
+  trickle.join();
+  EXPECT_EQ(served, 0);
+}
+
+TEST(HttpHost, PastItsLimitANewConnectionBreaksOffTheIdlest) {
+  HttpHost host(0, Healthy, {.Connections = 3});
+  const RawConnection first(host.Port()), second(host.Port()), third(host.Port());
+  for (const RawConnection* peer : {&first, &second, &third}) {
+    peer->Send("GET /health HTTP/1.1\r\n");
+    std::this_thread::sleep_for(200ms);
+  }
+  // The first to come is no longer the idlest.
+  first.Send("Host: localhost\r\n");
+  std::this_thread::sleep_for(200ms);
+
+  const RawConnection fourth(host.Port());
+  fourth.Send(HealthRequest);
+  EXPECT_THAT(fourth.ReadLine(), testing::HasSubstr("200"));
+  EXPECT_EQ(second.ReadLine(), "");
+  for (const RawConnection* kept : {&first, &third}) {
+    kept->Send("\r\n");
+    EXPECT_THAT(kept->ReadLine(), testing::HasSubstr("200"));
+  }
+}
+
+}  // namespace
+}  // namespace Zendra::Vantorra::Server
