@@ -20,7 +20,9 @@ BOOST_DESCRIBE_STRUCT(Login, (), (DeviceAccountId))
 
 Json Search(IServedBlueprints& blueprints, const std::map<std::string, std::string>& query) {
   if (const auto ids = query.find("ids"); ids != query.end()) {
-    return blueprints.Several(Where(Split(ids->second, ','), [](const std::string& id) { return !id.empty(); }));
+    const auto wanted = Where(Split(ids->second, ','), [](const std::string& id) { return !id.empty(); });
+    for (const std::string& id : wanted) VerifyTextSize(id, "ids");
+    return blueprints.Several(wanted);
   }
   const auto time = query.find("createdAfter");
   return blueprints.ChangedAfter(time != query.end() ? DateTime::Parse(time->second) : DateTime::MinValue);

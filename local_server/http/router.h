@@ -12,6 +12,13 @@
 
 namespace Zendra::Vantorra::Server {
 
+/// The longest text, in bytes, that a request may give anywhere in its path or body: an id, a name, a signature. The
+/// game's own are at most 64, and a longer one is refused before anything is stored.
+inline constexpr std::size_t MaxTextSize = 256;
+
+/// An `ArgumentException` for a text above `MaxTextSize`.
+void VerifyTextSize(std::string_view text, std::string_view parameter);
+
 /// A request that has found its route.
 struct Call {
   const Server::Request& Request;
@@ -25,15 +32,18 @@ struct Call {
 
   template <class T>
   T Body() const {
+    const Json json = ParseBody();
     try {
-      const Json json = ParseJson(Request.Body);
-      if (json.is_null()) throw ArgumentNullException("body");
       return FromJson<T>(json);
     } catch (const JsonException& error) {
       // Only here is bad JSON the caller's fault.
       throw FormatException(error.what());
     }
   }
+
+ private:
+  /// Neither null nor holding a text above `MaxTextSize`.
+  Json ParseBody() const;
 };
 
 class Router {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "commons/text.h"
+#include "local_server/http/router.h"
 #include "local_server/realm.h"
 #include "tests/local_server/server_fixture.h"
 #include "tests/support/server/raw_connection.h"
@@ -87,6 +88,38 @@ TEST_F(Robustness, AFailureCarriesItsErrorRecord) {
   EXPECT_THROW(Get<Json>("dungeons?createdAfter=soon"), FormatException);
   EXPECT_THROW(Get<Json>("no/such/endpoint"), ArgumentException);
   EXPECT_EQ(StatusOf("dungeons/%27%20OR%201%3D1%FF"), 404);
+}
+
+TEST_F(Robustness, TextsAboveTheirBoundAreRefusedAndNothingIsStored) {
+  const std::string before = Snapshot();
+  const std::string tooLong(MaxTextSize + 1, 'a'), huge(4'000'000, 'b');
+  const Json team = server.Team().Id.ToString();
+  const std::pair<WebRequest, const char*> cases[] = {
+      {RequestBuilder::Post("auth", Json{{"DeviceAccountId", tooLong}}), "DeviceAccountId"},
+      {RequestBuilder::Post("auth", Json{{"DeviceAccountId", huge}}), "DeviceAccountId"},
+      {RequestBuilder::Post("auth", Json{{"DeviceAccountId", "a"}, {"Locale", tooLong}}), "Locale"},
+      {RequestBuilder::Post("auth", Json{{"DeviceAccountId", "a"}, {tooLong, 1}}), "body"},
+      {RequestBuilder::Post("player/profile/name", Json(tooLong)), "body"},
+      {RequestBuilder::Post("combat/start", Json{{"DungeonId", tooLong}, {"PlayerTeamId", team}}), "DungeonId"},
+      {RequestBuilder::Post("player/teams/" + team.get<std::string>() + "/combatants", Json::array({tooLong})), "body"},
+      {RequestBuilder::Put("debug/player/resource", Json{{"ResourceId", tooLong}, {"Amount", 5}}), "ResourceId"},
+      {RequestBuilder::Post("debug/dungeon/play", Json::array({"greenhollow_01", tooLong})), "body"},
+      {RequestBuilder::Get("player/merchant/" + tooLong), "path"},
+      {RequestBuilder::Post("dungeons/" + tooLong + "/resolve"), "path"},
+      {RequestBuilder::Get("dungeons/" + tooLong), "path"},
+      {RequestBuilder::Get("dungeons?ids=greenhollow_01," + tooLong), "ids"},
+  };
+  for (const auto& [request, parameter] : cases) {
+    const auto answer = client->Send(request);
+    EXPECT_EQ(answer.StatusCode, 400) << request.Uri.substr(0, 40);
+    EXPECT_EQ(ParseJson(answer.Content).value("Parameter", ""), parameter) << request.Uri.substr(0, 40);
+  }
+  EXPECT_EQ(Snapshot(), before);
+  server.Transact([&](Realm& realm) {
+    for (const std::string& device : {tooLong, huge}) EXPECT_EQ(realm.Store.Profiles.Get(AsGuid(device)), nullptr);
+  });
+  // Up to the bound, a text is taken.
+  EXPECT_EQ(StatusOf(RequestBuilder::Post("auth", Json{{"DeviceAccountId", std::string(MaxTextSize, 'a')}})), 200);
 }
 
 TEST_F(Robustness, OddAndHugeRequestsAreAnswered) {
