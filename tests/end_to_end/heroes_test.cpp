@@ -2,10 +2,12 @@
 
 #include "combat_scene/characters/character_view.h"
 #include "combat_screen/cards/card_view.h"
+#include "foundation/presentation/color_settings.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/animation/animation_controller.h"
 #include "platform/input/pointer_target.h"
 #include "platform/scene/world.h"
+#include "platform/ui/image.h"
 #include "screens/heroes/hero_collection_list.h"
 #include "screens/heroes/hero_screen_cards.h"
 #include "screens/heroes/hero_screen_tags.h"
@@ -38,6 +40,19 @@ class Heroes : public GameTest {
     return names;
   }
 
+  /// What a tile shows of its hero's element: the element's symbol, or nothing.
+  std::shared_ptr<Sprite> ElementSymbolOf(const std::string& name) const {
+    for (const auto& tile : game->Find("HeroList")->GetComponentsInChildren<HeroCollectionListItem>()) {
+      if (tile->CharacterModel()->Blueprint().Name != name) continue;
+      const auto symbol = tile->Owner().Find("Element");
+      return symbol->IsActiveSelf() ? symbol->GetComponent<Image>()->GetSprite() : nullptr;
+    }
+    return nullptr;
+  }
+  static std::shared_ptr<Sprite> SymbolOf(CharacterColor element) {
+    return (*ColorSettingsLoader::Load())[element]->Icon;
+  }
+
   static Ref<CharacterView> Model() {
     return SystemOf<World>().FindFirst<PhotoStudio>()->Owner().GetComponentInChildren<CharacterView>();
   }
@@ -61,6 +76,9 @@ TEST_F(Heroes, TheCollectionSortsByPowerOrStarsWithLockedHeroesLast) {
   EXPECT_THAT(std::span(byPower).subspan(6),
               ElementsAre("Zephrin", "Brakka", "Thornwick", "Solenne", "Nerissa", "Gorrund"));
   EXPECT_TRUE(game->Sees("MAX"));
+  EXPECT_EQ(ElementSymbolOf("Vexa"), SymbolOf(server.Hero("Vexa")->Color));
+  EXPECT_EQ(ElementSymbolOf("Ugrum"), SymbolOf(server.Hero("Ugrum")->Color));
+  EXPECT_EQ(ElementSymbolOf("Zephrin"), nullptr);
 
   game->Tap("SortButton/Power");
   EXPECT_THAT(FirstTiles(3), ElementsAre("Ugrum", "Vexa", "Dorvik"));
@@ -78,6 +96,7 @@ TEST_F(Heroes, AFullTokenBarUnlocksOnceHoweverOftenItIsTapped) {
   EXPECT_EQ(server.Balance("token_brakka"), 0);
   EXPECT_FALSE(game->IsOpen(UiId::HeroScreen));
   EXPECT_FALSE(game->Sees("Unlock!"));
+  EXPECT_EQ(ElementSymbolOf("Brakka"), SymbolOf(server.Hero("Brakka")->Color));
 
   game->Tap("Zephrin").WaitFor("HeroPicture").Wait(1).Screenshot("heroes/locked_hero");
   EXPECT_EQ(game->TextOf("PromotionPanel/Tokens"), "29/30");
