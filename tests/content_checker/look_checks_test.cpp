@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "combat_scene/effects/recolorable_effect.h"
 #include "foundation/presentation/element_view.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/register_type.h"
@@ -27,6 +28,12 @@ struct Swatch final : Component, Game::IElementView {
   BOOST_DESCRIBE_CLASS(Swatch, (Component), (Symbol), (), ())
 };
 REGISTER_TYPE(Swatch);
+
+/// Takes its hero's colour, as a battle card's ground does.
+struct Tint final : Game::RecolorableEffect {
+  BOOST_DESCRIBE_CLASS(Tint, (Game::RecolorableEffect), (), (), ())
+};
+REGISTER_TYPE(Tint);
 
 struct Case {
   const char* What;
@@ -126,6 +133,14 @@ TEST_F(LookChecks, AnElementShownByColourNeedsItsSymbolBesideIt) {
   EXPECT_THAT(FaultsOf(R"("Ground": {"Rect": {"Size": 200}, "Image": {}, "Swatch": {"Symbol": "Sign"},
                           "Children": {"Sign": {"Active": false, "Rect": {"Size": 60}, "Image": {}}}})"),
               IsEmpty());
+
+  EXPECT_THAT(FaultsOf(R"("Card": {"Rect": {"Size": 200}, "Children": {"Ground": {"Tint": {}}}})"),
+              ElementsAre(HasSubstr(": Card/Ground: takes its hero's element colour outside a view")));
+  EXPECT_THAT(FaultsOf(R"("Card": {"Rect": {"Size": 200}, "Swatch": {"Symbol": "Sign"},
+                          "Children": {"Ground": {"Tint": {}}, "Sign": {"Rect": {"Size": 60}, "Image": {}}}})"),
+              IsEmpty());
+  SystemOf<Assets>().AddBuiltIn({{"Aura.json", R"({"Children": {"Glow": {"Tint": {}}}})"}});
+  EXPECT_THAT(FindLookFaults("Aura"), IsEmpty());
 }
 
 TEST_F(LookChecks, TheFaultsNameTheTemplate) {

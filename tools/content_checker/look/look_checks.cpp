@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "combat_scene/effects/recolorable_effect.h"
 #include "foundation/presentation/element_view.h"
 #include "platform/assets/assets.h"
 #include "platform/input/pointer_target.h"
@@ -73,7 +74,7 @@ class LookCheck {
     try {
       _root = Instantiate(original, screen).Get();
       area.LayOutNow(Among::All);
-      Visit(*_root, true);
+      Visit(*_root, true, false);
     } catch (...) {
       screen->DestroyNow();
       throw;
@@ -83,15 +84,31 @@ class LookCheck {
   }
 
  private:
-  void Visit(SceneObject& object, bool catchesPointer) {
+  void Visit(SceneObject& object, bool catchesPointer, bool showsElement) {
     const UiRect* rect = object.FindComponent<UiRect>();
     if (const UiGroup* group = rect ? rect->GetParts().Group : nullptr) catchesPointer &= group->CatchesPointer();
     for (const auto& component : object.Components()) {
+      if (const auto* view = dynamic_cast<const Game::IElementView*>(component.get())) {
+        CheckElement(object, *view);
+        showsElement = true;
+      }
+    }
+    for (const auto& component : object.Components()) {
       if (const auto* label = dynamic_cast<const Label*>(component.get())) CheckText(*label);
       if (catchesPointer && IsTappable(*component)) CheckTarget(object);
-      if (const auto* view = dynamic_cast<const Game::IElementView*>(component.get())) CheckElement(object, *view);
+      // Effects in the world take their hero's colour freely, since the hero's bar shows its symbol.
+      if (dynamic_cast<const Game::RecolorableEffect*>(component.get()) && !showsElement && IsInInterface(object)) {
+        Fault(object, "takes its hero's element colour outside a view that shows the element's symbol");
+      }
     }
-    for (int i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), catchesPointer);
+    for (int i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), catchesPointer, showsElement);
+  }
+
+  bool IsInInterface(const SceneObject& object) const {
+    for (const SceneObject* at = &object; at && at != _root->Parent().Get(); at = at->Parent().Get()) {
+      if (at->FindComponent<UiRect>()) return true;
+    }
+    return false;
   }
 
   // Text that is set at run time has the size that the template gives it; text that the template gives shrinks
