@@ -47,6 +47,25 @@ Bitmap Bitmap::FromPng(std::string_view bytes) {
   return bitmap;
 }
 
+glm::ivec2 Bitmap::PngSize(std::string_view bytes) {
+  // The signature, then the header's length and type, then its width and height as big-endian numbers.
+  constexpr std::string_view Signature("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  constexpr std::size_t SizeEnd = Signature.size() + 8;
+  if (bytes.size() < SizeEnd || !bytes.starts_with(Signature)) throw FormatException("Not a PNG picture");
+  const auto numberAt = [&](std::size_t at) {
+    std::uint32_t number = 0;
+    for (std::size_t i = at; i < at + 4; ++i) number = number << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return number;
+  };
+  const std::uint32_t width = numberAt(Signature.size()), height = numberAt(Signature.size() + 4);
+  // Far beyond any picture of ours, and small enough for the count of its pixels to fit an int.
+  constexpr std::uint32_t LargestSide = 1 << 15;
+  if (width == 0 || height == 0 || width > LargestSide || height > LargestSide) {
+    throw FormatException(fmt::format("A PNG picture cannot be {} x {}", width, height));
+  }
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
 std::string Bitmap::ToPng() const {
   const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Pixels.data()), Width, Height, 32,
                                                                  Width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
@@ -106,14 +125,18 @@ int Bitmap::HalvingsKeeping(glm::ivec2 size, Vec2 least) {
 
 Bitmap Bitmap::Halved() const {
   Bitmap half(Width / 2, Height / 2);
+  if (half.Pixels.empty()) return half;
+  // Row by row, as pictures of a megabyte or more are halved while a screen opens.
   for (int y = 0; y < half.Height; ++y) {
-    for (int x = 0; x < half.Width; ++x) {
-      const Pixel* upper = &At(2 * x, 2 * y);
-      const Pixel* lower = upper + Width;
-      for (const auto channel : {&Pixel::R, &Pixel::G, &Pixel::B, &Pixel::A}) {
-        half.At(x, y).*channel =
-            (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4;
-      }
+    const Pixel* upper = &At(0, 2 * y);
+    const Pixel* lower = upper + Width;
+    Pixel* row = &half.At(0, y);
+    for (int x = 0; x < half.Width; ++x, upper += 2, lower += 2) {
+      const auto mean = [&](std::uint8_t Pixel::* channel) {
+        return static_cast<std::uint8_t>(
+            (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
+      };
+      row[x] = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
     }
   }
   return half;

@@ -32,6 +32,9 @@ struct Bitmap {
 
   /// Throws a `FormatException` for anything but a PNG file.
   static Bitmap FromPng(std::string_view bytes);
+  /// The width and height that a PNG file's header gives, without reading its pixels. Throws a `FormatException` for
+  /// anything but a PNG file.
+  static glm::ivec2 PngSize(std::string_view bytes);
   /// As textures hold a file's pixels: see `Premultiply`.
   static Bitmap FromPngPremultiplied(std::string_view bytes);
   std::string ToPng() const;
