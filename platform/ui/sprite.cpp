@@ -69,8 +69,9 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string text) {
 
 std::shared_ptr<Sprite> Sprite::FromPng(std::string_view bytes) {
   auto sprite = std::make_shared<Sprite>();
-  const Bitmap pixels = Bitmap::FromPng(bytes);
-  sprite->_size = Vec2(pixels.Width, pixels.Height);
+  // Only its header now: the pixels are unpacked when it is drawn, at the size it is drawn. The large pictures that
+  // come with a screen were otherwise each unpacked twice, once while loading and again for the first frame.
+  sprite->_size = Vec2(Bitmap::PngSize(bytes));
   sprite->_png = bytes;
   return sprite;
 }
@@ -131,9 +132,14 @@ AtlasRegion Sprite::Region(float pixelsPerUnit) const {
 Bitmap Sprite::Paint(int longestSide) const {
   if (!_svg.empty()) return PaintSvg(_svg, glm::ivec2(longestSide));
   if (_png.empty()) return PaintSymbol(longestSide);
-  Bitmap picture = Bitmap::FromPngPremultiplied(_png);
-  while (std::max(picture.Width, picture.Height) > longestSide) picture = picture.Halved();
-  return picture;
+  const auto unpack = [&] {
+    Bitmap picture = Bitmap::FromPngPremultiplied(_png);
+    while (std::max(picture.Width, picture.Height) > longestSide) picture = picture.Halved();
+    return picture;
+  };
+  // Unpacking takes as long as the file is large, however small it is shown.
+  const bool isLarge = _size.x * _size.y >= SmallestKeptArea;
+  return isLarge ? PaintKept(_png, glm::ivec2(longestSide), unpack) : unpack();
 }
 
 Bitmap Sprite::PaintSymbol(int side) const {

@@ -36,8 +36,6 @@ Bitmap TakeSurface(SDL_Surface* surface) {
 
 namespace {
 
-/// Smaller pictures are drawn about as fast as they are read.
-constexpr int SmallestKeptArea = 512 * 512;
 constexpr std::size_t MostKeptPaintings = 16;
 constexpr std::string_view KeptMagic = "VTP1";
 
@@ -140,18 +138,24 @@ void KeepLargePaintingsIn(std::filesystem::path folder) {
   kept.Folder = std::move(folder);
 }
 
-Bitmap PaintSvg(std::string_view text, glm::ivec2 size) {
-  std::filesystem::path kept;
-  if (const auto folder = KeptFolder(); !folder.empty() && size.x * size.y >= SmallestKeptArea) {
-    const auto key = fmt::format("{}x{}\n{}", size.x, size.y, text);
-    kept = folder / (HashStrategy::Sha256().HashToHex(key) + ".painting");
-    if (auto picture = ReadKept(kept, size)) return std::move(*picture);
-  }
-  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-      SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose);
-  Bitmap picture = TakeSurface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr);
-  if (!kept.empty()) Keep(kept, picture);
+Bitmap PaintKept(std::string_view source, glm::ivec2 size, const std::function<Bitmap()>& paint) {
+  const auto folder = KeptFolder();
+  if (folder.empty()) return paint();
+  const auto key = fmt::format("{}x{}\n{}", size.x, size.y, source);
+  const std::filesystem::path kept = folder / (HashStrategy::Sha256().HashToHex(key) + ".painting");
+  if (auto picture = ReadKept(kept, size)) return std::move(*picture);
+  Bitmap picture = paint();
+  Keep(kept, picture);
   return picture;
+}
+
+Bitmap PaintSvg(std::string_view text, glm::ivec2 size) {
+  const auto paint = [&] {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), SDL_RWclose);
+    return TakeSurface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr);
+  };
+  return size.x * size.y >= SmallestKeptArea ? PaintKept(text, size, paint) : paint();
 }
 
 void PaintOver(Bitmap& target, const Bitmap& picture, glm::ivec2 corner, Vec3 shade) {

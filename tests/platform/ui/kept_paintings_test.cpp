@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "commons/system/files.h"
+#include "platform/core/engine.h"
 #include "platform/ui/raster/painting.h"
+#include "platform/ui/sprite.h"
 
 namespace Zendra::Vantorra::Platform {
 namespace {
@@ -69,6 +71,25 @@ TEST_F(KeptPaintings, AFileThatIsCutShortOrOfAnotherKindIsPaintedAgain) {
     EXPECT_EQ(again.Pixels, painted.Pixels);
     EXPECT_EQ(ReadFile(file), whole) << "the broken file is replaced";
   }
+}
+
+TEST_F(KeptPaintings, ALargeFileShownSmallerIsUnpackedOnceAndSmallFilesNotKept) {
+  const Engine engine;
+  // Shown at half its size, it is still too large to share the atlas's page, and its texture holds what was painted.
+  const std::string large = Bitmap(1200, 1200, {200, 0, 0, 255}).ToPng();
+  const auto shown = [&](const std::string& file) { return Sprite::FromPng(file)->Region(0.5f).Page->Pixels(); };
+  const Bitmap unpacked = shown(large);
+  EXPECT_EQ(unpacked.Width, 600);
+  ASSERT_EQ(Files().size(), 1u);
+
+  std::string bytes = ReadFile(Files()[0]);
+  bytes[bytes.size() - 4] = 1;
+  WriteFileAtomically(Files()[0], bytes);
+  EXPECT_EQ(shown(large).Pixels.back().R, 1) << "read from the kept file";
+  EXPECT_EQ(shown(large).Pixels.front(), unpacked.Pixels.front());
+
+  shown(Bitmap(500, 500, {0, 0, 200, 255}).ToPng());
+  EXPECT_EQ(Files().size(), 1u);
 }
 
 TEST(KeptPaintingsOff, NothingIsWrittenWithoutAFolder) {
