@@ -54,8 +54,19 @@ TEST(HttpHost, ARequestMustArriveWholeWithinItsTimeHoweverItTrickles) {
   EXPECT_EQ(served, 0);
 }
 
+TEST(HttpHost, AnAnswerThatIsNotTakenInTimeIsBrokenOff) {
+  // Far more than the buffers of both ends hold.
+  const std::string large(32 << 20, 'x');
+  HttpHost host(0, [&](const Request&) { return Answer{.Body = large}; }, {.AnswerTime = 500ms});
+  const RawConnection peer(host.Port());
+  peer.Send(HealthRequest);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_LT(peer.ReadAll().size(), large.size());
+}
+
 TEST(HttpHost, PastItsLimitANewConnectionBreaksOffTheIdlest) {
-  HttpHost host(0, Healthy, {.Connections = 3});
+  // Nothing but the fourth can make the server break one off.
+  HttpHost host(0, Healthy, {.RequestTime = 1min, .Connections = 3});
   const RawConnection first(host.Port()), second(host.Port()), third(host.Port());
   for (const RawConnection* peer : {&first, &second, &third}) {
     peer->Send("GET /health HTTP/1.1\r\n");
@@ -68,6 +79,7 @@ TEST(HttpHost, PastItsLimitANewConnectionBreaksOffTheIdlest) {
   const RawConnection fourth(host.Port());
   fourth.Send(HealthRequest);
   EXPECT_THAT(fourth.ReadLine(), testing::HasSubstr("200"));
+  ASSERT_TRUE(second.IsDone(2000));
   EXPECT_EQ(second.ReadLine(), "");
   for (const RawConnection* kept : {&first, &third}) {
     kept->Send("\r\n");

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <string>
 
 namespace Zendra::Vantorra::Server {
@@ -32,10 +33,17 @@ class RawConnection {
     return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
   }
   std::string ReadLine() const { return ReadUntil(_socket, '\n'); }
-  /// True once the server has answered, or closed the connection. It waits for neither.
-  bool IsDone() const {
+  /// Up to the end, or until the connection breaks.
+  std::string ReadAll() const {
+    std::string text;
+    std::array<char, 65536> piece{};
+    for (ssize_t size = 0; (size = ::read(_socket, piece.data(), piece.size())) > 0;) text.append(piece.data(), size);
+    return text;
+  }
+  /// True once the server has answered, or closed the connection. It waits for either at most so long.
+  bool IsDone(int waitMilliseconds = 0) const {
     pollfd state{_socket, POLLIN | POLLRDHUP, 0};
-    return ::poll(&state, 1, 0) != 0;
+    return ::poll(&state, 1, waitMilliseconds) != 0;
   }
 
  private:
