@@ -108,7 +108,8 @@ void CellLayout::Arrange() {
   const Vec2 size = SizeOf(shape);
   const Vec2 first = inner.Min + (inner.Size - size) * FractionOf(_align) + Vec2(0, size.y - _cell.y);
   for (int i = 0; i < count; ++i) {
-    const Vec2 cell = _rows > 0 ? Vec2(i / _rows, -(i % _rows)) : Vec2(i % shape.x, -(i / shape.x));
+    const bool downColumns = _rows > 0 && !_fillsRows;
+    const Vec2 cell = downColumns ? Vec2(i / _rows, -(i % _rows)) : Vec2(i % shape.x, -(i / shape.x));
     items[i]->SetRectInParent({first + cell * (_cell + _spacing), _cell});
   }
 }

@@ -72,8 +72,8 @@ class ColumnLayout final : public LineLayout {
   BOOST_DESCRIBE_CLASS(ColumnLayout, (LineLayout), (), (), ())
 };
 
-/// Equal cells; "Grid" in content. With `Rows` it fills column by column, else row by row, in `Columns` columns or
-/// as many as fit.
+/// Equal cells; "Grid" in content. With `Rows` it fills column by column, or row by row with `FillsRows`, in as many
+/// columns as that number of rows needs. Without, it fills row by row, in `Columns` columns or as many as fit.
 class CellLayout final : public LayoutGroup {
  public:
   CellLayout() : LayoutGroup(Alignment::Top) {}
@@ -97,8 +97,9 @@ class CellLayout final : public LayoutGroup {
   Vec2 _spacing{16};
   int _rows = 0;
   int _columns = 0;
+  bool _fillsRows = false;
 
-  BOOST_DESCRIBE_CLASS(CellLayout, (LayoutGroup), (), (), (_cell, _spacing, _rows, _columns))
+  BOOST_DESCRIBE_CLASS(CellLayout, (LayoutGroup), (), (), (_cell, _spacing, _rows, _columns, _fillsRows))
 };
 
 }  // namespace Zendra::Vantorra::Platform

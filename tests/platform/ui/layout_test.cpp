@@ -88,6 +88,11 @@ TEST_F(Layout, AGridFillsByRowsOrByColumns) {
   Show(R"("G": {"Rect": {"Anchor": "BottomLeft", "Fit": "Both"}, "Grid": {"Spacing": 10, "Rows": 2},)" + cells);
   EXPECT_EQ(Where("B"), (Area{0, 0, 100, 100}));
   EXPECT_EQ(Where("C"), (Area{110, 110, 100, 100}));
+  Show(
+      R"("G": {"Rect": {"Anchor": "BottomLeft", "Fit": "Both"}, "Grid": {"Spacing": 10, "Rows": 2, "FillsRows": true},)" +
+      cells);
+  EXPECT_EQ(Where("B"), (Area{110, 110, 100, 100}));
+  EXPECT_EQ(Where("C"), (Area{0, 0, 100, 100}));
 }
 
 TEST_F(Layout, ALongerTextGrowsEverythingThatFitsIt) {
