@@ -44,6 +44,9 @@ void HeroCollectionScreen::InitializeInternal(HeroCollectionScreenState&) {
   UpdateCollectionAmountText(heroes);
   _collectionList->UpdateAndShowHeroes(heroes);
   _buttonSortText->SetText(std::string(_collectionSorter->SortingText()));
+  for (const auto& hero : heroes) {
+    _heroChanges += hero->PlayerCombatantChanged.Subscribe([this](const auto&, const auto&) { OnHeroChanged(); });
+  }
 }
 
 void HeroCollectionScreen::Terminate() {
@@ -60,6 +63,12 @@ void HeroCollectionScreen::OnSortButtonClicked() {
   _collectionSorter->ToggleSorting();
   _collectionList->Sort(_collectionSorter->PlayerCharacters());
   _buttonSortText->SetText(std::string(_collectionSorter->SortingText()));
+}
+
+void HeroCollectionScreen::OnHeroChanged() {
+  _collectionSorter->SortHeroes();
+  _collectionList->Sort(_collectionSorter->PlayerCharacters());
+  UpdateCollectionAmountText(_collectionSorter->PlayerCharacters());
 }
 
 void HeroCollectionScreen::OnListItemClicked(const CharacterModel& hero) {

@@ -24,10 +24,9 @@ class HeroCollectionSorter {
   const CharacterModels& PlayerCharacters() const { return _playerCharacters; }
   std::string_view SortingText() const { return _isByStars ? Stars : Power; }
   void ToggleSorting();
-
- private:
   void SortHeroes();
 
+ private:
   CharacterModels _playerCharacters;
   IResourceService& _resourceService;
   bool _isByStars = false;
@@ -41,7 +40,8 @@ class HeroCollectionScreenStateFactory final : public UiStateFactoryOf<HeroColle
   BOOST_DESCRIBE_CLASS(HeroCollectionScreenStateFactory, (UiStateFactory), (), (), ())
 };
 
-/// Every hero of the game, owned or not. Order and count are those at its opening.
+/// Every hero of the game, owned or not. Order and count follow every unlock, level-up and promotion, wherever it is
+/// made, since the screen stays below the hero screen.
 class HeroCollectionScreen final : public UiBaseOf<HeroCollectionScreenState> {
  public:
   void Terminate() override;
@@ -52,6 +52,7 @@ class HeroCollectionScreen final : public UiBaseOf<HeroCollectionScreenState> {
   void InitializeInternal(HeroCollectionScreenState& state) override;
   void UpdateCollectionAmountText(const CharacterModels& heroes);
   void OnSortButtonClicked();
+  void OnHeroChanged();
   void OnListItemClicked(const CharacterModel& hero);
 
   Injected<ICharacterService> _characterService;
@@ -66,6 +67,7 @@ class HeroCollectionScreen final : public UiBaseOf<HeroCollectionScreenState> {
   Ref<HeroCollectionList> _collectionList;
   std::optional<HeroCollectionSorter> _collectionSorter;
   Subscription _sortClick;
+  Subscriptions _heroChanges;
 
   BOOST_DESCRIBE_CLASS(HeroCollectionScreen, (UiBase), (), (),
                        (_backButton, _homeButton, _sortButton, _buttonSortText, _collectionAmountText, _collectionList))
