@@ -41,7 +41,7 @@ void HeroScreen::InitializeInternal(HeroScreenState&) {
   _clicks += _buttonInfo->OnClick.Subscribe([this] { OnButtonInfoClicked(); });
   _clicks += _heroScreenUpgrade->OnUpgrade.Subscribe([this] { OnButtonUpgradeClicked(); });
   _heroScreenUpgrade->Initialize();
-  _promotePresenter->Initialize([this] { OnPromoted(); });
+  _promotePresenter->Initialize([this] { OnPromoted(); }, [this] { ShowNotEnoughResources(*this); });
   RegisterCloseButton(_backButton);
   RegisterHomeButton(_homeButton);
 }

@@ -46,8 +46,9 @@ void HeroScreenUpgrade::SetInteractability(bool interactable, bool canUpgrade) {
   _buttonActiveHandler->SetActive(interactable && canUpgrade);
 }
 
-void HeroScreenPromotePresenter::Initialize(std::function<void()> promotedHandle) {
+void HeroScreenPromotePresenter::Initialize(std::function<void()> promotedHandle, std::function<void()> refusedHandle) {
   _promoted = std::move(promotedHandle);
+  _refused = std::move(refusedHandle);
   _starsBar->Initialize();
   _click = _promoteButton->OnClick.Subscribe([this] { OnPromoteButtonClicked(); });
 }
@@ -58,13 +59,17 @@ void HeroScreenPromotePresenter::Set(std::shared_ptr<CharacterModel> characterMo
   const auto tokens = TokensOf(hero, *_resourceService);
   _starsBar->SetProgress(GetCurrentStars());
   ShowTokenProgress(*_tokensBar, hero, *_resourceService, *_characterService);
-  SetInteractability(hero.IsUnlocked() && _characterService->Promotion().CanPromote(
-                                              hero.Blueprint().Hero().Rarity, GetCurrentStars(), tokens->Amount()));
+  _canPromote = hero.IsUnlocked() && _characterService->Promotion().CanPromote(hero.Blueprint().Hero().Rarity,
+                                                                               GetCurrentStars(), tokens->Amount());
+  SetInteractability(hero.IsUnlocked());
   _tokenImage->SetSprite(_iconLoaderService->Load(tokens->Blueprint().IconAssetPath));
 }
 
 void HeroScreenPromotePresenter::SetInteractability(bool interactable) {
-  _promoteButton->SetInteractable(interactable && !_starsBar->IsMaxStars());
+  // Without a look of its own for the price, a button that cannot be paid is simply off.
+  const bool takesTaps = interactable && !_starsBar->IsMaxStars() && (_canPromote || _buttonActiveHandler);
+  _promoteButton->SetInteractable(takesTaps);
+  if (_buttonActiveHandler) _buttonActiveHandler->SetActive(takesTaps && _canPromote);
 }
 
 void HeroScreenPromotePresenter::PlayEffect() { _starsBar->PlayEffect(); }
@@ -74,6 +79,10 @@ int HeroScreenPromotePresenter::GetCurrentStars() const {
 }
 
 void HeroScreenPromotePresenter::OnPromoteButtonClicked() {
+  if (!_canPromote) {
+    if (_refused) _refused();
+    return;
+  }
   const int starsBefore = GetCurrentStars();
   _characterService->Promotion().Promote(*_characterModel);
   if (GetCurrentStars() > starsBefore && _promoted) _promoted();

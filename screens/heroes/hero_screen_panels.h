@@ -68,13 +68,14 @@ class HeroScreenUpgrade final : public Component {
                         _softCurrencyCostView, _upgradeAnimation))
 };
 
-/// A hero's stars and tokens, and the button that turns tokens into a star.
+/// A hero's stars and tokens, and the button that turns tokens into a star. While the tokens fall short, the button
+/// looks it, as the level-up button's price does, and a tap on it is refused.
 class HeroScreenPromotePresenter final : public Component {
  public:
-  /// The handler hears of each star that was gained.
-  void Initialize(std::function<void()> promotedHandle);
+  /// The first handler hears of each star that was gained, the second of each tap that the tokens cannot pay.
+  void Initialize(std::function<void()> promotedHandle, std::function<void()> refusedHandle = {});
   void Set(std::shared_ptr<CharacterModel> characterModel);
-  /// The button stays off at the highest rank.
+  /// The button stays off at the highest rank, and looks unaffordable while the tokens fall short.
   void SetInteractability(bool interactable);
   void PlayEffect();
 
@@ -88,13 +89,17 @@ class HeroScreenPromotePresenter final : public Component {
   Ref<StarsProgressBar> _starsBar;
   Ref<DefaultProgressBar> _tokensBar;
   Ref<Button> _promoteButton;
+  /// Optional; shows whether the tokens pay for the next star.
+  Ref<UiActiveHandler> _buttonActiveHandler;
   Ref<Image> _tokenImage;
   std::shared_ptr<CharacterModel> _characterModel;
   std::function<void()> _promoted;
+  std::function<void()> _refused;
+  bool _canPromote = false;
   Subscription _click;
 
   BOOST_DESCRIBE_CLASS(HeroScreenPromotePresenter, (Component), (), (),
-                       (_starsBar, _tokensBar, _promoteButton, _tokenImage))
+                       (_starsBar, _tokensBar, _promoteButton, _buttonActiveHandler, _tokenImage))
 };
 
 /// A hero's ascension tier, and the four costs of the next. What its button does is up to its owner.

@@ -8,6 +8,7 @@
 #include "platform/input/pointer_target.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
+#include "platform/ui/theme.h"
 #include "screens/heroes/hero_collection_list.h"
 #include "screens/heroes/hero_screen_cards.h"
 #include "screens/heroes/hero_screen_tags.h"
@@ -91,6 +92,8 @@ TEST_F(Heroes, AFullTokenBarUnlocksOnceHoweverOftenItIsTapped) {
   server.SetBalance("token_zephrin", 29);
   OpenCollection().Tap("Brakka").Wait(0.2).Screenshot("heroes/unlocking").Tap("Brakka").Wait(1.5);
 
+  EXPECT_EQ(game->TextOf("Owned"), "5/12") << "the count follows at once";
+  EXPECT_THAT(FirstTiles(5), testing::Contains("Brakka")) << "among the owned heroes";
   EXPECT_EQ(network.Count("characters/*/unlock"), 1);
   EXPECT_TRUE(server.Hero("Brakka"));
   EXPECT_EQ(server.Balance("token_brakka"), 0);
@@ -120,7 +123,9 @@ TEST_F(Heroes, AFailedUnlockCanBeRetriedAndLeavingMidwayFinishesIt) {
 
 TEST_F(Heroes, ALevelUpIsPaidAndShownAndTheTileFollows) {
   const auto gold = server.Balance("currency_soft");
-  OpenHero("Dorvik");
+  OpenCollection();
+  EXPECT_THAT(FirstTiles(2), ElementsAre("Morvash", "Dorvik"));
+  game->Tap("Dorvik").WaitFor("HeroPicture").Wait(1);
   Screenshots("hero");
   const auto potions = server.Balance(PotionId());
   const std::string power = game->TextOf("PowerTag/Value");
@@ -134,8 +139,19 @@ TEST_F(Heroes, ALevelUpIsPaidAndShownAndTheTileFollows) {
   const std::string newPower = game->TextOf("PowerTag/Value");
   EXPECT_NE(newPower, power);
 
+  // The level-up leaves the tokens short of a star, and the promote button must still say so.
+  const auto promote = game->Find("PromoteButton")->GetComponent<Image>();
+  EXPECT_EQ(promote->GetColor(), Theme::Current()->Disabled());
+  game->Tap("Promote")
+      .Wait(0.3)
+      .Screenshot("heroes/promote_refused")
+      .Screenshot("heroes/promote_refused_4x3", {1440, 1080});
+  EXPECT_TRUE(game->Sees("Not enough resources!"));
+  EXPECT_EQ(network.Count("player/combatants/*/starup"), 0);
+
   game->Tap("HeroScreen*/BackButton").WaitFor("HeroList/" + newPower).WaitUntilGone("HeroPicture").Step(2);
   EXPECT_FALSE(SystemOf<World>().FindFirst<PhotoStudio>());
+  EXPECT_THAT(FirstTiles(2), ElementsAre("Dorvik", "Morvash")) << "the grid sorts again by power";
 }
 
 TEST_F(Heroes, ALevelUpThatFailsOrCannotBePaidChangesNothing) {
@@ -158,8 +174,9 @@ TEST_F(Heroes, PromotionTakesExactlyItsTokensAndEndsAtTheHighestRank) {
   OpenHero("Morvash").Tap("Promote").Wait(0.5).Screenshot("heroes/promotion").Wait(0.7).Screenshot("heroes/promoted");
   EXPECT_EQ(server.Hero("Morvash")->Stars, 2);
   EXPECT_EQ(game->TextOf("PromotionPanel/Tokens"), "19/20");
-  EXPECT_FALSE(game->CanTap("PromoteButton"));
-  game->Wait(3).Screenshot("heroes/promotion_over");
+  game->Wait(3).Screenshot("heroes/promotion_over").Tap("Promote");
+  EXPECT_TRUE(game->Sees("Not enough resources!"));
+  EXPECT_EQ(network.Count("player/combatants/*/starup"), 1);
 
   game->Back().Tap("HeroList/Gorrund").Tap("Promote").Wait(4).Screenshot("heroes/maxed");
   EXPECT_EQ(game->TextOf("PromotionPanel/Tokens"), "MAX");
