@@ -4,6 +4,7 @@
 #include "combat_screen/cards/card_character_pose.h"
 #include "combat_screen/cards/card_parts.h"
 #include "combat_screen/cards/shader_ids.h"
+#include "foundation/core/sound_events.h"
 #include "foundation/presentation/color_settings.h"
 #include "platform/assets/register_type.h"
 #include "platform/graphics/cameras/camera.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int RaisedMaskQueueOffset = 10;
 constexpr int StencilEqual = 3;
+/// The lock of a card that cannot be played wags, as a head shakes.
+const Punch RefusalWag{.By = {0, 0, 18}, .Seconds = 0.45f, .Oscillations = 3};
+constexpr const char* RefusalSound = "UI_Refused";
 
 }  // namespace
 
@@ -131,23 +135,25 @@ void CardView::EnableCardInteraction() { _cardInteractionImage->SetCatchesPointe
 void CardView::DisableCardInteraction() { _cardInteractionImage->SetCatchesPointer(false); }
 
 void CardView::EnableCardState() {
+  _isLocked = false;
   EnableCardInteraction();
   _cardAnimationComponent->PlayUnlockAnimation();
 }
 
 void CardView::DisableCardState() {
-  DisableCardInteraction();
+  _isLocked = true;
   _cardAnimationComponent->PlayLockAnimation();
 }
 
 void CardView::EnableCardStateWithoutAnimation() {
+  _isLocked = false;
   EnableCardInteraction();
   _lockSceneObject->SetActive(false);
   _instancedCardProperties->SetCardState(_enabledCardBrightness, _enabledCardGrayScale);
 }
 
 void CardView::DisableCardStateWithoutAnimation() {
-  DisableCardInteraction();
+  _isLocked = true;
   _lockSceneObject->SetLocalPosition(Vec3(0));
   _lockSceneObject->SetLocalScale(_disableCardScale);
   _lockSceneObject->SetActive(true);
@@ -188,20 +194,31 @@ std::vector<Ref<Renderer>> CardView::CombinedRenderers() const {
   return all;
 }
 
+void CardView::ShowRefusal() {
+  PostSoundEvent(RefusalSound);
+  // A wag that is under way goes on, so that quick taps cannot leave the lock askew.
+  if (!_refusal.IsRunning()) _refusal = PunchRotation(_lockSceneObject, RefusalWag);
+}
+
 bool CardView::OnPointerDown(const PointerEvent&) {
-  if (!_dragHandler->IsDragging()) _tapHandler->StartLongTapAsync(this, &*_dragHandler);
+  if (!_isLocked && !_dragHandler->IsDragging()) _tapHandler->StartLongTapAsync(this, &*_dragHandler);
   return true;
 }
 
 void CardView::OnPointerUp(const PointerEvent&) { _tapHandler->CancelLongTap(); }
 
 bool CardView::OnPointerClick(const PointerEvent&) {
-  if (!_dragHandler->IsDragging()) _tapHandler->Tap(*this);
+  if (_isLocked) {
+    ShowRefusal();
+  } else if (!_dragHandler->IsDragging()) {
+    _tapHandler->Tap(*this);
+  }
   return true;
 }
 
 bool CardView::OnBeginDrag(const PointerEvent& event) {
-  if (OnBeginDragging) OnBeginDragging(*this, event);
+  // A locked card stays where it is.
+  if (!_isLocked && OnBeginDragging) OnBeginDragging(*this, event);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "commons/event.h"
 #include "foundation/presentation/element_view.h"
 #include "platform/container/injected.h"
+#include "platform/tween/tween.h"
 #include "rules/characters/character.h"
 
 namespace Zendra::Vantorra::Platform {
@@ -71,6 +72,8 @@ class CardView final : public Component, public IPointerTarget, public IElementV
   void DisableCardState();
   void EnableCardStateWithoutAnimation();
   void DisableCardStateWithoutAnimation();
+  /// While its hero cannot act. A locked card still takes taps, and answers them with a shake of its lock.
+  bool IsLocked() const { return _isLocked; }
 
   /// Between these two, it is drawn above the others.
   void MoveStarted() { SetRaised(true); }
@@ -103,6 +106,7 @@ class CardView final : public Component, public IPointerTarget, public IElementV
   void SetCardColor(CharacterColor color);
   void UpdateContentRotation();
   void MoveBodyTo(float y);
+  void ShowRefusal();
   void SetRaised(bool isRaised);
   void SetStencilProperties(int value);
   void SetSortingLayerOrder(int order);
@@ -146,6 +150,8 @@ class CardView final : public Component, public IPointerTarget, public IElementV
   int _maskDefaultRenderQueue = -1;
   std::optional<Vec3> _lastFramePosition;
   Subscription _beginFrame;
+  bool _isLocked = false;
+  Tween _refusal;
 
   BOOST_DESCRIBE_CLASS(CardView, (Component), (), (),
                        (_cardAnimationComponent, _cardBackgroundContent, _cardInteractionImage, _cardRecolor,

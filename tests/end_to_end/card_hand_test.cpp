@@ -1,8 +1,10 @@
 #include "combat_engine/hybrid/card_state.h"
 #include "combat_engine/hybrid/combat_action.h"
+#include "combat_screen/cards/card_view.h"
 #include "combat_screen/deck/deck_view.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
+#include "platform/sound/sound_engine.h"
 #include "tests/support/game/battle_player.h"
 
 namespace Zendra::Vantorra::Game {
@@ -66,6 +68,32 @@ TEST_F(CardHand, AFullBattleFitsEveryWindow) {
       EXPECT_TRUE(game->Sees(Ref(&card->Owner())));
     for (const char* button : {"Skip", "Speed", "Back"}) EXPECT_TRUE(game->CanTap(button)) << button;
   }
+}
+
+TEST_F(CardHand, ALockedCardAnswersATapWithItsLockAndPlaysNothing) {
+  BattlePlayer& battle = StartFourAgainstFour();
+  const auto card = SystemOf<World>().FindFirst<DeckView>()->Cards().front();
+  // As when its hero falls asleep.
+  card->DisableCardState();
+  game->Wait(1).Screenshot("battle/locked_card").Screenshot("battle/locked_card_4x3", {1440, 1080});
+  const Ref<SceneObject> lock = card->Owner().Find("Lock");
+  const Quat rest = lock->LocalRotation();
+  const auto actions = Combat::Hybrid::GetCombatActions(battle.State()).size();
+  std::vector<std::string> sounds;
+  const Subscription listening =
+      SystemOf<SoundEngine>().OnPosted.Subscribe([&](const std::string& name, auto) { sounds.push_back(name); });
+
+  game->Tap(Ref(&card->Owner())).Step(3).Screenshot("battle/locked_card_tapped");
+  EXPECT_NE(lock->LocalRotation(), rest) << "the lock wags";
+  EXPECT_THAT(sounds, testing::Contains("UI_Refused"));
+  game->Tap(Ref(&card->Owner())).Wait(1);
+  EXPECT_EQ(lock->LocalRotation(), rest) << "and comes to rest however often it is tapped";
+  EXPECT_EQ(Combat::Hybrid::GetCombatActions(battle.State()).size(), actions);
+
+  card->EnableCardState();
+  game->Wait(1).Tap(Ref(&card->Owner()));
+  battle.AwaitMove();
+  EXPECT_EQ(Combat::Hybrid::GetCombatActions(battle.State()).size(), actions + 1) << "unlocked, it plays";
 }
 
 }  // namespace
