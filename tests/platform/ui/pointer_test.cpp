@@ -122,6 +122,42 @@ TEST_F(Pointer, AButtonSinksSoundsAndMayDestroyItself) {
   EXPECT_FALSE(root);
 }
 
+TEST_F(Pointer, APressAndAReleaseInOneFrameClickEveryKindOfButtonAlsoInLongFrames) {
+  Show(R"("All": {"Column": {"Spacing": 24}, "Children": {
+    "Play": {"Extends": "Kit/Button"}, "Gold": {"Extends": "Kit/Counter"},
+    "Plus": {"Extends": "Kit/IconButton", "With": {"Symbol": "plus"}},
+    "Tabs": {"Extends": "Kit/Tabs", "Children": {"A": {"Extends": "Kit/Tab", "With": {"IsOn": true}}, "B": {"Extends": "Kit/Tab"}}},
+    "Music": {"Extends": "Kit/Switch"}, "Place": {"Extends": "Kit/DropDown"}}})");
+  Get<DropDown>("Place").AddOptions({"Only"});
+  int used = 0;
+  subscriptions += SystemOf<Input>().OnWidgetSound.Subscribe([&](const std::string&) { ++used; });
+  auto& input = SystemOf<Input>();
+  struct Timing {
+    /// Of the frame that reads the press, and of the frame that reads the release when that is a later one.
+    double PressFrame;
+    std::optional<double> ReleaseFrame;
+  };
+  // A loaded machine draws few and long frames, so that a short click falls into one.
+  const Timing timings[] = {{1.0 / 30, {}}, {0.5, {}}, {0.5, 0.5}, {1.0 / 60, 1.0 / 60}};
+  for (const std::string name : {"Play", "Gold", "Plus", "B", "Music", "Place"}) {
+    for (const auto& [pressFrame, releaseFrame] : timings) {
+      const auto [left, bottom, width, height] = Where(name);
+      const Vec2 point(left + width / 2.0f, bottom + height / 2.0f);
+      const int before = used;
+      input.Post({Move, point});
+      input.Post({Press, point});
+      if (releaseFrame) player.RunFrame(pressFrame);
+      input.Post({Release, point});
+      player.RunFrame(releaseFrame.value_or(pressFrame));
+      EXPECT_EQ(used, before + 1) << name << " after frames of " << pressFrame << " s";
+      if (name == "Place") player.Tap("Only");
+      player.Wait(0.3);
+    }
+  }
+  EXPECT_TRUE(Get<Toggle>("B").IsOn());
+  EXPECT_FALSE(Get<Toggle>("Music").IsOn()) << "switched an even number of times";
+}
+
 TEST_F(Pointer, NestedListsScrollByDirectionAndCancelTheClick) {
   Show(R"("Row": {"Extends": "Kit/ScrollRow", "Rect": {"Size": [600, 400]}, "Children": {"Content": {"Children": {
     "Strip": {"Extends": "Kit/ScrollColumn", "Rect": {"Width": 400}, "Children": {"Content": {"Children": {
