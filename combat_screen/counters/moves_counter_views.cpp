@@ -84,9 +84,10 @@ void MovesCounterContainerView::ShowTurn(bool isPlayers) {
   _skipTurnSceneObject->SetActive(true);
   _playerCounters->SetActive(isPlayers);
   _enemyBanner->SetActive(!isPlayers);
-  const Ref<SceneObject> button = &_skipTurnButton->Owner();
-  KillTweens(button);
-  TweenLocalRotation(button, {0, 0, isPlayers ? 0 : SkipButtonRotation}, SkipButtonTurnSeconds);
+  if (_skipTurnCaption) _skipTurnCaption->SetActive(isPlayers);
+  const Ref<SceneObject> turning = _skipTurnIcon ? _skipTurnIcon : Ref<SceneObject>(&_skipTurnButton->Owner());
+  KillTweens(turning);
+  TweenLocalRotation(turning, {0, 0, isPlayers ? 0 : SkipButtonRotation}, SkipButtonTurnSeconds);
 }
 
 void MovesCounterContainerView::AddMarker() {

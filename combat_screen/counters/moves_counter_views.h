@@ -73,6 +73,10 @@ class MovesCounterContainerView final : public Component, public IMovesCounterCo
   Ref<MoveCounterView> MarkerOfMove(int move) const;
 
   Ref<Button> _skipTurnButton;
+  /// What turns upside down on the enemies' turn: the button itself when unset.
+  Ref<SceneObject> _skipTurnIcon;
+  /// Optional; says what the button does, and is shown on the player's turn only.
+  Ref<SceneObject> _skipTurnCaption;
   Ref<SceneObject> _skipTurnSceneObject;
   Ref<SceneObject> _enemyBanner;
   Ref<SceneObject> _playerCounters;
@@ -85,7 +89,8 @@ class MovesCounterContainerView final : public Component, public IMovesCounterCo
   Subscription _skipClick;
 
   BOOST_DESCRIBE_CLASS(MovesCounterContainerView, (Component), (), (),
-                       (_skipTurnButton, _skipTurnSceneObject, _enemyBanner, _playerCounters, _moveCounterTemplate))
+                       (_skipTurnButton, _skipTurnIcon, _skipTurnCaption, _skipTurnSceneObject, _enemyBanner,
+                        _playerCounters, _moveCounterTemplate))
 };
 
 }  // namespace Zendra::Vantorra::Game::Core::Combats

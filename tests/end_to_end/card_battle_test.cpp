@@ -90,6 +90,23 @@ TEST_F(CardBattle, AHeroThatNoLandingBroughtBackArrivesWithTheTurn) {
   EXPECT_TRUE(hero.IsVisible());
 }
 
+TEST_F(CardBattle, TheEndTurnButtonSaysWhatItDoesOnThePlayersTurn) {
+  Enter(FirstDungeon).AwaitMove();
+  game->Wait(0.6).Screenshot("battle/end_turn").Screenshot("battle/end_turn_4x3", {1440, 1080});
+  EXPECT_EQ(game->TextOf("Skip"), "End turn");
+  const auto icon = game->Find("Skip/Icon");
+
+  game->Tap("End turn").WaitFor("Enemy turn").Wait(0.6);
+  EXPECT_FALSE(game->Sees("End turn"));
+  EXPECT_NEAR(std::abs(icon->LocalEuler().z), 180, 1)
+      << "the icon turns, and the button with its caption stays upright";
+  EXPECT_EQ(game->Find("Skip")->LocalRotation(), NoRotation);
+  battle->AwaitMove();
+  game->Wait(0.6);
+  EXPECT_TRUE(game->CanTap("End turn"));
+  EXPECT_NEAR(icon->LocalEuler().z, 0, 1);
+}
+
 TEST_F(CardBattle, ADefeatIsNotSent) {
   Enter(FirstDungeon);
   while (battle->AwaitMove()) battle->Pass();
