@@ -1,7 +1,9 @@
 #include "combat_engine/hybrid/card_state.h"
 #include "combat_engine/hybrid/combat_action.h"
+#include "combat_scene/presentation/character_presentation.h"
 #include "combat_screen/cards/card_view.h"
 #include "combat_screen/deck/deck_view.h"
+#include "platform/graphics/graphics.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "platform/sound/sound_engine.h"
@@ -94,6 +96,66 @@ TEST_F(CardHand, ALockedCardAnswersATapWithItsLockAndPlaysNothing) {
   game->Wait(1).Tap(Ref(&card->Owner()));
   battle.AwaitMove();
   EXPECT_EQ(Combat::Hybrid::GetCombatActions(battle.State()).size(), actions + 1) << "unlocked, it plays";
+}
+
+/// Where each figure stands out from the stage without the others, one pixel in four.
+std::vector<std::vector<bool>> Silhouettes(const std::vector<Core::Combats::CharacterPresentation*>& figures) {
+  // Without a step between them, nothing else moves.
+  const auto picture = [] { return SystemOf<Graphics>().Screenshot(); };
+  for (auto* figure : figures) figure->Show(false, false);
+  const Bitmap stage = picture();
+  std::vector<std::vector<bool>> silhouettes;
+  for (auto* figure : figures) {
+    figure->Show(true, false);
+    const Bitmap alone = picture();
+    figure->Show(false, false);
+    auto& silhouette = silhouettes.emplace_back();
+    for (int y = 0; y < stage.Height; y += 2) {
+      for (int x = 0; x < stage.Width; x += 2) {
+        const Pixel a = stage.At(x, y), b = alone.At(x, y);
+        silhouette.push_back(std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 40);
+      }
+    }
+  }
+  for (auto* figure : figures) figure->Show(true, false);
+  return silhouettes;
+}
+
+TEST_F(CardHand, NoFigureHidesAnotherInAnyWindowShape) {
+  server.FinishCampaignUpTo("greenhollow_18");
+  // The formation places heroes by size, so each team fills the places differently.
+  const std::pair<std::vector<std::string>, const char*> teams[] = {
+      {{"Dorvik", "Quilby", "Morvash", "Pellarin"}, "greenhollow_18"},
+      {{"Dorvik", "Quilby", "Morvash"}, "greenhollow_18"},
+      {{"Dorvik", "Morvash"}, "greenhollow_01"}};
+  for (const auto& [team, dungeon] : teams) {
+    server.SetTeam(team);
+    server.SetTeamLevel(30);
+    BattlePlayer battle(EnterBattle(dungeon));
+    battle.AwaitMove();
+    std::vector<Core::Combats::CharacterPresentation*> figures;
+    std::vector<std::string> names;
+    for (const auto* side : {&battle.Heroes(), &battle.Enemies()}) {
+      for (const auto& combatant : *side) {
+        figures.push_back(&Core::Combats::PresentationOf(*combatant));
+        names.push_back(combatant->Character().Name);
+      }
+    }
+    for (const glm::ivec2 size : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+      game->Resize(size).Wait(1).Screenshot(fmt::format("battle/formation_{}_{}", team.size(), size.x));
+      const auto silhouettes = Silhouettes(figures);
+      for (std::size_t i = 0; i < figures.size(); ++i) {
+        for (std::size_t j = i + 1; j < figures.size(); ++j) {
+          const auto& [a, b] = std::tie(silhouettes[i], silhouettes[j]);
+          int shared = 0;
+          for (std::size_t p = 0; p < a.size(); ++p) shared += a[p] && b[p];
+          // Outlines may touch.
+          const auto least = std::min(std::ranges::count(a, true), std::ranges::count(b, true));
+          EXPECT_LE(shared, least / 100) << names[i] << " and " << names[j] << " at " << size.x << "x" << size.y;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
