@@ -3,6 +3,7 @@
 #include "combat_scene/presentation/character_presentation.h"
 #include "combat_screen/cards/card_view.h"
 #include "combat_screen/deck/deck_view.h"
+#include "combat_screen/shell/combat_screen_base.h"
 #include "platform/graphics/graphics.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
@@ -156,6 +157,36 @@ TEST_F(CardHand, NoFigureHidesAnotherInAnyWindowShape) {
       }
     }
   }
+}
+
+TEST_F(CardHand, AnUltimatesCloseUpShowsNoHealthBars) {
+  BattlePlayer& battle = StartFourAgainstFour();
+  const auto bars = SystemOf<World>()
+                        .FindFirst<Core::Combats::CombatScreenBase>()
+                        ->HealthBarsAnchor()
+                        ->Owner()
+                        .GetComponent<UiGroup>();
+  // The frame of the close-up is there while it lasts.
+  const auto isCloseUp = [] {
+    bool isFramed = false;
+    SystemOf<World>().Walk(Among::Active,
+                           [&](SceneObject& object) { return !(isFramed = object.Name() == "Letterbox"); });
+    return isFramed;
+  };
+  bool wasSeen = false;
+  for (int move = 0; move < 40 && !wasSeen && battle.AwaitMove(); ++move) {
+    battle.PlayBestCard();
+    for (int frame = 0; frame < 90 && !wasSeen; ++frame) {
+      game->Step();
+      if (!isCloseUp()) continue;
+      wasSeen = true;
+      game->Wait(0.6).Screenshot("battle/ultimate_close_up").Screenshot("battle/ultimate_close_up_4x3", {1440, 1080});
+      EXPECT_EQ(bars->Alpha(), 0);
+      game->WaitUntil([&] { return !isCloseUp(); }, "the close-up's end", 5).Wait(0.5);
+      EXPECT_EQ(bars->Alpha(), 1);
+    }
+  }
+  EXPECT_TRUE(wasSeen) << "no ultimate was played";
 }
 
 }  // namespace
