@@ -252,7 +252,8 @@ TEST_F(Heroes, TheInformationDialogShowsStatsAndClosesOnlyItself) {
 
   const auto power = game->Find("PowerTag")->GetComponent<HeroScreenTagItem>();
   EXPECT_EQ(power->Owner().LocalScale(), Vec3(1));
-  EXPECT_FLOAT_EQ(power->Origin().x, -(270 + 70 * Model()->ViewData().Radius / 0.87f));
+  // On the side of the empty hand, as far out as the hero is wide.
+  EXPECT_FLOAT_EQ(power->Origin().x, 270 + 70 * Model()->ViewData().Radius / 0.87f);
   EXPECT_THAT(power->Angle(), testing::AllOf(testing::Gt(0), testing::Le(360)));
 }
 
