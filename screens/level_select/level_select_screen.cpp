@@ -128,12 +128,17 @@ void LevelSelectScreen::ShowChapter() {
 void LevelSelectScreen::SetLevels(const Dungeons& dungeons) {
   const auto pictures = _assetBundleService->GetAssetFromBundleWithSubAssets<Sprite>(
       BundleNames::Stem(_currentIsland->Blueprint().AssetsId), BACKGROUND_IMAGE_ASSET_BUNDLE_NAME, true);
+  // The pictures go ten to a chapter, in order. A bundle without any for this chapter lends it the first chapter's.
+  const std::size_t chapterStart = static_cast<std::size_t>(_shownChapter) * LevelsPerChapter;
+  const std::size_t first = chapterStart < pictures.size() ? chapterStart : 0;
   for (std::size_t i = 0; i < _levels.size(); ++i) {
     const bool isUsed = i < dungeons.size() && dungeons[i]->HasBlueprint();
     _levels[i]->Owner().SetActive(isUsed);
     if (!isUsed) continue;
     const auto& dungeon = dungeons[i];
-    _levels[i]->SetLevel(ResolveState(*dungeon), dungeon, i < pictures.size() ? pictures[i] : _placeholderPicture,
+    const std::size_t picture = first + i;
+    _levels[i]->SetLevel(ResolveState(*dungeon), dungeon,
+                         picture < pictures.size() ? pictures[picture] : _placeholderPicture,
                          GetPossibleResources(dungeon->Blueprint().Rewards.value_or(DungeonRewards())));
   }
 }

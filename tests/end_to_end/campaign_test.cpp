@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "combat_scene/characters/character_view.h"
 #include "foundation/scenes/scene_names.h"
 #include "platform/ui/image.h"
@@ -124,6 +128,29 @@ TEST_F(Campaign, TheLaterIslandsHavePicturesOfTheirOwn) {
   game->Tap("Sunscar").Wait(2).Screenshot("levels_sunscar");
   EXPECT_TRUE(game->Sees("10. The Sun Throne"));
   EXPECT_FALSE(game->Sees("Chapter 2"));
+}
+
+TEST_F(Campaign, EachChapterOfAnIslandHasPicturesOfItsOwn) {
+  server.FinishCampaignUpTo("greenhollow_13");
+  const auto pictures = [&] {
+    std::set<const Sprite*> shown;
+    for (int card = 1; card <= 10; ++card) {
+      const auto picture =
+          game->Find(fmt::format("Level{}", card))->Find("Picture")->GetComponent<Image>()->GetSprite();
+      shown.insert(picture.get());
+    }
+    return shown;
+  };
+  OpenLevels().Screenshot("levels_second_chapter");
+  const auto second = pictures();
+  game->TapOver("Chapter 1").Wait(2);
+  const auto first = pictures();
+
+  EXPECT_THAT(first, SizeIs(10));
+  EXPECT_THAT(second, SizeIs(10));
+  std::vector<const Sprite*> shared;
+  std::ranges::set_intersection(first, second, std::back_inserter(shared));
+  EXPECT_THAT(shared, testing::IsEmpty());
 }
 
 TEST_F(Campaign, QuickLootNeedsThreeStarsAndTheEnergy) {
