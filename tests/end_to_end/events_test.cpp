@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "commons/system/files.h"
+#include "commons/text.h"
 #include "platform/assets/assets.h"
 #include "screens/events/carousel_panel_view.h"
 #include "services/dungeons/dungeon_service.h"
@@ -140,7 +142,13 @@ TEST_F(Events, MarkersAreChosenAndTheIndicatorsLeadBackAlongTheRope) {
   OpenLevels().WaitFor("Require 2 stars").WaitFor("Require level 22").Screenshot("events_last_level");
   EXPECT_TRUE(IsChosen("Marker5"));
   EXPECT_FALSE(game->Sees("Countdown"));
+  EXPECT_FALSE(game->Sees("ScrollLeft") || game->Sees("ScrollRight")) << "all five stages are in sight";
 
+  // At their former width the stages make a rope longer than the window, and the indicators lead along it.
+  const auto marker = ReadFile("content/builtin/UI/Events/Marker.json");
+  Start({.BuiltInFiles = {{"UI/Events/Marker.json", ReplaceAll(marker, "[352, 250]", "[440, 250]")}}});
+  OpenLevels().WaitFor("Require level 22");
+  EXPECT_TRUE(IsChosen("Marker5"));
   game->Tap("ScrollLeft").WaitUntilGone("ScrollLeft").Tap("Marker1/Medal").WaitFor("*Trial of Steel");
   EXPECT_TRUE(game->CanTap("BattleButton"));
   game->Tap("Banner/Turn").WaitFor("Prove the four*").Screenshot("events_story").Tap("Story/Turn").WaitFor("Tokens");
