@@ -96,6 +96,28 @@ TEST_F(TutorialScript, AHighlightFitsItsTargetsAtEveryShapeAndUnderTheirCanvas) 
   EXPECT_FALSE(SystemOf<World>().FindFirst<FtueView>());
 }
 
+TEST_F(TutorialScript, TheSpeechStandsBelowThePlayersNameOnlyWhereTheNameIsShown) {
+  RunInMain(R"(
+    {"Extends": "Ftue/_Pieces/Say", "With": {"Who": "Dorvik", "Text": "Welcome home.", "Label": "None", "Number": 0}},
+    {"Type": "ShowUiScreen", "UiType": "GachasMainScreen", "ExecuteNextBehaviour": true},
+    {"Type": "Wait", "WaitAmount": 0.5},
+    {"Extends": "Ftue/_Pieces/Hint", "With": {"Who": "Quilby", "Text": "Chests!"}})");
+  const auto areaOf = [&](const Ref<SceneObject>& object) {
+    return Canvas::Of(*object)->ScreenRectOf(UiRect::Of(*object));
+  };
+  const auto hides = [&](const char* name) {
+    return !areaOf(game->Find("Bubble")).Overlap(areaOf(game->Find(name))).IsEmpty();
+  };
+  game->WaitFor("Welcome home.").Wait(0.5);
+  EXPECT_FALSE(hides("Profile"));
+  const float belowTheName = areaOf(game->Find("Bubble")).Center().y;
+
+  game->Wait(1).Tap("Dim");
+  Reach(Dummy).Wait(0.5).Screenshot("tutorial/speech_over_chests");
+  EXPECT_FALSE(hides("Normal/Title") || hides("Fancy/Title"));
+  EXPECT_NE(areaOf(game->Find("Bubble")).Center().y, belowTheName) << "without the name, it stands at the top";
+}
+
 TEST_F(TutorialScript, AFaultStopsTheTutorialAndGivesTheScreenBack) {
   RunInMain(R"({"Type": "BlockUserInteraction"}, {"Type": "Wait"}, {"Type": "ShowHighlight", "ObjectTag": "Nothing"})");
   game->AllowErrors("Object with tag Nothing not found for use in highlight");

@@ -54,7 +54,9 @@ TEST_P(TheTutorial, IsFinishedByDoingWhatItPointsAt) {
 
   ExpectEverythingDoneOnce();
   EXPECT_LT(Time().Game, 5 * 60) << "a reader needs as long again";
-  game->Tap("Collect").Tap("GachasHomeButton").Tap("HeroesButton").WaitFor("HeroList").Back().WaitFor("GachaButton");
+  // It leaves the player at home, with the islands before them.
+  EXPECT_FALSE(game->IsOpen(UiId::GachaScreen) || game->IsOpen(UiId::GachasMainScreen));
+  game->Tap("HeroesButton").WaitFor("HeroList").Back().Tap("Greenhollow").WaitFor("Chapter 1");
   game.reset();
   const auto events = ReadFile(dataFolder.Path() / LocalCloud::AnalyticsFile);
   for (const char* label : {"Level0Started", "TapToDismissInstructions0", "OpenHumanCampaign", "Level1Finished"})

@@ -1,10 +1,19 @@
 #include "tutorial/overlay/text_dialog_view.h"
 
+#include <algorithm>
+
 #include "platform/assets/register_type.h"
+#include "platform/scene/world.h"
 #include "platform/tasks/waits.h"
 #include "platform/tween/ui_tweens.h"
 
 namespace Zendra::Vantorra::Game::Tutorial {
+namespace {
+
+/// Between the speech and what it keeps clear of.
+constexpr float StandGap = 12;
+
+}  // namespace
 
 REGISTER_TYPE(FtueTextDialogView);
 
@@ -16,6 +25,7 @@ void FtueTextDialogView::Execute(const FtueStepBehaviour& behaviour) {
   _textDialogText->SetText(behaviour.Text);
   _textDialogMainScreenText->SetText(behaviour.Text);
   SetSide(behaviour.FtueCharacterSide);
+  if (behaviour.FtueCharacterSide != FtueTextCharacterSide::None) StandClear();
 
   if (behaviour.ShowBackground) TweenAlpha(_blockerImage, _blockerImage->Alpha(), AnimationInTime);
   TweenAlpha(_textDialogMainScreenText, _textDialogMainScreenText->Alpha(), AnimationInTime);
@@ -41,6 +51,19 @@ void FtueTextDialogView::SetSide(FtueTextCharacterSide side) {
   for (SceneObject* object : {&_bubbleImage->Owner(), &_textDialogText->Owner()}) {
     object->SetLocalScale(object->LocalScale() * Vec3(-1, 1, 1));
   }
+}
+
+void FtueTextDialogView::StandClear() {
+  UiRect::Of(Owner()).LayOutNow();
+  const Rect speech = AreaOf(_stand->Owner());
+  float drop = 0;
+  for (const auto& tag : _keepInSight) {
+    const auto object = SystemOf<World>().FindByTag(tag, Among::Active);
+    if (!object) continue;
+    const Rect area = AreaOf(*object);
+    if (!speech.Overlap(area).IsEmpty()) drop = std::max(drop, speech.Max().y - area.Min.y + StandGap);
+  }
+  _stand->SetAnchoredPosition(_stand->AnchoredPosition() - Vec2(0, drop));
 }
 
 void FtueTextDialogView::OnPressed() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "commons/date_time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -22,9 +25,14 @@ class FtueTextDialogView final : public FtueView {
 
  private:
   void SetSide(FtueTextCharacterSide side);
+  void StandClear();
   void OnPressed();
   Routine DestroyWhenGone();
 
+  /// Where the speech stands: at the top of the screen, or just below what it would hide of `_keepInSight`.
+  Ref<UiRect> _stand;
+  /// Tags of what the player should go on seeing while someone speaks, such as the player's name.
+  std::vector<std::string> _keepInSight;
   Ref<UiRect> _textDialog;
   /// The face in its frame.
   Ref<SceneObject> _speaker;
@@ -44,8 +52,9 @@ class FtueTextDialogView final : public FtueView {
   Subscription _click;
 
   BOOST_DESCRIBE_CLASS(FtueTextDialogView, (FtueView), (), (),
-                       (_textDialog, _speaker, _textDialogIcon, _textDialogText, _textDialogMainScreenText,
-                        _textDialogButton, _blockerImage, _bubbleImage, _leftSideIcon, _rightSideIcon, _tapHint))
+                       (_stand, _keepInSight, _textDialog, _speaker, _textDialogIcon, _textDialogText,
+                        _textDialogMainScreenText, _textDialogButton, _blockerImage, _bubbleImage, _leftSideIcon,
+                        _rightSideIcon, _tapHint))
 };
 
 }  // namespace Zendra::Vantorra::Game::Tutorial
