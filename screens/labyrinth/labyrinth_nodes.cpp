@@ -22,6 +22,9 @@ void LabyrinthNodeViewBase::SetNodeAvailability(bool isAvailable) {
   const Color color = isAvailable ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1};
   for (const auto& renderer : _renderers) renderer->OwnMaterial().SetColor("_BaseColor", color);
   _padlock->SetActive(!isAvailable);
+  if (!_captionPlate) return;
+  if (!_openPlateColor) _openPlateColor = _captionPlate->GetColor();
+  _captionPlate->SetColor(isAvailable ? *_openPlateColor : _closedPlateColor);
 }
 
 bool LabyrinthNodeViewBase::OnPointerClick(const PointerEvent&) {

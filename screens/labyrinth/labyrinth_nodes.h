@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "platform/tasks/task.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace Zendra::Vantorra::Game {
@@ -46,9 +48,13 @@ class LabyrinthNodeViewBase : public Component, public IPointerTarget {
   /// The point of the pin that the caption follows.
   Ref<SceneObject> _captionAnchor;
   Ref<SceneObject> _padlock;
+  /// The caption's backing, if it has one, takes this colour while the node is closed, as on the main screen.
+  Ref<Image> _captionPlate;
+  Color _closedPlateColor = Color::White();
+  std::optional<Color> _openPlateColor;
 
   BOOST_DESCRIBE_CLASS(LabyrinthNodeViewBase, (Component), (), (),
-                       (_renderers, _canvas, _caption, _captionAnchor, _padlock))
+                       (_renderers, _canvas, _caption, _captionAnchor, _padlock, _captionPlate, _closedPlateColor))
 };
 
 /// Colours one pin, once, and answers its taps whatever the colour.

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderers/mesh_renderer.h"
+#include "platform/ui/image.h"
 #include "screens/labyrinth/labyrinth_service.h"
 #include "services/dungeons/dungeon_service.h"
 #include "services/islands/island_service.h"
@@ -25,6 +26,9 @@ class Labyrinth : public GameTest {
     return pin->OwnMaterial().GetColor("_BaseColor") == Color{0, 1, 0, 1};
   }
 
+  Color ColourOf(const Ref<SceneObject>& object) { return object->GetComponent<Image>()->GetColor(); }
+  Color CaptionOf(const std::string& island) { return ColourOf(game->Find("Pin_" + island)->Find("Caption")); }
+
   static std::vector<std::string> Scenes() {
     return Select(SystemOf<World>().Scenes(), [](const auto& scene) { return scene->Name(); });
   }
@@ -33,10 +37,15 @@ class Labyrinth : public GameTest {
 TEST_F(Labyrinth, LeadsFromIslandToDungeonToBattleAndBack) {
   server.SetTeamLevel(10);
   Start();
+  const Color closed = ColourOf(game->Find("Gloomspire/Locked/Name"));
   OpenMap().ScreenshotAtEveryShape("labyrinth");
   EXPECT_FALSE(game->Sees("LabyrinthButton"));
   EXPECT_TRUE(IsGreen("greenhollow"));
   EXPECT_FALSE(IsGreen("sunscar"));
+  // A map has a title, and its closed islands read as they do on the main screen.
+  EXPECT_TRUE(game->Sees("LeaveMap/Title"));
+  EXPECT_EQ(CaptionOf("sunscar"), closed);
+  EXPECT_NE(CaptionOf("greenhollow"), closed);
   EXPECT_FALSE(game->Sees("Pin_FTUE") || game->Sees("Pin_warden_trials"));
 
   Enter("greenhollow");
