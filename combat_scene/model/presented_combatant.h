@@ -25,6 +25,8 @@ class ICharacterPresentation {
   virtual void HideHealthBar() = 0;
   virtual void DisableStealth() = 0;
   virtual void PlayVictoryAnimation() = 0;
+  /// Slumps, spent; the defeat screen's pose.
+  virtual void PlayExhaustionAnimation() = 0;
 };
 
 /// What the combatant's metadata holds; null before it has been put on the stage.

@@ -64,7 +64,7 @@ class CharacterPresentation final : public ICharacterPresentation {
   void PlayDeathAnimation();
   void PlayReviveAnimation();
   void PlayVictoryAnimation() override;
-  void PlayExhaustionAnimation();
+  void PlayExhaustionAnimation() override;
   void ExitExhaustionAnimation();
   void EnableStealth();
   void DisableStealth() override;

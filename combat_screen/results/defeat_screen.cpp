@@ -1,12 +1,18 @@
 #include "combat_screen/results/defeat_screen.h"
 
+#include <chrono>
 #include <utility>
 
+#include "combat_scene/model/presented_combatant.h"
 #include "foundation/core/sound_events.h"
 #include "platform/assets/register_type.h"
+#include "platform/tasks/waits.h"
 #include "platform/tween/pose_tweens.h"
+#include "screens/photo_studio/photo_studio_view.h"
 
 namespace Zendra::Vantorra::Game::Core::Combats {
+
+using namespace std::chrono_literals;
 
 REGISTER_TYPE(DefeatScreen);
 
@@ -16,8 +22,15 @@ void DefeatScreen::Show(Transition transitionMode, Callback onDone) {
   PostSoundEvent("UI_LoseScreen");
 }
 
+void DefeatScreen::Terminate() {
+  _terminated.Cancel();
+  if (_photoStudioCharacterViewPresenter) _photoStudioCharacterViewPresenter->Terminate();
+  EndScreenBase::Terminate();
+}
+
 void DefeatScreen::OnWake() {
   EndScreenBase::OnWake();
+  if (_photoStudioCharacterViewPresenter) _photoStudioCharacterViewPresenter->Initialize(PhotoStudioType::PlayerTeam);
   ResetAnimation();
 }
 
@@ -36,7 +49,21 @@ void DefeatScreen::PlayAnimation() {
   DropSwords();
   UnfoldBanner(32);
   ShowTitle(0.25f);
+  if (_photoStudioCharacterViewPresenter) PlaySpentPosesAsync();
   OfferContinue(1.5f);
+}
+
+// The team comes in as the swords land, and sinks down as the banner tips.
+Task<> DefeatScreen::PlaySpentPosesAsync() {
+  co_await RealDelay(450ms, _terminated.Token());
+  _photoStudioCharacterViewPresenter->Show(true);
+  ActivateBattleScene();
+  const auto heroes = PoseTeam(*_photoStudioCharacterViewPresenter);
+  co_await RealDelay(350ms, _terminated.Token());
+  for (const auto& hero : heroes) {
+    hero->HideHealthBar();
+    hero->PlayExhaustionAnimation();
+  }
 }
 
 void DefeatScreen::DropSwords() {

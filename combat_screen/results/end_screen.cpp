@@ -1,17 +1,46 @@
 #include "combat_screen/results/end_screen.h"
 
+#include "combat_scene/model/presented_combatant.h"
 #include "foundation/core/service_locator.h"
 #include "foundation/presentation/scene_extensions.h"
 #include "foundation/scenes/scene_names.h"
 #include "foundation/scenes/scene_service.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/assets/register_type.h"
+#include "platform/scene/world.h"
 #include "platform/tween/pose_tweens.h"
 #include "platform/tween/ui_tweens.h"
+#include "screens/photo_studio/photo_studio_view.h"
+#include "services/state/global_state_service.h"
 
 namespace Zendra::Vantorra::Game::Core::Combats {
 
 REGISTER_TYPE(LeaveBattleButton);
+
+void ActivateBattleScene() {
+  const auto& scenes = ServiceLocator<ISceneService>::Service();
+  auto& world = SystemOf<World>();
+  for (const char* name : {SceneNames::CombatClassic, SceneNames::CombatHybrid, SceneNames::FtueClassicCombat}) {
+    const auto scene = scenes.CheckIfSceneIsLoaded(name) ? world.FindScene(name) : nullptr;
+    if (scene) world.SetActiveScene(*scene);
+  }
+}
+
+std::vector<std::shared_ptr<ICharacterPresentation>> PoseTeam(PhotoStudioCharacterViewPresenter& picture) {
+  std::vector<std::shared_ptr<ICharacterPresentation>> heroes;
+  std::vector<Ref<Component>> views;
+  for (const auto& combatant : ServiceLocator<GlobalStateService>::Service().PlayerCombatants) {
+    const auto hero = FindPresentation(*combatant);
+    if (!hero || !hero->Transform()) continue;
+    hero->Show(true, false);
+    hero->DisableStealth();
+    hero->SetRotation(false, true);
+    heroes.push_back(hero);
+    views.emplace_back(hero->GetAbilityTargetData());
+  }
+  picture.SetTeam(views);
+  return heroes;
+}
 
 void EndScreenBase::OnWake() {
   _continueText->SetAlpha(0);

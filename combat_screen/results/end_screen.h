@@ -1,12 +1,26 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "combat_scene/model/namespaces.h"
 #include "foundation/ui/ui_base.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/label.h"
 #include "platform/ui/widgets/button.h"
 
+namespace Zendra::Vantorra::Game {
+class PhotoStudioCharacterViewPresenter;
+}
+
 namespace Zendra::Vantorra::Game::Core::Combats {
+
+class ICharacterPresentation;
+
+/// Makes the loaded battle scene the active one, where a picture of the team finds its characters.
+void ActivateBattleScene();
+/// Puts the player's heroes in the picture, those who fell or ended the battle unseen too, and returns them.
+std::vector<std::shared_ptr<ICharacterPresentation>> PoseTeam(PhotoStudioCharacterViewPresenter& picture);
 
 /// What the victory and defeat screens share: a banner with a title, and a prompt that lets the player go on.
 class EndScreenBase : public UiBase {

@@ -4,18 +4,13 @@
 #include <chrono>
 #include <utility>
 
-#include "combat_scene/characters/target_view.h"
 #include "combat_scene/model/presented_combatant.h"
 #include "foundation/core/service_locator.h"
 #include "foundation/core/sound_events.h"
-#include "foundation/scenes/scene_names.h"
-#include "foundation/scenes/scene_service.h"
 #include "platform/assets/register_type.h"
-#include "platform/scene/world.h"
 #include "platform/tasks/waits.h"
 #include "platform/tween/ui_tweens.h"
 #include "screens/photo_studio/photo_studio_view.h"
-#include "services/state/global_state_service.h"
 
 namespace Zendra::Vantorra::Game::Core::Combats {
 
@@ -25,15 +20,6 @@ namespace {
 
 constexpr int MaxStars = 3;
 constexpr float SecondsPerReward = 0.5f;
-
-void ActivateBattleScene() {
-  const auto& scenes = ServiceLocator<ISceneService>::Service();
-  auto& world = SystemOf<World>();
-  for (const char* name : {SceneNames::CombatClassic, SceneNames::CombatHybrid, SceneNames::FtueClassicCombat}) {
-    const auto scene = scenes.CheckIfSceneIsLoaded(name) ? world.FindScene(name) : nullptr;
-    if (scene) world.SetActiveScene(*scene);
-  }
-}
 
 }  // namespace
 
@@ -84,19 +70,7 @@ void VictoryScreen::SetRewards(const std::vector<ResourceQuantity>& rewards) {
 }
 
 Task<> VictoryScreen::PlayVictoryPosesAsync() {
-  std::vector<std::shared_ptr<ICharacterPresentation>> heroes;
-  std::vector<Ref<Component>> views;
-  for (const auto& combatant : ServiceLocator<GlobalStateService>::Service().PlayerCombatants) {
-    const auto hero = FindPresentation(*combatant);
-    if (!hero || !hero->Transform()) continue;
-    // Those who fell in an earlier room, or ended the battle unseen, are in the picture too.
-    hero->Show(true, false);
-    hero->DisableStealth();
-    hero->SetRotation(false, true);
-    heroes.push_back(hero);
-    views.emplace_back(hero->GetAbilityTargetData());
-  }
-  _photoStudioCharacterViewPresenter->SetTeam(views);
+  const auto heroes = PoseTeam(*_photoStudioCharacterViewPresenter);
   co_await RealDelay(650ms, _terminated.Token());
   for (const auto& hero : heroes) {
     hero->HideHealthBar();

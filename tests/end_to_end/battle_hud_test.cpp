@@ -151,6 +151,7 @@ TEST_F(BattleHud, DefeatCanBeLeftAfterTwoSeconds) {
   game->Wait(0.4);
   game->ScreenshotAtEveryShape("battle/defeat");
   EXPECT_TRUE(game->CanTap("Continue"));
+  EXPECT_TRUE(game->Sees("DefeatScreen/Body/Team")) << "the team is in the picture";
 }
 
 }  // namespace
