@@ -68,8 +68,11 @@ class MeasuredBattle : GameTest {
       while (!game->IsOpen(UiId::VictoryScreen) && !game->IsOpen(UiId::DefeatScreen)) {
         MoveIfAsked(player);
         // Every fifth frame says enough about the driver, and saves minutes.
-        if (withDriver) game->Step(4);
+        const int skipped = withDriver ? 4 : 0;
+        game->Step(skipped);
         MeasureFrame();
+        _framesPlayed += skipped + 1;
+        if (_framesPlayed * RunningGame::FrameSeconds > 1) _laterMilliseconds.push_back(_milliseconds.back());
       }
     }
     isDriverIdle = false;
@@ -77,6 +80,8 @@ class MeasuredBattle : GameTest {
                       {"median ms", Percentile(_milliseconds, 0.5)},
                       {"p99 ms", Percentile(_milliseconds, 0.99)},
                       {"worst ms", Percentile(_milliseconds, 1)},
+                      // Its first second shows what the driver met first: shaders to compile, meshes to upload.
+                      {"worst ms after 1 s", _laterMilliseconds.empty() ? 0 : Percentile(_laterMilliseconds, 1)},
                       {"median ms of all cores", Percentile(_processorMilliseconds, 0.5)},
                       {"median draw calls", Percentile(_calls, 0.5)},
                       {"most draw calls", Percentile(_calls, 1)},
@@ -116,7 +121,8 @@ class MeasuredBattle : GameTest {
     _triangles.push_back(SystemOf<Graphics>().Counts().Triangles);
   }
 
-  std::vector<double> _milliseconds, _processorMilliseconds, _calls, _triangles;
+  std::vector<double> _milliseconds, _laterMilliseconds, _processorMilliseconds, _calls, _triangles;
+  int _framesPlayed = 0;
 };
 
 void CardBattleFrames(benchmark::State& state) { MeasuredBattle().Play(state, state.range(0), true); }
