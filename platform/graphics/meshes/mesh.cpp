@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <glm/gtc/packing.hpp>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -15,13 +16,28 @@ REGISTER_TYPE(Mesh);
 
 namespace {
 
-/// Scenery is larger than this, and never seen whole from near.
-constexpr float LargestForCloseUp = 12;
+/// Scenery is larger than this: its near parts and its far ones have no one size on the screen.
+constexpr float LargestToScale = 12;
 /// From this many pixels to a unit of the mesh, the corners of its usual solids begin to show.
 constexpr float CloseUpPixels = 130;
+
 /// A corner's error grows with the size and falls with the square of the detail: a close-up at twice the pixels needs
-/// √2 times the detail, which costs twice the triangles, where doubling the detail would cost four times.
-constexpr std::array CloseUpDetails{std::numbers::sqrt2_v<float>, 2.0f};
+/// √2 times the detail, which costs twice the triangles, where doubling the detail would cost four times. Below
+/// `CloseUpPixels` the same rule needs less: at half of them, a mesh with 1/√2 of the detail shows its corners as
+/// little as the plain one does where close-ups begin, for half the triangles, which a software renderer sets up and
+/// rasterises one by one.
+/// The steps below are finer than those above, since most figures are drawn between them.
+struct Level {
+  /// Up to this many pixels to a unit.
+  float MostPixels;
+  float Detail;
+};
+constexpr std::array<Level, 4> Levels{{
+    {CloseUpPixels / 2, std::numbers::sqrt2_v<float> / 2},
+    {CloseUpPixels / std::numbers::sqrt2_v<float>, 0.8408964f},  // 2^(-1/4)
+    {CloseUpPixels * 2, std::numbers::sqrt2_v<float>},
+    {std::numeric_limits<float>::infinity(), 2.0f},
+}};
 
 using Traits = std::array<std::uint8_t, 4>;
 
@@ -80,7 +96,7 @@ void Mesh::Load(const Data& data) {
   _source = std::make_shared<Model>(data);
   _data.reset();
   _summary.reset();
-  _closeUps = {};
+  _levels = {};
   _isBufferStale = true;
 }
 
@@ -144,16 +160,14 @@ const VertexBuffer& Mesh::Buffer() const {
 }
 
 const Mesh& Mesh::AtSize(float pixelsPerUnit) const {
-  static_assert(std::tuple_size_v<decltype(_closeUps)> == CloseUpDetails.size());
-  if (pixelsPerUnit <= CloseUpPixels || !_source || glm::length(LocalBounds().Size()) > LargestForCloseUp) return *this;
+  static_assert(std::tuple_size_v<decltype(_levels)> == Levels.size());
+  const bool isPlain = pixelsPerUnit > Levels[1].MostPixels && pixelsPerUnit <= CloseUpPixels;
+  if (isPlain || !_source || glm::length(LocalBounds().Size()) > LargestToScale) return *this;
   std::size_t level = 0;
-  while (level + 1 < CloseUpDetails.size() &&
-         pixelsPerUnit > CloseUpPixels * CloseUpDetails[level] * CloseUpDetails[level]) {
-    ++level;
-  }
-  std::unique_ptr<Mesh>& closeUp = _closeUps[level];
-  if (!closeUp) closeUp.reset(new Mesh(_source, _detail * CloseUpDetails[level]));
-  return *closeUp;
+  while (pixelsPerUnit > Levels[level].MostPixels) ++level;
+  std::unique_ptr<Mesh>& other = _levels[level];
+  if (!other) other.reset(new Mesh(_source, _detail * Levels[level].Detail));
+  return *other;
 }
 
 }  // namespace Zendra::Vantorra::Platform

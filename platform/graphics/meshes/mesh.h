@@ -89,7 +89,8 @@ class Mesh final : public Asset {
   const Bounds& JointBounds(std::size_t joint) const { return Summarized().Joints.at(joint); }
   const VertexBuffer& Buffer() const;
 
-  /// Itself, or the same shape with more triangles where it is drawn this large, so that its corners do not show.
+  /// Itself, or the same shape with as many triangles as it needs at this size for its corners not to show: more in
+  /// close-ups, fewer where it is drawn small.
   const Mesh& AtSize(float pixelsPerUnit) const;
 
  private:
@@ -109,8 +110,8 @@ class Mesh final : public Asset {
   float _detail = 1;
   mutable std::optional<MeshData> _data;
   mutable std::optional<Summary> _summary;
-  /// From the least detailed.
-  mutable std::array<std::unique_ptr<Mesh>, 2> _closeUps;
+  /// From the least detailed: two for small sizes, two for close-ups. Made when first drawn so.
+  mutable std::array<std::unique_ptr<Mesh>, 4> _levels;
   mutable VertexBuffer _buffer;
   mutable bool _isBufferStale = true;
 

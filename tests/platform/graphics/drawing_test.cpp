@@ -352,7 +352,8 @@ TEST_F(Drawing, ADrawnMeshLeavesItsTrianglesToTheDriverAndSendsThemAgainToANewCo
   const auto model = Square("#ff0000", {-2, 0, 0})->Owner().GetComponent<MeshRenderer>();
   const auto edited = Square("#00ff00", {2, 0, 0})->Owner().GetComponent<MeshRenderer>();
   edited->OwnMesh().Edit().Vertices[0].Position.y = -3;
-  const Mesh& mesh = *model->SharedMesh();
+  // This small window shows it with the fewest corners.
+  const Mesh& mesh = model->SharedMesh()->AtSize(10);
   EXPECT_TRUE(IsNear(mesh.LocalBounds().Min, {-1, -1, 0}));
   EXPECT_FALSE(mesh.HasContents());
 

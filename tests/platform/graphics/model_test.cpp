@@ -83,7 +83,7 @@ TEST_F(Models, APropIsCopiedAndRepaintedByItsUser) {
   EXPECT_THAT(mesh->Contents().Vertices, testing::Each(testing::Field(&MeshVertex::Color, Pixel{0, 128, 0, 255})));
 }
 
-TEST_F(Models, ACloseUpHasAsManyCornersAsItsSizeNeedsAndNoMore) {
+TEST_F(Models, EachSizeHasAsManyCornersAsItNeedsAndNoMore) {
   for (const float radius : {0.2f, 1.0f}) {
     SCOPED_TRACE(radius);
     const auto ball = MeshOf(fmt::format(R"({{"Shape": "Ball", "HalfSize": {}}})", radius));
@@ -101,18 +101,24 @@ TEST_F(Models, ACloseUpHasAsManyCornersAsItsSizeNeedsAndNoMore) {
     };
     EXPECT_EQ(&ball->AtSize(100), ball.get());
     EXPECT_EQ(&ball->AtSize(150), &ball->AtSize(250));
-    // Its corners show about as much as those of the plain mesh where close-ups begin.
-    for (const float pixels : {131.0f, 259.0f, 261.0f, 520.0f}) EXPECT_LT(error(pixels), 1.25f * error(129)) << pixels;
+    EXPECT_EQ(&ball->AtSize(20), &ball->AtSize(60));
+    // Its corners show about as much as those of the plain mesh where close-ups begin, whether nearer or farther.
+    for (const float pixels : {20.0f, 64.0f, 66.0f, 91.0f, 131.0f, 259.0f, 261.0f, 520.0f}) {
+      EXPECT_LT(error(pixels), 1.25f * error(129)) << pixels;
+    }
     // Twice the size costs about twice the triangles, not four times.
     EXPECT_LT(triangles(250), 2.6 * triangles(100));
     EXPECT_GT(triangles(250), 1.4 * triangles(100));
     EXPECT_GT(triangles(500), 1.4 * triangles(250));
+    if (radius >= 1) EXPECT_LT(triangles(60), 0.6 * triangles(100));
   }
-  // Scenery is never seen whole from near, and a mesh from code has nothing to merge again.
+  // Scenery has no one size on the screen, and a mesh from code has nothing to merge again.
   const auto scenery = MeshOf(R"({"Shape": "Box", "HalfSize": 10})");
-  EXPECT_EQ(&scenery->AtSize(1000), scenery.get());
   const Mesh made(MeshOf(R"({"Shape": "Ball"})")->Contents());
-  EXPECT_EQ(&made.AtSize(1000), &made);
+  for (const float pixels : {10.0f, 1000.0f}) {
+    EXPECT_EQ(&scenery->AtSize(pixels), scenery.get());
+    EXPECT_EQ(&made.AtSize(pixels), &made);
+  }
 }
 
 TEST_F(Models, FaultsAreNamedWhenTheyLoad) {
