@@ -135,7 +135,7 @@ class LookCheck {
     }
   }
 
-  // A symbol drawn as a mesh, as on a battle card, is measured where it is authored.
+  // A symbol drawn as a mesh, as on a battle card, has no rectangle to measure.
   void CheckElement(SceneObject& object, const Game::IElementView& view) {
     const Ref<SceneObject> symbol = view.ElementSymbol();
     if (!symbol) return Fault(object, "shows an element by its colour alone, without its symbol");
