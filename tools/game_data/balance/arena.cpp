@@ -2,6 +2,7 @@
 
 #include "combat_engine/ai/auto_battle.h"
 #include "combat_engine/classic/combat_manager.h"
+#include "combat_engine/rating_evaluator.h"
 #include "rules/combatants/player_combatant_factory.h"
 #include "rules/requirements/entry_rules.h"
 
@@ -66,9 +67,17 @@ bool Arena::Admits(const Dungeon& dungeon, const Lineup& team) {
 }
 
 Combat::BattleOutcome Arena::FightWithCards(const Dungeon& dungeon, const Lineup& team, int seed) {
+  return PlayWithCards(dungeon, team, seed).Outcome;
+}
+
+BattleReport Arena::PlayWithCards(const Dungeon& dungeon, const Lineup& team, int seed) {
   Combat::Hybrid::CombatManager manager(_states, _cardControllers);
   manager.Initialize(Field(dungeon, team, seed));
-  return Combat::PlayWithAi(manager);
+  BattleReport report{.Outcome = Combat::PlayWithAi(manager)};
+  const Combat::CombatState& end = manager.State();
+  if (report.Outcome == Combat::BattleOutcome::Won) report.Rating = Combat::RatingEvaluator::Evaluate(end);
+  report.Actions = static_cast<int>(Combat::GetActions<Combat::Hybrid::CombatAction>(end).size());
+  return report;
 }
 
 Combat::BattleOutcome Arena::FightClassic(const Dungeon& dungeon, const Lineup& team, int seed) {

@@ -13,6 +13,15 @@ namespace Zendra::Vantorra::Authoring {
 
 using Lineup = std::vector<PlayerCombatant>;
 
+/// How one card battle went.
+struct BattleReport {
+  Combat::BattleOutcome Outcome = Combat::BattleOutcome::Undecided;
+  /// Three stars, less one for each fallen hero; 0 for a battle that was not won.
+  int Rating = 0;
+  /// Moves of both sides, which set how long the battle takes to play.
+  int Actions = 0;
+};
+
 /// Runs the real rules and the real engine on the game's records, with the AI playing both sides.
 class Arena final : private IReadOnlyPlayerTeamRepository {
  public:
@@ -31,8 +40,9 @@ class Arena final : private IReadOnlyPlayerTeamRepository {
   /// Whether the heroes meet the dungeon's conditions on a team.
   bool Admits(const Dungeon& dungeon, const Lineup& team);
 
-  // Neither asks whether the team is admitted.
+  // None asks whether the team is admitted.
   Combat::BattleOutcome FightWithCards(const Dungeon& dungeon, const Lineup& team, int seed);
+  BattleReport PlayWithCards(const Dungeon& dungeon, const Lineup& team, int seed);
   Combat::BattleOutcome FightClassic(const Dungeon& dungeon, const Lineup& team, int seed);
 
   /// The percentage of card battles won, over the seeds from 1 to `battles`.

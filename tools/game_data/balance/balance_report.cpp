@@ -1,6 +1,7 @@
 #include "tools/game_data/balance/balance_report.h"
 
 #include "tools/game_data/balance/campaign_run.h"
+#include "tools/game_data/balance/clock_run.h"
 
 namespace Zendra::Vantorra::Authoring {
 namespace {
@@ -20,7 +21,7 @@ std::string CampaignTable(Arena& arena, const std::vector<Milestone>& run) {
     const Dungeon& dungeon = *step.Dungeon;
     table += Row(dungeon.Id, step.Team[0].Level, step.Team[0].Stars, GetTeamPower(step.Team).ToInt(),
                  dungeon.Requirements->MinimumTeamPower.ToInt(), arena.WinRate(dungeon, step.Team, Battles),
-                 arena.WinRate(dungeon, newTeam, Battles), step.Defeats, step.Replays, step.EnergyLeft);
+                 arena.WinRate(dungeon, newTeam, Battles), step.Defeats, step.Replays, step.EnergySpent);
   }
   return run.size() == CampaignDungeons(arena.Data()).size() ? table : table + "The player is stuck here.\n";
 }
@@ -57,12 +58,44 @@ std::string HeroTable(Arena& arena, const std::vector<Milestone>& run) {
   return table;
 }
 
+std::string Hours(double hours) { return fmt::format("{:.1f}", hours); }
+
+std::string PaceTable(Arena& arena, PlayStyle style, int seed) {
+  const ClockRun run = PlayOnTheClock(arena, style, seed);
+  std::string table = Row(style == PlayStyle::Story ? "Story player" : "Farmer", "Played h", "Waited h", "Battles",
+                          "Quick", "Wins", "Defeats", "Power", "Gate", "Gems");
+  IslandPace total{.IslandId = "all"};
+  for (const IslandPace& island : run.Islands) {
+    table += Row(island.IslandId + (island.HeroAtLastStar ? " *" : ""), Hours(island.HoursPlayed),
+                 Hours(island.HoursWaited), island.Battles, island.QuickLoots, island.Wins, island.Defeats,
+                 island.TeamPower, island.Gate, island.GemsOnRefills);
+    total.Battles += island.Battles;
+    total.QuickLoots += island.QuickLoots;
+    total.Wins += island.Wins;
+    total.Defeats += island.Defeats;
+    total.GemsOnRefills += island.GemsOnRefills;
+  }
+  table += Row("all", Hours(run.HoursPlayed()), Hours(run.HoursWaited()), total.Battles, total.QuickLoots, total.Wins,
+               total.Defeats, "", "", total.GemsOnRefills);
+  if (!run.Finished) table += "The player is stuck here.\n";
+  return table + fmt::format("The smallest promotion raised power by {:.1f} %.\n", 100 * run.SmallestPromotionGain);
+}
+
 }  // namespace
+
+std::string FarmingLine(const GameData& data) {
+  const FarmToTheLastStar farm = QuickestFarmToTheLastStar(data);
+  if (!farm.Hero) return "No hero's tokens can be farmed.\n";
+  return fmt::format("Farming alone, {} goes from the first star to the last on {:.0f} hours of recharge, in {}.\n",
+                     farm.Hero->Name, farm.Hours, farm.Dungeon->Id);
+}
 
 std::string BalanceReport(const GameData& data, int seed) {
   Arena arena(data);
   const std::vector<Milestone> run = RunCampaign(arena, seed);
-  return fmt::format("{}\n{}\n{}", CampaignTable(arena, run), EventTable(arena), HeroTable(arena, run));
+  return fmt::format("{}\n{}\n{}\n{}\n{}", CampaignTable(arena, run), PaceTable(arena, PlayStyle::Story, seed),
+                     PaceTable(arena, PlayStyle::Farmer, seed) + FarmingLine(data), EventTable(arena),
+                     HeroTable(arena, run));
 }
 
 }  // namespace Zendra::Vantorra::Authoring

@@ -18,11 +18,13 @@ struct Milestone {
   int Defeats = 0;
   /// Wins in the dungeon before it that were needed to grow strong enough.
   int Replays = 0;
-  std::int64_t EnergyLeft = 0;
+  /// On won battles so far, this one's included.
+  std::int64_t EnergySpent = 0;
 };
 
 /// Plays the campaign in one sitting as the plainest of players: with the first team, spending only what battles and
-/// player levels pay, and only on level-ups and promotions. Ends early where the player is stuck.
+/// player levels pay, and only on level-ups and promotions, and never waiting for energy. Ends early where the player
+/// is stuck.
 std::vector<Milestone> RunCampaign(Arena& arena, int seed);
 
 }  // namespace Zendra::Vantorra::Authoring

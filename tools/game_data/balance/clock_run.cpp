@@ -1,0 +1,272 @@
+#include "tools/game_data/balance/clock_run.h"
+
+#include <numeric>
+
+#include "rules/economy/recharge.h"
+#include "rules/merchants/exchange_pricing.h"
+#include "tools/game_data/balance/campaign_run.h"
+#include "tools/game_data/balance/simulated_account.h"
+#include "tools/game_data/data_error.h"
+
+namespace Zendra::Vantorra::Authoring {
+namespace {
+
+// A player's own pace, in game time. A card battle is its moves played out and thought over, and choosing the level
+// and the team and reading the result around it; the end-to-end campaign bot, which does not think, takes about
+// two thirds of that.
+constexpr double SecondsPerMove = 5;
+constexpr double SecondsAroundABattle = 45;
+constexpr double SecondsPerQuickLoot = 10;
+/// One tap on Level up or Promote, or on a refill, with its animation.
+constexpr double SecondsPerPurchase = 3;
+
+/// Past these in one dungeon, the player is stuck there.
+constexpr int MostBattles = 60;
+constexpr int MostQuickLoots = 1000;
+constexpr int MostMinutesOfWaiting = 7 * 24 * 60;
+
+/// A new account starts on a weekday evening.
+constexpr DateTime Start = DateTimeProvider::Epoch + TimeSpan::FromDays(20'000) + TimeSpan::FromHours(18);
+
+/// The energy cap of the account's own level.
+class CapOfLevel final : public ResourceCapResolverBase {
+ public:
+  explicit CapOfLevel(const SimulatedAccount& account) : _account(account) {}
+
+ private:
+  Shared<PlayerProfile> GetPlayer(const Guid&) override {
+    auto profile = std::make_shared<PlayerProfile>();
+    profile->Level = _account.Level();
+    return profile;
+  }
+
+  const SimulatedAccount& _account;
+};
+
+int Progress(const Lineup& heroes) {
+  return std::accumulate(heroes.begin(), heroes.end(), 0,
+                         [](int sum, auto& hero) { return sum + hero.Level + hero.Stars; });
+}
+
+class ClockPlayer {
+ public:
+  ClockPlayer(Arena& arena, PlayStyle style, int seed)
+      : _data(arena.Data()),
+        _style(style),
+        _account(arena, seed),
+        _cap(_account),
+        _resourceShelf(_data.Resources),
+        _recharge(_resourceShelf, _cap),
+        _energyResource(*FindRecord(_data.Resources, EnergyId)) {
+    _energy.ResourceId = EnergyId;
+    _energy.Amount = _account.Balance(EnergyId);
+    _energy.CreatedAt = _now;
+    for (const PurchaseTable& table : _data.Config<PurchaseConfig>().PurchaseTables) {
+      if (table.ResourceForSale.ResourceId == EnergyId && table.CostResourceId == GemsId) _refill = table;
+    }
+  }
+
+  ~ClockPlayer() { DateTimeProvider::Reset(); }
+  ClockPlayer(const ClockPlayer&) = delete;
+  ClockPlayer& operator=(const ClockPlayer&) = delete;
+
+  ClockRun Play() {
+    ClockRun run;
+    const std::vector<const Dungeon*> campaign = CampaignDungeons(_data);
+    run.Finished = true;
+    for (std::size_t i = 0; i < campaign.size() && run.Finished; ++i) {
+      const Dungeon& dungeon = *campaign[i];
+      if (_pace.IslandId.empty()) _pace.IslandId = dungeon.IslandId;
+      run.Finished = Conquer(dungeon, i == 0 ? nullptr : campaign[i - 1]);
+      const bool islandEnds = i + 1 == campaign.size() || campaign[i + 1]->IslandId != dungeon.IslandId;
+      if (run.Finished && !islandEnds) continue;
+      _pace.TeamPower = GetTeamPower(_account.StrongestTeamFor(dungeon)).ToInt();
+      _pace.Gate = dungeon.Requirements->MinimumTeamPower.ToInt();
+      _pace.HeroAtLastStar = _account.HasAHeroAtItsLastStar();
+      run.Islands.push_back(std::exchange(_pace, {}));
+    }
+    run.SmallestPromotionGain = _account.SmallestPromotionGain();
+    return run;
+  }
+
+ private:
+  bool Conquer(const Dungeon& dungeon, const Dungeon* previous) {
+    return _style == PlayStyle::Story ? ConquerAsStory(dungeon, previous) : ConquerAsFarmer(dungeon, previous);
+  }
+
+  bool ConquerAsStory(const Dungeon& dungeon, const Dungeon* previous) {
+    for (int battles = 0, defeats = 0; battles < MostBattles; ++battles) {
+      const bool admitted = !_account.StrongestTeamFor(dungeon).empty();
+      if (admitted && Battle(dungeon)) return true;
+      if (admitted && ++defeats % 2 != 0) continue;
+      if (Upgrade()) continue;
+      if (!previous) return false;
+      // Upgrades no longer help: back to the dungeon before, for what it pays.
+      Battle(*previous);
+      Upgrade();
+    }
+    return false;
+  }
+
+  bool ConquerAsFarmer(const Dungeon& dungeon, const Dungeon* previous) {
+    bool hasLost = false;
+    for (int battles = 0, quickLoots = 0; battles < MostBattles && quickLoots < MostQuickLoots;) {
+      Upgrade();
+      const Dungeon* farm = BestFarm();
+      const bool admitted = !_account.StrongestTeamFor(dungeon).empty();
+      if (farm && (hasLost || !admitted || Energy() >= farm->Cost->ResourceAmount + dungeon.Cost->ResourceAmount)) {
+        QuickLoot(*farm);
+        ++quickLoots;
+        hasLost = false;
+        continue;
+      }
+      ++battles;
+      if (!admitted || hasLost) {
+        if (!previous) return false;
+        Battle(*previous);
+        hasLost = false;
+        continue;
+      }
+      if (Battle(dungeon)) return true;
+      hasLost = true;
+    }
+    return false;
+  }
+
+  /// The three-star dungeon that pays most for its energy when quick-looted.
+  const Dungeon* BestFarm() {
+    const Dungeon* best = nullptr;
+    double bestValue = 0;
+    for (const Dungeon* dungeon : CampaignDungeons(_data)) {
+      if (_account.Rating(*dungeon) < 3) continue;
+      const double value = _account.RepeatValue(*dungeon) / std::max(dungeon->Cost->ResourceAmount, 1);
+      if (value > bestValue) best = dungeon, bestValue = value;
+    }
+    return best;
+  }
+
+  bool Battle(const Dungeon& dungeon) {
+    WaitForEnergy(dungeon);
+    const BattleReport report = _account.Fight(dungeon);
+    Spend(SecondsAroundABattle + SecondsPerMove * report.Actions);
+    ++_pace.Battles;
+    const bool hasWon = report.Outcome == Combat::BattleOutcome::Won;
+    ++(hasWon ? _pace.Wins : _pace.Defeats);
+    return hasWon;
+  }
+
+  void QuickLoot(const Dungeon& dungeon) {
+    WaitForEnergy(dungeon);
+    _account.Collect(dungeon);
+    Spend(SecondsPerQuickLoot);
+    ++_pace.QuickLoots;
+  }
+
+  bool Upgrade() {
+    const int before = Progress(_account.Heroes());
+    const bool bought = _style == PlayStyle::Story ? _account.UpgradeEvenly() : _account.UpgradeStrongestFirst();
+    Spend(SecondsPerPurchase * (Progress(_account.Heroes()) - before));
+    return bought;
+  }
+
+  void WaitForEnergy(const Dungeon& dungeon) {
+    for (int minutes = 0; Energy() < dungeon.Cost->ResourceAmount; ++minutes) {
+      if (BuyRefill()) continue;
+      if (minutes > MostMinutesOfWaiting) throw DataException("{} never comes back for {}", EnergyId, dungeon.Id);
+      _now += TimeSpan::FromMinutes(1);
+      _pace.HoursWaited += 1.0 / 60;
+    }
+  }
+
+  bool BuyRefill() {
+    if (!_refill) return false;
+    if (_now.Date() != _refillDay) _refillDay = _now.Date(), _refillsToday = 0;
+    if (!_refill->AllowInfinitePurchases && _refillsToday >= std::ssize(_refill->Costs)) return false;
+    const int price = ExchangeCriteriaCalculator::ResolveCost(*_refill, _refillsToday);
+    std::int64_t& gems = _account.Balance(_refill->CostResourceId);
+    if (gems < price) return false;
+    gems -= price;
+    _account.Balance(EnergyId) += _refill->ResourceForSale.Quantity;
+    ++_refillsToday;
+    _pace.GemsOnRefills += price;
+    Spend(SecondsPerPurchase);
+    return true;
+  }
+
+  /// The balance brought up to now by the recharge rule, as the server brings it before each use.
+  std::int64_t Energy() {
+    Stamp();
+    DateTimeProvider::SetUtcNow(_now);
+    _energy = _recharge.Update(_energy, _energyResource);
+    return _account.Balance(EnergyId) = _energy.Amount;
+  }
+
+  void Spend(double seconds) {
+    _now += TimeSpan::FromSeconds(seconds);
+    _pace.HoursPlayed += seconds / 3600;
+    Stamp();
+  }
+
+  /// Records a change of the balance as the server's repository does, which the recharge of a full bar counts from.
+  void Stamp() {
+    const std::int64_t amount = _account.Balance(EnergyId);
+    if (amount == _energy.Amount) return;
+    _energy.Amount = amount;
+    _energy.ModifiedAt = _now;
+  }
+
+  const GameData& _data;
+  const PlayStyle _style;
+  SimulatedAccount _account;
+  CapOfLevel _cap;
+  RecordShelf<Resource> _resourceShelf;
+  BalanceUpdater _recharge;
+  const Resource& _energyResource;
+  std::optional<PurchaseTable> _refill;
+  PlayerResource _energy;
+  DateTime _now = Start;
+  DateTime _refillDay;
+  std::int64_t _refillsToday = 0;
+  IslandPace _pace;
+};
+
+}  // namespace
+
+double ClockRun::HoursPlayed() const {
+  return std::accumulate(Islands.begin(), Islands.end(), 0.0,
+                         [](double sum, auto& pace) { return sum + pace.HoursPlayed; });
+}
+
+double ClockRun::HoursWaited() const {
+  return std::accumulate(Islands.begin(), Islands.end(), 0.0,
+                         [](double sum, auto& pace) { return sum + pace.HoursWaited; });
+}
+
+FarmToTheLastStar QuickestFarmToTheLastStar(const GameData& data) {
+  const Resource& energy = *FindRecord(data.Resources, EnergyId);
+  const auto stars = data.Config<StarRatingConfig>().StarRatingRequirements;
+  const auto unlocked = data.Config<UnlockingConfig>().Thresholds;
+  FarmToTheLastStar quickest{.Hours = std::numeric_limits<double>::infinity()};
+  for (const Character* hero : data.Heroes()) {
+    const HeroAttributes& attributes = hero->Hero();
+    const int first = std::ranges::find(unlocked, attributes.Rarity, &UnlockingThreshold::Rarity)->InitialStarRating;
+    int tokens = 0;
+    for (const auto& step :
+         std::ranges::find(stars, attributes.Rarity, &StarRatingRequirements::Rarity)->Requirements) {
+      if (step.Stars > first) tokens += step.TokensToUnlock;
+    }
+    for (const Dungeon* dungeon : CampaignDungeons(data)) {
+      const double perEnergy =
+          RepeatLoot(data, *dungeon,
+                     [&](const std::string& id) { return id == attributes.TokenResourceId ? 1.0 : 0.0; }) /
+          dungeon->Cost->ResourceAmount;
+      const double hours = tokens / perEnergy * static_cast<double>(energy.RechargeRate) / energy.RechargeAmount / 60;
+      if (perEnergy > 0 && hours < quickest.Hours) quickest = {hero, dungeon, hours};
+    }
+  }
+  return quickest;
+}
+
+ClockRun PlayOnTheClock(Arena& arena, PlayStyle style, int seed) { return ClockPlayer(arena, style, seed).Play(); }
+
+}  // namespace Zendra::Vantorra::Authoring
