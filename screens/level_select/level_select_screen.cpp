@@ -177,8 +177,10 @@ std::vector<Resource> LevelSelectScreen::GetPossibleResources(const DungeonRewar
   if (rewards.SoftCurrencyAmount > 0) resources.push_back(_resourceService->SoftCurrencyResource()->Blueprint());
   if (rewards.PlayerExperience > 0) resources.push_back(_resourceService->PlayerExperienceResource()->Blueprint());
   if (rewards.LootTable) {
-    std::ranges::move(_lootTableService->GetPossibleLoot(rewards.LootTable->LootTableId),
-                      std::back_inserter(resources));
+    // A table may pay a resource both on every win and once more on the first, but the strip shows what, not how much.
+    for (Resource& resource : _lootTableService->GetPossibleLoot(rewards.LootTable->LootTableId)) {
+      if (!std::ranges::count(resources, resource.Id, &Resource::Id)) resources.push_back(std::move(resource));
+    }
   }
   return resources;
 }

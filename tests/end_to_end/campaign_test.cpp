@@ -168,8 +168,9 @@ TEST_F(Campaign, QuickLootNeedsThreeStarsAndTheEnergy) {
 
   game->Tap("Loot").WaitFor("*Received Gold = 210*").ScreenshotAtEveryShape("quick_loot").Tap("Ok").TapAgain();
   game->WaitUntilGone("GenericDialog").Tap("Loot").Tap("Ok").WaitUntilGone("GenericDialog");
-  EXPECT_EQ(server.Balance(Gold), 920);
-  EXPECT_EQ(game->TextOf("LevelSelectScreen/Gold"), "920");
+  // The first quick loot pays what the first win would have, and the second only what a replay does.
+  EXPECT_EQ(server.Balance(Gold), 500 + 210 + 40);
+  EXPECT_EQ(game->TextOf("LevelSelectScreen/Gold"), "750");
 
   game->Screenshot("levels_without_energy").TapOver("Loot").TapOver("Level2Button");
   EXPECT_EQ(network.Count("dungeons/*/resolve"), 3);

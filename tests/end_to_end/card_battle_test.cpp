@@ -394,6 +394,8 @@ TEST_F(CardBattle, TwentyBattlesLeaveNoMoreThanTwo) {
   };
   server.SetPlayerLevel(20);
   server.SetTeamLevel(20);
+  // Twenty wins take more than a full bar.
+  server.SetBalance("energy_campaign", 20 * 6);
   const Footprint afterTwo = fight(2);
   const Footprint afterTwenty = fight(18);
 

@@ -169,7 +169,7 @@ TEST_F(Heroes, ALevelUpThatFailsOrCannotBePaidChangesNothing) {
 
 TEST_F(Heroes, PromotionTakesExactlyItsTokensAndEndsAtTheHighestRank) {
   server.GrantHero("Gorrund", 40, 6);
-  server.SetBalance("token_morvash", 10 + 19);
+  server.SetBalance("token_morvash", 20 + 19);
   server.SetBalance("token_gorrund", 1000);
   OpenHero("Morvash").Tap("Promote").Wait(0.5).Screenshot("heroes/promotion").Wait(0.7).Screenshot("heroes/promoted");
   EXPECT_EQ(server.Hero("Morvash")->Stars, 2);

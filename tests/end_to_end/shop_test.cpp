@@ -42,7 +42,7 @@ TEST_F(Shop, ARefillNeedsItsPriceAndOutlastsAFailedCall) {
 
   game->Tap("Buy").WaitUntilGone("Get more Energy");
   EXPECT_EQ(server.Balance(Gems), 0);
-  EXPECT_EQ(server.Balance("energy_campaign"), 1000 + goods.Quantity);
+  EXPECT_EQ(server.Balance("energy_campaign"), 60 + goods.Quantity);
 }
 
 TEST_F(Shop, TheRefillDialogDoesNotOpenWithoutAnOffer) {

@@ -4,6 +4,8 @@
 #include "commons/system/files.h"
 #include "tests/game_data/shipped_data.h"
 #include "tools/game_data/balance/campaign_run.h"
+#include "tools/game_data/balance/clock_run.h"
+#include "tools/game_data/balance/simulated_account.h"
 #include "tools/game_data/graphs/graph_builder.h"
 #include "tools/game_data/graphs/node_signatures.h"
 
@@ -54,6 +56,123 @@ TEST_F(Balance, EveryEventCanBeWonByTheWeakestTeamThatItAdmits) {
     const Lineup team = arena.WeakestEventTeam(dungeon);
     EXPECT_TRUE(arena.Admits(dungeon, team)) << dungeon.Id;
     EXPECT_GE(arena.WinRate(dungeon, team, 20), 30) << dungeon.Id;
+  }
+}
+
+// Each style of player goes through the campaign once, for all the tests of the pace.
+const ClockRun& Played(PlayStyle style) {
+  static Arena arena{Shipped()};
+  static const ClockRun story = PlayOnTheClock(arena, PlayStyle::Story, 1);
+  static const ClockRun farmer = PlayOnTheClock(arena, PlayStyle::Farmer, 1);
+  return style == PlayStyle::Story ? story : farmer;
+}
+
+TEST(Pace, TheStoryTakesAnEveningOrTwoAndRunsOutOfEnergyWithoutWaitingLong) {
+  const ClockRun& story = Played(PlayStyle::Story);
+  ASSERT_TRUE(story.Finished);
+  EXPECT_GE(story.HoursPlayed(), 3);
+  EXPECT_LE(story.HoursPlayed(), 6);
+  EXPECT_LE(story.HoursWaited(), (story.HoursPlayed() + story.HoursWaited()) / 3);
+  // An empty bar is either waited out or refilled with gems.
+  const bool ranOut = story.HoursWaited() > 0 || std::ranges::any_of(story.Islands, [](const IslandPace& island) {
+                        return island.GemsOnRefills > 0;
+                      });
+  EXPECT_TRUE(ranOut) << "energy never matters";
+}
+
+TEST(Pace, FarmingIsNoShortcut) {
+  const ClockRun& story = Played(PlayStyle::Story);
+  const ClockRun& farmer = Played(PlayStyle::Farmer);
+  ASSERT_TRUE(farmer.Finished);
+  EXPECT_GE(1.5 * (farmer.HoursPlayed() + farmer.HoursWaited()), story.HoursPlayed() + story.HoursWaited());
+  for (const ClockRun* run : {&story, &farmer}) {
+    ASSERT_GE(run->Islands.size(), 2u);
+    EXPECT_FALSE(run->Islands[0].HeroAtLastStar || run->Islands[1].HeroAtLastStar) << run->Islands[1].IslandId;
+  }
+  const FarmToTheLastStar farm = QuickestFarmToTheLastStar(Shipped());
+  ASSERT_TRUE(farm.Hero);
+  EXPECT_GE(farm.Hours, 12) << farm.Hero->Name << " in " << farm.Dungeon->Id;
+}
+
+TEST(Pace, EveryPromotionRaisesPowerByAtLeastEightPercent) {
+  EXPECT_GE(Played(PlayStyle::Story).SmallestPromotionGain, 0.08);
+  EXPECT_GE(Played(PlayStyle::Farmer).SmallestPromotionGain, 0.08);
+}
+
+// Without energy, the first battle waits for as many recharge steps as it costs, and not a minute longer.
+TEST(Pace, AnEmptyBarIsWaitedOutByTheRulesRecharge) {
+  GameData data = Shipped();
+  ConfigItem& balances = *FindRecord(data.Configs, std::string_view(PlayerResourceConfig::ConfigKey));
+  auto config = FromJson<PlayerResourceConfig>(balances.Value);
+  for (PlayerResource& balance : config.DefaultResources) {
+    if (balance.ResourceId == EnergyId) balance.Amount = 0;
+  }
+  balances.Value = ToJson(config);
+  // A campaign of its first dungeon alone.
+  const std::string first = CampaignDungeons(data).front()->Id;
+  for (Island& island : data.Islands) {
+    std::erase_if(island.MapNodeIds, [&](const std::string& id) { return id != first; });
+  }
+  Arena arena(data);
+
+  const ClockRun run = PlayOnTheClock(arena, PlayStyle::Story, 1);
+  const Resource& energy = *FindRecord(data.Resources, EnergyId);
+  const double cost = FindRecord(data.Dungeons, first)->Cost->ResourceAmount;
+  const double steps = std::ceil(cost / static_cast<double>(energy.RechargeAmount));
+  ASSERT_EQ(run.Islands.size(), 1u);
+  EXPECT_EQ(run.Islands[0].Wins, 1);
+  EXPECT_DOUBLE_EQ(std::round(run.Islands[0].HoursWaited * 60), steps * energy.RechargeRate);
+  EXPECT_EQ(run.Islands[0].GemsOnRefills, 0);
+  EXPECT_EQ(Played(PlayStyle::Story).Islands[0].HoursWaited, 0) << "a full bar waits for nothing";
+}
+
+TEST(ShippedEconomy, StartsWithAFullBarThatRefillsOvernight) {
+  const Resource& energy = *FindRecord(Shipped().Resources, EnergyId);
+  const auto balances = Shipped().Config<PlayerResourceConfig>().DefaultResources;
+  const auto start = std::ranges::find(balances, std::string(EnergyId), &PlayerResource::ResourceId);
+  ASSERT_NE(start, balances.end());
+  EXPECT_EQ(start->Amount, energy.DefaultCap + 1) << "the cap of the first player level";
+  const int lastLevel = Shipped().Config<PlayerLevelingConfig>().GetMaxLevel();
+  const double hours =
+      static_cast<double>(energy.DefaultCap + lastLevel) * energy.RechargeRate / energy.RechargeAmount / 60;
+  EXPECT_LE(hours, 9) << "the longest bar";
+}
+
+/// The level of a dungeon's enemies, which is the band of the heroes who fight there.
+int Band(const Dungeon& dungeon) {
+  int level = 1;
+  for (const Wave& wave : *dungeon.Waves) {
+    for (const auto& enemy : wave.Enemies) level = std::max(level, enemy.NpcLevel);
+  }
+  return level;
+}
+
+// A replay pays about one level-up at the dungeon's band, and the first win several times what a replay pays.
+TEST(ShippedEconomy, ADungeonPaysItsBulkOnTheFirstWin) {
+  const GameData& data = Shipped();
+  const auto levels = data.Config<LevelingConfig>().LevelingRequirements;
+  for (std::size_t i = 1; i < levels.size(); ++i) EXPECT_GT(levels[i].SoftCurrency, levels[i - 1].SoftCurrency);
+
+  for (const Dungeon* dungeon : CampaignDungeons(data)) {
+    const int band = std::min(Band(*dungeon) + 1, levels.back().Level);
+    const int price = std::ranges::find(levels, band, &LevelRequirements::Level)->SoftCurrency;
+    const DungeonRewards& rewards = *dungeon->Rewards;
+    EXPECT_GE(rewards.SoftCurrencyAmount, price / 2) << dungeon->Id;
+    EXPECT_LE(rewards.SoftCurrencyAmount, price * 2) << dungeon->Id;
+
+    std::map<std::string, double> repeat{{GoldId, rewards.SoftCurrencyAmount},
+                                         {"PlayerExperience", rewards.PlayerExperience}};
+    std::map<std::string, double> once;
+    for (const LootTableItem& item : FindRecord(data.LootTables, dungeon->Id)->Items) {
+      if (item.ClaimableOnlyOnce)
+        once[item.ResourceId] += item.MinAmount;
+      else
+        repeat.try_emplace(item.ResourceId, 0);
+    }
+    for (auto& [resource, amount] : repeat) {
+      amount += RepeatLoot(data, *dungeon, [&](const std::string& id) { return id == resource ? 1.0 : 0.0; });
+      EXPECT_GE(once[resource], 2 * amount) << dungeon->Id << " pays " << resource << " again and again";
+    }
   }
 }
 

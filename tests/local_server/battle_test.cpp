@@ -53,12 +53,12 @@ TEST_F(Battle, AWinPaysOnceHoweverOftenItIsReported) {
   const auto context = Post<CombatContext>("combat/start", CombatContext{FirstDungeon, server.Team().Id, 1, "mine"});
   EXPECT_EQ(context.Seed, -5);
   EXPECT_NE(context.Signature, "mine");
-  EXPECT_EQ(server.Balance(Energy), 1000);
+  EXPECT_EQ(server.Balance(Energy), 60);
 
   const auto result = Fight(context);
   server.Restart();
   const auto first = Post<LootResults>("combat/resolve", result);
-  EXPECT_EQ(server.Balance(Energy), 1000 - cost);
+  EXPECT_EQ(server.Balance(Energy), 60 - cost);
   EXPECT_GT(server.Balance(Gold), 500);
   EXPECT_EQ(server.Rating(FirstDungeon), rating);
 
@@ -83,7 +83,7 @@ TEST_F(Battle, AClassicBattleMayStartAtEitherEndpoint) {
   for (const char* path : {"combat/start", "combat/classic/start"}) {
     Post<LootResults>("combat/classic/resolve", Fight<Classic::CombatResult>(Start(FirstDungeon, path)));
   }
-  EXPECT_EQ(server.Balance(Energy), 1000 - 2 * cost);
+  EXPECT_EQ(server.Balance(Energy), 60 - 2 * cost);
 }
 
 TEST_F(Battle, OnlyTheWholeWinningLogOfOnesOwnBattlePays) {
@@ -154,7 +154,7 @@ TEST_F(Battle, TheBestRatingAndTheFirstWinAreKeptAndThreeStarsAllowQuickLoot) {
   ASSERT_EQ(finished.size(), 1u);
   EXPECT_EQ(std::tie(finished[0].Id, finished[0].CreatedAt), std::tie(first.Id, first.CreatedAt));
   EXPECT_EQ(StatusOf(quickLoot), 200);
-  EXPECT_EQ(server.Balance(Energy), 1000 - cost);
+  EXPECT_EQ(server.Balance(Energy), 60 - cost);
 }
 
 }  // namespace

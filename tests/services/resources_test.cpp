@@ -23,7 +23,7 @@ TEST_F(Resources, AFailedFillCachesNothingAndCanBeRepeated) {
   }
   Start();
   EXPECT_EQ(resources.SoftCurrencyResource()->GetAmountPresentation(), "500");
-  EXPECT_EQ(resources.Get("energy_campaign")->GetAmountPresentation(), "1 000/100");
+  EXPECT_EQ(resources.Get("energy_campaign")->GetAmountPresentation(), "60/60");
   EXPECT_FALSE(resources.Get("currency_hard")->PlayerResource());
 }
 
@@ -54,26 +54,27 @@ TEST_F(Resources, ResultsAreAnnouncedLoggedAndReported) {
               ElementsAre("LevelComplete Spent 0 currency_soft", "LevelComplete Gained 120 currency_soft",
                           "LevelComplete Gained 0 currency_hard"));
   EXPECT_EQ(Get<PlayerResourceCache>().SoftCurrency, 620);
-  EXPECT_EQ(Get<PlayerResourceCache>().CampaignEnergy, 1000);
+  EXPECT_EQ(Get<PlayerResourceCache>().CampaignEnergy, 60);
   EXPECT_THROW(resources.UpdateWithResults(std::nullopt, AnalyticsEventSource::None), ArgumentNullException);
 }
 
 TEST_F(Resources, EnergyRechargesInStepWithTheServerWhileItIsWatched) {
-  server.SetBalance("energy_campaign", 90);
+  // One step of five minutes, and half of the next.
+  server.SetBalance("energy_campaign", 50);
   Start();
   const auto energy = resources.Get("energy_campaign");
   Pass(TimeSpan::FromMinutes(7.5));
-  EXPECT_EQ(energy->Amount(), 90);
+  EXPECT_EQ(energy->Amount(), 50);
   EXPECT_FALSE(energy->TimeUntilRecharge());
 
   const auto watching = energy->AmountChanged.Subscribe([](auto, auto) {});
   Pass(TimeSpan::Zero);
-  EXPECT_EQ(energy->Amount(), 92);
-  EXPECT_EQ(server.Balance("energy_campaign"), 92);
-  EXPECT_NEAR(energy->TimeUntilRecharge().value().TotalSeconds(), 91, 0.35);
+  EXPECT_EQ(energy->Amount(), 51);
+  EXPECT_EQ(server.Balance("energy_campaign"), 51);
+  EXPECT_NEAR(energy->TimeUntilRecharge().value().TotalSeconds(), 151, 0.35);
 
   Pass(TimeSpan::FromHours(5));
-  EXPECT_EQ(energy->Amount(), 100);
+  EXPECT_EQ(energy->Amount(), 60);
   EXPECT_FALSE(energy->TimeUntilRecharge());
 }
 
@@ -83,7 +84,7 @@ TEST_F(Resources, RechargeSurvivesAMissingRecordAndAThrowingListener) {
   Start();
   const auto stamina = resources.Get("stamina");
   const auto throwing = stamina->AmountChanged.Subscribe([](auto, auto amount) {
-    if (amount == 4) throw Exception("A view failed.");
+    if (amount == 6) throw Exception("A view failed.");
   });
   const auto watching = resources.Get("energy_campaign")->AmountChanged.Subscribe([](auto, auto) {});
   Pass(TimeSpan::Zero);
@@ -91,11 +92,11 @@ TEST_F(Resources, RechargeSurvivesAMissingRecordAndAThrowingListener) {
 
   resources.UpdateWithResults({{{.ResourceId = "stamina", .Amount = 1, .LastRecharge = start}}},
                               AnalyticsEventSource::None);
-  Pass(TimeSpan::FromMinutes(3));
+  Pass(TimeSpan::FromMinutes(5));
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("A view failed.")));
   EXPECT_EQ(Amount("energy_campaign"), 1);
   Pass(TimeSpan::FromMinutes(1));
-  EXPECT_EQ(stamina->Amount(), 5);
+  EXPECT_EQ(stamina->Amount(), 7);
 }
 
 class PlayerLevels : public ServicesFixture {
@@ -126,7 +127,7 @@ TEST_F(PlayerLevels, ALevelUpPaysRaisesCapsAndOpensGates) {
   EXPECT_EQ(Level(), 2);
   EXPECT_THAT(profile.PlayerProfileModel().LevelUpRewards().value(), testing::Not(IsEmpty()));
   EXPECT_EQ(Amount("currency_hard"), server.Balance("currency_hard"));
-  EXPECT_EQ(Get<IResourceService>().Get("energy_campaign")->Cap(), 101);
+  EXPECT_EQ(Get<IResourceService>().Get("energy_campaign")->Cap(), 61);
   EXPECT_EQ(gates.Get("shop")->State(), FeatureGateState::Unlocked);
   EXPECT_EQ(gates.Get("raid")->State(), FeatureGateState::Unlocked);
   EXPECT_EQ(gates.Get("arena")->LevelsRemaining(), 3);

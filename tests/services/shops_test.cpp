@@ -22,10 +22,10 @@ TEST_F(Shops, TheNextExchangeIsPricedLocallyUntilMidnight) {
   EXPECT_FALSE(purchases.Get("currency_soft", "energy_campaign"));
 
   purchases.Purchase(*offer);
-  EXPECT_EQ(Amount("energy_campaign"), 1000);
+  EXPECT_EQ(Amount("energy_campaign"), 60);
   SetBalance("currency_hard", first);
   purchases.Purchase(*offer);
-  EXPECT_EQ(Amount("energy_campaign"), 1000 + offer->Target.Quantity);
+  EXPECT_EQ(Amount("energy_campaign"), 60 + offer->Target.Quantity);
   EXPECT_EQ(Amount("currency_hard"), 0);
 
   const int second = price();
