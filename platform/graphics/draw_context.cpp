@@ -174,8 +174,8 @@ void DrawContext::Draw(const VertexBuffer& buffer, IndexRange range, const Mater
 void DrawContext::ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources) {
   static const PropertyId Reference("_StencilRef"), Test("_StencilComp"), Write("_StencilOp");
   const auto number = [&](PropertyId property) {
-    const float* value = shader.HasProperty(property) ? std::get_if<float>(FindIn(sources, property)) : nullptr;
-    return value ? static_cast<int>(*value) : 0;
+    const ShaderValue* value = shader.HasProperty(property) ? FindIn(sources, property, ShaderValueKind::Int) : nullptr;
+    return value ? static_cast<int>(AsNumber(*value)) : 0;
   };
   const auto test = static_cast<StencilTest>(number(Test));
   // Without a stencil the test would pass everywhere, and the picture come out wrong without a word.

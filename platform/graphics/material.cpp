@@ -12,7 +12,8 @@ REGISTER_TYPE(Material);
 namespace {
 
 Vec4 TilingOf(const Material& material) {
-  return material.Find("_MainTexTiling") ? material.GetVector("_MainTexTiling") : Vec4(1, 1, 0, 0);
+  return material.Find("_MainTexTiling", ShaderValueKind::Vector) ? material.GetVector("_MainTexTiling")
+                                                                  : Vec4(1, 1, 0, 0);
 }
 
 }  // namespace

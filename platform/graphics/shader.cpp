@@ -75,12 +75,6 @@ std::string WhatItDoes(const std::string& source) {
   return essence;
 }
 
-Vec4 AsVector(const ShaderValue& value) {
-  if (const float* number = std::get_if<float>(&value)) return Vec4(*number);
-  const Vec4* vector = std::get_if<Vec4>(&value);
-  return vector ? *vector : Vec4(0);
-}
-
 [[maybe_unused]] const bool IsRegistered =
     RegisterFileType(typeid(Shader), ".glsl", [](std::string text, const Origin& origin) {
       std::string_view name = origin.Path;
@@ -159,8 +153,8 @@ std::string Shader::Include(const std::string& name) {
   if (!included) throw FormatException(fmt::format("There is no shader \"{}\" to include", name));
   for (const Uniform& uniform : included->_uniforms) {
     if (!HasProperty(uniform.Id)) _uniforms.push_back({uniform.Name, uniform.Id, uniform.Of});
-    if (const ShaderValue* value = included->_defaults.Find(uniform.Id)) _defaults.Set(uniform.Id, *value);
   }
+  _defaults.SetAll(included->_defaults);
   return included->_source;
 }
 
@@ -220,7 +214,7 @@ void Shader::Use(std::span<const ShaderValues* const> sources, std::span<const M
   int unit = 0;
   for (Uniform& uniform : _program->Uniforms) {
     if (uniform.Location < 0) continue;
-    const ShaderValue* value = FindIn(sources, uniform.Id);
+    const ShaderValue* value = FindIn(sources, uniform.Id, uniform.Reads());
     if (uniform.Of == Uniform::Type::Sampler) {
       const auto* texture = std::get_if<std::shared_ptr<Texture>>(value);
       glActiveTexture(GL_TEXTURE0 + unit++);
@@ -232,6 +226,16 @@ void Shader::Use(std::span<const ShaderValues* const> sources, std::span<const M
   if (_program->JointsLocation >= 0 && !joints.empty()) {
     glUniformMatrix4fv(_program->JointsLocation, static_cast<GLsizei>(joints.size()), false,
                        glm::value_ptr(joints.front()));
+  }
+}
+
+ShaderValueKind Shader::Uniform::Reads() const {
+  switch (Of) {
+    case Type::Float: return ShaderValueKind::Float;
+    case Type::Int: return ShaderValueKind::Int;
+    case Type::Mat4: return ShaderValueKind::Matrix;
+    case Type::Sampler: return ShaderValueKind::Texture;
+    default: return ShaderValueKind::Vector;
   }
 }
 

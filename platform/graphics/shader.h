@@ -64,6 +64,8 @@ class Shader final : public Asset {
     std::optional<ShaderValue> Sent;
 
     void Send(const ShaderValue& value);
+    /// The kind of value that it is sent.
+    ShaderValueKind Reads() const;
   };
   /// The driver's program, which shaders of the same code share: each costs the driver about a megabyte.
   struct Program;

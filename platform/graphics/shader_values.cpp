@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/assets/data.h"
 #include "platform/graphics/texture.h"
@@ -15,6 +16,19 @@ T ValueOr(const ShaderValue* value, T fallback) {
   return held ? *held : fallback;
 }
 
+bool IsNumber(ShaderValueKind kind) {
+  return kind == ShaderValueKind::Float || kind == ShaderValueKind::Int || kind == ShaderValueKind::Vector;
+}
+
+/// How well a value of one kind serves a reader of another: 0 best, and none when it cannot. A single number is
+/// closer to a single number than a vector is.
+std::optional<int> Distance(ShaderValueKind wanted, ShaderValueKind held) {
+  if (wanted == held) return 0;
+  if (!IsNumber(wanted) || !IsNumber(held)) return std::nullopt;
+  if (wanted == ShaderValueKind::Vector) return held == ShaderValueKind::Float ? 1 : 2;
+  return held == ShaderValueKind::Vector ? 2 : 1;
+}
+
 }  // namespace
 
 PropertyId::PropertyId(std::string_view name) {
@@ -26,6 +40,14 @@ PropertyId::PropertyId(std::string_view name) {
   _number = found->second;
 }
 
+Vec4 AsVector(const ShaderValue& value) {
+  if (const float* number = std::get_if<float>(&value)) return Vec4(*number);
+  if (const int* number = std::get_if<int>(&value)) return Vec4(static_cast<float>(*number));
+  return ValueOr(&value, Vec4(0));
+}
+
+float AsNumber(const ShaderValue& value) { return AsVector(value).x; }
+
 ShaderValues& ShaderValues::Global() {
   static ShaderValues values;
   return values;
@@ -35,7 +57,7 @@ void ShaderValues::SetColor(PropertyId property, Color value) { Set(property, va
 
 void ShaderValues::Set(PropertyId property, ShaderValue value) {
   for (auto& [id, held] : _values) {
-    if (id == property) {
+    if (id == property && held.index() == value.index()) {
       held = std::move(value);
       return;
     }
@@ -47,26 +69,46 @@ void ShaderValues::SetAll(const ShaderValues& values) {
   for (const auto& [property, value] : values._values) Set(property, value);
 }
 
-float ShaderValues::GetFloat(PropertyId property) const { return ValueOr(Find(property), 0.0f); }
+float ShaderValues::GetFloat(PropertyId property) const {
+  const ShaderValue* value = Find(property, ShaderValueKind::Float);
+  return value ? AsNumber(*value) : 0;
+}
+
+int ShaderValues::GetInt(PropertyId property) const {
+  const ShaderValue* value = Find(property, ShaderValueKind::Int);
+  if (const int* number = std::get_if<int>(value)) return *number;
+  return value ? static_cast<int>(AsNumber(*value)) : 0;
+}
 
 Color ShaderValues::GetColor(PropertyId property) const { return Color::FromVec4(GetVector(property)); }
 
-Vec4 ShaderValues::GetVector(PropertyId property) const { return ValueOr(Find(property), Vec4(0)); }
+Vec4 ShaderValues::GetVector(PropertyId property) const {
+  const ShaderValue* value = Find(property, ShaderValueKind::Vector);
+  return value ? AsVector(*value) : Vec4(0);
+}
 
 std::shared_ptr<Texture> ShaderValues::GetTexture(PropertyId property) const {
-  return ValueOr(Find(property), std::shared_ptr<Texture>());
+  return ValueOr(Find(property, ShaderValueKind::Texture), std::shared_ptr<Texture>());
 }
 
-const ShaderValue* ShaderValues::Find(PropertyId property) const {
+const ShaderValue* ShaderValues::Find(PropertyId property, ShaderValueKind kind) const {
+  const ShaderValue* nearest = nullptr;
+  int nearestDistance = 0;
   for (const auto& [id, value] : _values) {
-    if (id == property) return &value;
+    if (id != property) continue;
+    const auto distance = Distance(kind, KindOf(value));
+    if (distance == 0) return &value;
+    if (distance && (!nearest || *distance < nearestDistance)) {
+      nearest = &value;
+      nearestDistance = *distance;
+    }
   }
-  return nullptr;
+  return nearest;
 }
 
-const ShaderValue* FindIn(std::span<const ShaderValues* const> sources, PropertyId property) {
+const ShaderValue* FindIn(std::span<const ShaderValues* const> sources, PropertyId property, ShaderValueKind kind) {
   for (const ShaderValues* source : sources) {
-    if (const ShaderValue* value = source ? source->Find(property) : nullptr) return value;
+    if (const ShaderValue* value = source ? source->Find(property, kind) : nullptr) return value;
   }
   return nullptr;
 }

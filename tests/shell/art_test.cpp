@@ -29,7 +29,8 @@ TEST_F(Art, ObjectsFeedTheShadersAndBoundsWithoutSizeGiveNoInfinity) {
   EXPECT_EQ(values.GetVector("_Sun"), Vec4(4, 5, 6, 0));
   EXPECT_EQ(values.GetVector("_UV"), Vec4(0));
   EXPECT_TRUE(IsNear(values.GetVector("_VecDirection"), -AxisRight));
-  EXPECT_TRUE(IsNear(std::get<Mat4>(*values.Find("_WindDirection")) * Vec4(AxisRight, 0), AxisUp));
+  EXPECT_TRUE(
+      IsNear(std::get<Mat4>(*values.Find("_WindDirection", ShaderValueKind::Matrix)) * Vec4(AxisRight, 0), AxisUp));
   const Color color = object->GetComponent<Renderer>()->Overrides().GetColor("_Color");
   EXPECT_TRUE(color.R >= 0.5f && color.G == 0 && color.B == 0);
 }

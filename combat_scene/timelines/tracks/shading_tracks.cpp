@@ -83,14 +83,14 @@ class ShaderGlobalMixer final : public TrackMixer {
     return *found;
   }
 
-  // A name holds one value here, so it is written in the form that its shaders declare.
+  // The vector of the name is set whatever the type, beside its float or integer, so that a shader that declares
+  // the name as a vector reads the blend too.
   static void Write(const Entry& entry) {
     const std::string& name = entry.Config->ShaderParamName;
-    switch (entry.Config->ValueType) {
-      case ShaderGlobalType::Float: return ShaderValues::Global().SetFloat(name, entry.Value.x);
-      case ShaderGlobalType::Int: return ShaderValues::Global().SetInt(name, static_cast<int>(entry.Value.x));
-      default: return ShaderValues::Global().SetVector(name, entry.Value);
-    }
+    auto& globals = ShaderValues::Global();
+    if (entry.Config->ValueType == ShaderGlobalType::Float) globals.SetFloat(name, entry.Value.x);
+    if (entry.Config->ValueType == ShaderGlobalType::Int) globals.SetInt(name, static_cast<int>(entry.Value.x));
+    globals.SetVector(name, entry.Value);
   }
 
   std::vector<Entry> _entries;

@@ -251,7 +251,8 @@ TEST_F(PlainClips, MixersSumByWeight) {
   PlayTrack("PlayerShaderGlobalTrack", "",
             R"({"Config": {"ShaderParamName": "_Steps", "ValueType": "Int"}, "Value": 5.4, "Length": 2, "EaseOut": 2})",
             1);
-  EXPECT_EQ(ShaderValues::Global().GetFloat("_Steps"), 2);
+  EXPECT_EQ(ShaderValues::Global().GetInt("_Steps"), 2);
+  EXPECT_FLOAT_EQ(ShaderValues::Global().GetVector("_Steps").x, 2.7f);
 
   const auto panel = root->Find("Panel")->GetComponent<UiRect>();
   PlayTrack("UiControlTrack", "Panel",

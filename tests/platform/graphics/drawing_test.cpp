@@ -151,8 +151,8 @@ TEST_F(Drawing, ShadersThatDifferOnlyInStateOrDefaultsShareAProgram) {
 TEST_F(Drawing, AShaderMayGiveWhatItIncludesOtherDefaultsButNotOtherTypes) {
   SystemOf<Assets>().AddBuiltIn({{"Shaders/Base.glsl", "uniform float _Strength = 1;\n"}});
   const Shader stronger("Stronger", "#include \"Base\"\nuniform float _Strength = 2;\n");
-  EXPECT_EQ(std::get<float>(*stronger.Defaults().Find("_Strength")), 2);
-  EXPECT_EQ(std::get<float>(*Shader::Find("Base")->Defaults().Find("_Strength")), 1);
+  EXPECT_EQ(stronger.Defaults().GetFloat("_Strength"), 2);
+  EXPECT_EQ(Shader::Find("Base")->Defaults().GetFloat("_Strength"), 1);
   EXPECT_THAT([] { Shader("Odd", "#include \"Base\"\nuniform vec4 _Strength;\n"); },
               testing::ThrowsMessage<FormatException>(testing::HasSubstr("_Strength")));
 }
@@ -231,6 +231,31 @@ TEST_F(Drawing, OverridesWinOverTheMaterialAndThatOverGlobals) {
   EXPECT_EQ(At(0, 0), Green);
   square->Overrides().SetColor("_Color", {0, 0, 1});
   EXPECT_EQ(At(0, 0), Blue);
+}
+
+TEST_F(Drawing, EachShaderReadsTheKindOfValueThatItDeclaresUnderAName) {
+  const auto shader = [](const char* declared, const char* shown) {
+    return fmt::format(
+        "uniform {} _Steps;\n#include \"Include/Flat\"\n#ifndef VERTEX\nvoid main() {{ result = {}; }}\n#endif\n",
+        declared, shown);
+  };
+  SystemOf<Assets>().AddBuiltIn({{"Shaders/ByInteger.glsl", shader("int", "vec4(float(_Steps) / 4.0, 0, 0, 1)")},
+                                 {"Shaders/ByVector.glsl", shader("vec4", "vec4(0, _Steps.x / 4.0, _Steps.y, 1)")}});
+  ShaderValues::Global().SetInt("_Steps", 2);
+  ShaderValues::Global().SetVector("_Steps", {3, 1, 0, 0});
+  EXPECT_EQ(ShaderValues::Global().GetInt("_Steps"), 2);
+  EXPECT_EQ(ShaderValues::Global().GetVector("_Steps"), Vec4(3, 1, 0, 0));
+
+  const auto square = Square("#ffffff", Vec3(0), R"({"Shader": "ByInteger"})");
+  EXPECT_NEAR(At(0, 0).R, 128, 2);
+  square->OwnMaterial().SetShader(Shader::Find("ByVector"));
+  EXPECT_NEAR(At(0, 0).G, 191, 2);
+  EXPECT_EQ(At(0, 0).B, 255);
+  // A material's float serves a shader that declares an integer.
+  square->OwnMaterial().SetShader(Shader::Find("ByInteger"));
+  square->OwnMaterial().SetFloat("_Steps", 4);
+  EXPECT_EQ(At(0, 0).R, 255);
+  ShaderValues::Global().Clear();
 }
 
 TEST_F(Drawing, ALampTintsWhatIsNearAndStealthShowsOnlyTheNearestSurface) {
