@@ -12,7 +12,7 @@ class Arena : public CardBattle {
  public:
   explicit Arena(const Ability& ability) : _ability(ability) {
     Records.AddHero({.Name = "Ann", .Abilities = {ability}, .Tags = {"Fire", "Royal"}});
-    Records.AddHero({.Name = "Bob", .Health = 20, .Color = CharacterColor::Blue, .Tags = {"fire"}});
+    Records.AddHero({.Name = "Bob", .Health = 20, .Color = CharacterColor::Blue, .Tags = {"fire", "Šteel"}});
     Records.AddWave({{"Rat"}, {"Orc"}, {"Bat"}, {"Elk"}});
     Start();
     for (const auto& [name, health] : {std::pair("Rat", 30), {"Orc", 0}, {"Bat", 10}, {"Elk", 10}}) {
@@ -67,6 +67,8 @@ TEST(TargetingNodes, ChooseCombatants) {
       {Op("TargetsFilter", {"All", "Any", {}, "FIRE"}), "Ann Bob"},
       {Op("TargetsFilter", {"All", "Any", {}, "royal , fire"}), "Ann"},
       {Op("TargetsFilter", {"All", "Any", {}, "royal,,fire"}), ""},
+      {Op("TargetsFilter", {"All", "Any", {}, "ŠTEEL, FIRE"}), "Bob"},
+      {Op("TargetsFilter", {"All", "Any", {}, "šteel"}), "Bob"},
       {Op("TargetsFilter", {"AllEnemies", "Dead", {}, {}, {}, "Booleans"}), "false true false false"},
       {Op("TargetsFilter",
           {"AllEnemies", "Any", {}, {}, Op("TargetsFilter", {"AllAllies", "Self", "true", {}, {}, "1"})}),

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "commons/case_fold.h"
 #include "commons/collections/dictionary.h"
 #include "commons/collections/lists.h"
 #include "commons/collections/odd_even_sorter.h"
@@ -75,6 +76,27 @@ TEST(TypeDictionary, HoldsOneValueOfEachExactType) {
 TEST(Text, EncodesForUrls) {
   EXPECT_EQ(UrlEncode("0001-01-01 00:00:00Z"), "0001-01-01+00%3A00%3A00Z");
   EXPECT_EQ(UrlEncodeSegment("a b/é+%20"), "a%20b%2F%C3%A9%2B%2520");
+}
+
+TEST(Text, FoldsTheCaseOfLatinGreekAndCyrillicLetters) {
+  const std::pair<const char*, const char*> sameLetters[] = {
+      {"Šteel", "šteel"},   {"ÀÉÎÕÜÇÑ", "àéîõüçñ"}, {"ĀĞŁŐŒŸŹŽ", "āğłőœÿźž"}, {"ȘȚ Ǎ Ơ", "șț ǎ ơ"},
+      {"ẞ Ạ Ỹ", "ß ạ ỹ"},   {"ΣΊΣΥΦΟΣ", "σίσυφος"}, {"ΆΈΉΌΎΏ", "άέήόύώ"},     {"ЖЁЛТЫЙ Ї Ґ", "жёлтый ї ґ"},
+      {"ӀӁ Ӑ Ԯ", "ӏӂ ӑ ԯ"}, {"µſ", "μs"},
+  };
+  for (const auto& [upper, lower] : sameLetters) {
+    EXPECT_EQ(FoldCase(upper), FoldCase(lower)) << upper;
+    EXPECT_TRUE(EqualsFoldingCase(upper, lower)) << upper;
+  }
+  // ASCII folds as before, and nothing else of it: the Turkish i's stay letters of their own.
+  for (int c = 0; c < 128; ++c)
+    EXPECT_EQ(FoldCase(std::string(1, static_cast<char>(c))), ToLower(std::string(1, static_cast<char>(c))));
+  for (const auto& [a, b] : {std::pair("İ", "i"), {"ı", "i"}, {"ı", "I"}, {"Ш", "Щ"}, {"ß", "ss"}, {"Е", "E"}})
+    EXPECT_FALSE(EqualsFoldingCase(a, b)) << a << " " << b;
+  // What is no UTF-8, and what lies beyond the letters that fold, is kept byte for byte.
+  for (const std::string_view kept : {"\xC5", "\xC5 \xA0", "\xE0\x80\xAF", "\xF0\x9F\x98\x80 😀", "日本"})
+    EXPECT_EQ(FoldCase(kept), kept);
+  EXPECT_EQ(FoldCase("\xC5Š"), "\xC5š");
 }
 
 }  // namespace
