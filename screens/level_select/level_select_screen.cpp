@@ -57,7 +57,7 @@ void LevelSelectScreen::InitializeInternal(LevelSelectState& state) {
   }
   _indexChapter = GetLatestUnlockChapter();
   _levelTabs.at(_indexChapter)->SetDefault();
-  ShowChapter();
+  ShowChapter(_indexChapter);
 
   RegisterCloseButton(_backButton);
   RegisterHomeButton(_homeButton);
@@ -101,12 +101,14 @@ Routine LevelSelectScreen::MoveCurrentSelector() {
             _levelTabs.at(_indexChapter)->Owner().Position().x, SelectorSeconds);
 }
 
-// Of the chapters that are chosen while a timeline plays, only the last is shown.
+// A change plays to its end with the chapter that it began with. Of the chapters that are chosen meanwhile, only
+// the last is shown after it.
 Routine LevelSelectScreen::PlayChapterAnimations() {
   co_await WaitUntil([this] { return !_transitionDirector->IsPlaying(); });
   while (_shownChapter != _indexChapter) {
+    const int chapter = _indexChapter;
     co_await PlayTimeline(_tabOutAnimation);
-    ShowChapter();
+    ShowChapter(chapter);
     co_await PlayTimeline(_tabInAnimation);
   }
   if (!std::exchange(_areCardsRevealed, true)) PlayLevelsAnimations();
@@ -118,8 +120,8 @@ void LevelSelectScreen::PlayLevelsAnimations() {
   }
 }
 
-void LevelSelectScreen::ShowChapter() {
-  _shownChapter = _indexChapter;
+void LevelSelectScreen::ShowChapter(int chapter) {
+  _shownChapter = chapter;
   _areCardsRevealed = false;
   SetLevels(_chapters.at(_shownChapter));
   SetScrollPosition(_chapters.at(_shownChapter));

@@ -78,7 +78,7 @@ class LevelSelectScreen final : public UiBaseOf<LevelSelectState> {
   Routine MoveCurrentSelector();
   Routine PlayChapterAnimations();
   void PlayLevelsAnimations();
-  void ShowChapter();
+  void ShowChapter(int chapter);
   void SetLevels(const Dungeons& dungeons);
   void SetScrollPosition(const Dungeons& dungeons);
   /// Remembers the answer, for the levels that follow this one.

@@ -122,6 +122,14 @@ TEST_F(Campaign, TheListOpensAtTheFirstLevelNotYetWonAndFollowsTheLastTabChosen)
   EXPECT_EQ(game->TextOf("BattlePreparation/Dungeon"), "14. Hollow Oak");
 }
 
+TEST_F(Campaign, ATabChosenWhileTheChapterChangesWaitsTillTheChangeHasShownItsChapter) {
+  OpenLevels().Wait(2).TapOver("Chapter 2").Wait(0.1).TapOver("Chapter 1");
+  const auto firstCard = [&] { return game->TextOf("Level1/Name"); };
+  game->WaitUntil([&] { return firstCard() == "11. Broken Bridge"; }, "the chapter that was chosen first");
+  game->WaitUntil([&] { return firstCard() == "1. Meadow Path"; }, "the chapter that was chosen last");
+  game->WaitFor("1. Meadow Path");
+}
+
 TEST_F(Campaign, TheLaterIslandsHavePicturesOfTheirOwn) {
   server.FinishCampaignUpTo("gloomspire_02");
   Start().Tap("Gloomspire").Wait(2).Screenshot("levels_gloomspire").Tap("Back");
