@@ -66,7 +66,9 @@ std::shared_ptr<ICombatDirector> ClassicTurnStartedDirectorFactory::Create(Comba
 Task<> ClassicAbilityExecutionDirector::ExecuteAsync() {
   if (!Result().AbilityDidAnything()) co_return;
   _combatClassicScreen->HideCombatantInfo();
-  co_await Await(PerformAsync(Type() == AbilityType::Active || Type() == AbilityType::Landing));
+  // A hero's ultimate is one of its active abilities here, which the computer chooses first. Unplayed, its hits
+  // would come all at once afterwards, and late.
+  co_await Await(PerformAsync(Type() != AbilityType::Passive));
   SyncAbilityResult();
 }
 

@@ -216,6 +216,8 @@ TEST_P(AutomaticClassicBattle, IsPlayedWithTheBehaviourChosenBeforehand) {
   game->WaitUntil([&] { return HasEnded(); }, "the end", 900);
   EXPECT_TRUE(game->IsOpen(UiId::VictoryScreen));
   EXPECT_GT(server.Rating("greenhollow_10"), 0);
+  // Every hit shows as its timeline lands it, the ultimates' too.
+  EXPECT_THAT(battle->TakeSyncIssues(), testing::IsEmpty());
 
   Classic::CombatManager replay(Service<ApiGatewayClient>().CombatStateFactory());
   replay.Initialize({.DungeonId = "greenhollow_10", .PlayerTeamId = server.Team().Id, .Seed = Seed});

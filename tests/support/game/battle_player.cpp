@@ -44,10 +44,15 @@ BattlePlayer::BattlePlayer(RunningGame& game) : _game(game) {
 
 bool BattlePlayer::AwaitMove() {
   _game.WaitUntil([&] { return IsInterrupted() || MayMove(); }, "the player's move", LongestWait);
-  if (const std::scoped_lock lock(_mutex); true) EXPECT_THAT(std::exchange(_syncIssues, {}), testing::IsEmpty());
+  EXPECT_THAT(TakeSyncIssues(), testing::IsEmpty());
   if (IsInterrupted()) return false;
   ExpectStageToMatchEngine();
   return true;
+}
+
+std::vector<std::string> BattlePlayer::TakeSyncIssues() {
+  const std::scoped_lock lock(_mutex);
+  return std::exchange(_syncIssues, {});
 }
 
 RunningGame& BattlePlayer::PlayToTheEnd() {

@@ -34,6 +34,9 @@ class BattlePlayer {
   /// Anything that a player might do, sensible or not. It need not use up a move.
   void ActAtRandom(std::mt19937& random);
 
+  /// The warnings of hits shown late, since the last call.
+  std::vector<std::string> TakeSyncIssues();
+
   Core::Combats::CombatSceneBase& Scene() const;
   Combat::CombatState& State() const;
   const Combat::CombatantList& Heroes() const { return State().Players().Combatants(); }
