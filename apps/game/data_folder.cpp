@@ -9,6 +9,7 @@
 
 #include "commons/errors.h"
 #include "commons/hashing.h"
+#include "commons/system/files.h"
 #include "local_server/local_server.h"
 #include "services/device/device.h"
 
@@ -42,7 +43,8 @@ fs::path DataFolder::Client(const std::string& serverAddress) const {
 void DataFolder::CheckLocalSave() const {
   const auto save = Server::SaveFile(LocalServer());
   std::error_code error;
-  const bool hasSave = fs::file_size(save, error) > 0 && !error;
+  // Something else in the save's place, such as a pipe, is a damaged save, which the server says.
+  const bool hasSave = IsStrangeFile(save) || (fs::file_size(save, error) > 0 && !error);
   // The client caches blueprints only after a login, which the server answers only once it has saved the player.
   const bool hasPlayed = fs::exists(Client("") / "characters.json");
 

@@ -10,6 +10,7 @@
 #include "local_server/local_server.h"
 #include "platform/core/engine.h"
 #include "platform/core/heap.h"
+#include "platform/core/stop_signals.h"
 #include "platform/graphics/window.h"
 #include "platform/sound/sound_engine.h"
 #include "services/cloud/telvane_settings.h"
@@ -114,6 +115,8 @@ int main(int count, char** arguments) {
   Options options;
   Describe(app, options);
   CLI11_PARSE(app, count, arguments);
+  // Before any thread starts. A stop is obeyed also while start-up waits on a call that holds the main thread.
+  const Zendra::Vantorra::Platform::StopSignals stopSignals;
   try {
     Play(options);
   } catch (const std::exception& error) {

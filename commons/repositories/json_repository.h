@@ -97,10 +97,11 @@ class JsonRepositoryBase : public JsonRepositoryCore,
     return found != _contexts.end() ? found->second : _contexts.emplace(context, LoadEntities()).first->second;
   }
 
+  /// A file that cannot be read, such as a pipe in its place, is damaged like one that does not parse.
   virtual List LoadEntities() {
-    const auto text = LoadJson();
-    if (!text) return GetDefaultList();
     try {
+      const auto text = LoadJson();
+      if (!text) return GetDefaultList();
       List entities = FromJson<List>(Serializer().Parse(*text));
       if (Contains(entities, nullptr)) throw JsonException("A record is null.");
       return entities;

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -24,7 +26,10 @@ namespace fs = std::filesystem;
 
 class Descriptor {
  public:
+  /// Not open.
+  Descriptor() = default;
   Descriptor(const fs::path& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
   Descriptor(const Descriptor&) = delete;
   ~Descriptor() {
     if (IsOpen()) ::close(_number);
@@ -34,32 +39,119 @@ class Descriptor {
   int Number() const { return _number; }
 
  private:
-  int _number;
+  int _number = -1;
 };
+
+bool IsMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+[[noreturn]] void Refuse(std::string_view action, const fs::path& path, std::string_view why) {
+  throw IOException(fmt::format("Cannot {} '{}': {}.", action, path.string(), why));
+}
+
+/// Why a file of that mode is refused; empty for a plain one.
+std::string_view StrangenessOf(mode_t mode) {
+  if (S_ISFIFO(mode)) return "it is a pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+  return S_ISREG(mode) ? "" : "it is not a file";
+}
+
+/// Whether the real place of `file` lies in the folder of `path`, which it was reached by.
+bool IsInFolderOf(const fs::path& path, const fs::path& file) {
+  std::error_code error;
+  const fs::path folder = fs::canonical(path.has_parent_path() ? path.parent_path() : ".", error);
+  if (error) return false;
+  const auto [end, inFolder] = std::ranges::mismatch(folder, file);
+  return end == folder.end() && inFolder != file.end();
+}
+
+/// Refuses an open file that is no plain file of the path's folder.
+void RequirePlain(std::string_view action, const fs::path& path, const Descriptor& file) {
+  struct stat opened{};
+  if (::fstat(file.Number(), &opened) != 0) Fail(action, path);
+  if (const auto why = StrangenessOf(opened.st_mode); !why.empty()) Refuse(action, path, why);
+  // What the descriptor itself leads to, so that no link can be swapped in after a check.
+  std::error_code error;
+  const fs::path real = fs::read_symlink(fmt::format("/proc/self/fd/{}", file.Number()), error);
+  if (error || !IsInFolderOf(path, real)) Refuse(action, path, "it leads out of its folder");
+}
+
+/// Opens the path only if it holds a plain file of its own folder: see the header. Not open when there is none.
+Descriptor OpenPlain(const fs::path& path, int flags, std::string_view action) {
+  // A device is not even opened, since opening some does something; a pipe is opened without waiting, in case one
+  // takes the place of the file meanwhile.
+  struct stat seen{};
+  if (::stat(path.c_str(), &seen) != 0) {
+    if (IsMissing(errno)) return {};
+    Fail(action, path);
+  }
+  if (const auto why = StrangenessOf(seen.st_mode); !why.empty()) Refuse(action, path, why);
+  Descriptor file(path, flags | O_NONBLOCK | O_NOCTTY);
+  if (!file.IsOpen() && IsMissing(errno)) return {};
+  if (!file.IsOpen()) Fail(action, path);
+  RequirePlain(action, path, file);
+  return file;
+}
 
 }  // namespace
 
-bool TryReadFileInPieces(const fs::path& path, const std::function<void(std::string_view)>& take) {
-  const Descriptor file(path, O_RDONLY);
-  if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return false;
-  if (!file.IsOpen()) Fail("read", path);
+bool TryReadFileInPieces(const fs::path& path, const std::function<void(std::string_view)>& take,
+                         std::uintmax_t largest) {
+  const Descriptor file = OpenPlain(path, O_RDONLY, "read");
+  if (!file.IsOpen()) return false;
+  struct stat seen{};
+  if (::fstat(file.Number(), &seen) != 0) Fail("read", path);
+  const auto tooLarge = [&] { Refuse("read", path, fmt::format("it is larger than {} bytes", largest)); };
+  if (static_cast<std::uintmax_t>(seen.st_size) > largest) tooLarge();
+  // The file may grow while it is read.
+  std::uintmax_t total = 0;
   std::array<char, 65536> chunk;
   while (const ssize_t count = ::read(file.Number(), chunk.data(), chunk.size())) {
     if (count < 0 && errno != EINTR) Fail("read", path);
-    if (count > 0) take({chunk.data(), static_cast<std::size_t>(count)});
+    if (count <= 0) continue;
+    if ((total += count) > largest) tooLarge();
+    take({chunk.data(), static_cast<std::size_t>(count)});
   }
   return true;
 }
 
-std::optional<std::string> TryReadFile(const fs::path& path) {
+std::optional<std::string> TryReadFile(const fs::path& path, std::uintmax_t largest) {
   std::string bytes;
-  if (!TryReadFileInPieces(path, [&](std::string_view piece) { bytes += piece; })) return std::nullopt;
+  if (!TryReadFileInPieces(path, [&](std::string_view piece) { bytes += piece; }, largest)) return std::nullopt;
   return bytes;
 }
 
-std::string ReadFile(const fs::path& path) {
-  if (auto bytes = TryReadFile(path)) return std::move(*bytes);
+std::string ReadFile(const fs::path& path, std::uintmax_t largest) {
+  if (auto bytes = TryReadFile(path, largest)) return std::move(*bytes);
   throw FileNotFoundException(fmt::format("Could not find file '{}'.", path.string()));
+}
+
+bool IsStrangeFile(const fs::path& path) {
+  struct stat seen{};
+  if (::stat(path.c_str(), &seen) != 0) {
+    // A link that leads nowhere is strange too: whatever follows it creates a file elsewhere.
+    return !IsMissing(errno) || ::lstat(path.c_str(), &seen) == 0;
+  }
+  std::error_code error;
+  const fs::path real = fs::canonical(path, error);
+  return !StrangenessOf(seen.st_mode).empty() || error || !IsInFolderOf(path, real);
+}
+
+void AppendToFile(const fs::path& path, std::string_view bytes) {
+  if (path.has_parent_path()) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error) Fail("write", path, error.value());
+  }
+  // Only the entry goes, not what a link leads to.
+  if (IsStrangeFile(path) && ::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("write", path);
+  const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY);
+  if (!file.IsOpen()) Fail("write", path);
+  RequirePlain("write", path, file);
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file.Number(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) Fail("write", path);
+    if (written > 0) bytes.remove_prefix(written);
+  }
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {

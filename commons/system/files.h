@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,13 +11,29 @@
 
 namespace Zendra::Commons::System {
 
+/// The most that a read takes unless it is told otherwise: far beyond any file that the game writes itself.
+inline constexpr std::uintmax_t LargestFileRead = std::uintmax_t{64} << 20;
+
+// Every read and every append below takes only a plain file of the path's own folder. A pipe, a device, a socket, a
+// link that leads out of the folder, or a file larger than the read allows is refused with an `IOException`, as a
+// file that cannot be read, and a pipe is refused without waiting for its other end: whatever is put into a folder,
+// its reader can neither stall, nor read without end, nor be led elsewhere. A link within the folder is followed.
+
 /// The file's bytes; none when there is no such file. Any other failure is an `IOException`.
-std::optional<std::string> TryReadFile(const std::filesystem::path& path);
+std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::uintmax_t largest = LargestFileRead);
 /// A missing file is a `FileNotFoundException`.
-std::string ReadFile(const std::filesystem::path& path);
+std::string ReadFile(const std::filesystem::path& path, std::uintmax_t largest = LargestFileRead);
 /// Hands the file's bytes to `take` a piece at a time, so that a large file never sits whole in memory. False when
 /// there is no such file; any other failure is an `IOException`.
-bool TryReadFileInPieces(const std::filesystem::path& path, const std::function<void(std::string_view)>& take);
+bool TryReadFileInPieces(const std::filesystem::path& path, const std::function<void(std::string_view)>& take,
+                         std::uintmax_t largest = LargestFileRead);
+/// Whether something is at the path that the reads above refuse; false when nothing is there.
+bool IsStrangeFile(const std::filesystem::path& path);
+
+/// Adds the bytes to the end of the file, creating it and its folder. Something else in the file's place, which a
+/// read would refuse, is first replaced by an empty file, so that what is added goes nowhere else. A failure is an
+/// `IOException`.
+void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Creates or replaces the file, and creates its folder. Whatever interrupts this, the old file or the new one
 /// remains, whole. A failure is an `IOException`.

@@ -12,7 +12,8 @@ namespace Zendra::Vantorra::Game {
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
   try {
     if (const auto text = TryReadFile(_file)) _values = FromJsonText<decltype(_values)>(*text);
-  } catch (const JsonException& error) {
+  } catch (const Exception& error) {
+    // Also a file that cannot be read, such as a pipe in its place.
     Log::Instance().Error("The preferences are damaged and start afresh.", error);
   }
 }

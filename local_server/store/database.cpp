@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "commons/errors.h"
+#include "commons/system/files.h"
 
 namespace Zendra::Vantorra::Server {
 namespace {
@@ -68,6 +69,14 @@ class Database::Savepoint final : public IRepositoryTransaction {
 Database::Database(const std::filesystem::path& file) : _file(std::filesystem::absolute(file)) {
   std::error_code reportedByOpen;
   std::filesystem::create_directories(_file.parent_path(), reportedByOpen);
+  // A pipe or a device in place of the save, or of a journal beside it, would stall the open or feed it without
+  // end, and a link out of the folder would keep the save elsewhere. The shared index is rebuilt from the journal.
+  if (const auto index = _file.string() + "-shm"; IsStrangeFile(index)) std::filesystem::remove(index, reportedByOpen);
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    if (const auto file = _file.string() + suffix; IsStrangeFile(file)) {
+      throw DataAccessException(fmt::format("{} is damaged. Restore it from a backup to keep its progress.", file));
+    }
+  }
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(_file.c_str(), &connection);
   _connection.reset(connection, sqlite3_close);

@@ -18,6 +18,7 @@ constexpr int PausedFrameRate = 10;
 constexpr double HeapReturnSeconds = 1;
 
 std::atomic<Engine*> CurrentEngine = nullptr;
+std::atomic<bool> IsAskedToQuit = false;
 thread_local bool OwnsEngine = false;
 
 }  // namespace
@@ -85,11 +86,16 @@ void Engine::Run() {
   auto previous = Clock::now();
   auto nextFrame = previous;
   while (!_isQuitting) {
+    if (IsAskedToQuit) {
+      Quit();
+      break;
+    }
     const auto start = Clock::now();
     // This step drains whatever was posted before now.
     _wake.Clear();
     Step(std::chrono::duration<double>(start - std::exchange(previous, start)).count());
-    if (_isQuitting) break;
+    // Drawing takes the longest, and is of no use to a program that is to end.
+    if (_isQuitting || IsAskedToQuit) continue;
     if (start >= nextFrame) {
       if (!_isPaused) Draw();
       const int rate = _isPaused ? PausedFrameRate : std::max(_targetFrameRate, 1);
@@ -102,6 +108,8 @@ void Engine::Run() {
 void Engine::Quit() {
   if (!std::exchange(_isQuitting, true)) Guarded([this] { OnQuit(); });
 }
+
+void Engine::AskToQuit() { IsAskedToQuit = true; }
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(_isPaused, paused) != paused) Guarded([&] { OnPause(paused); });

@@ -84,6 +84,8 @@ class Engine {
   /// Any thread: there is posted work, so `Run` steps now rather than at the next frame.
   void Wake() { _wake.Notify(); }
   void Quit();
+  /// Any thread, even one that no engine knows of: the engine that runs, or the next, quits at its next frame.
+  static void AskToQuit();
   bool IsQuitting() const { return _isQuitting; }
   /// For the window: the application was minimised or restored.
   void SetPaused(bool paused);

@@ -1,9 +1,10 @@
 #include "services/cloud/crash_reporting.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "commons/date_time.h"
+#include "commons/errors.h"
+#include "commons/system/files.h"
 #include "foundation/core/application.h"
 #include "platform/assets/register_type.h"
 #include "platform/core/log.h"
@@ -18,8 +19,13 @@ void CrashReporter::EnableUnhandledErrorReporting() {
   _listening = ListenToLog([file = PersistentDataFolder() / _fileName, build = BuildInfoLoader::LoadOrDefault(),
                             most = _mostReports, written = 0](const LogEntry& entry) mutable {
     if (!entry.IsUnhandled || written >= most) return;
-    std::ofstream(file, written++ == 0 ? std::ios::trunc : std::ios::app) << fmt::format(
-        "{} version {} ({})\n{}\n\n", SystemClock::UtcNow(), build->Version, build->Revision, entry.Text);
+    const auto report =
+        fmt::format("{} version {} ({})\n{}\n\n", SystemClock::UtcNow(), build->Version, build->Revision, entry.Text);
+    try {
+      written++ == 0 ? WriteFileAtomically(file, report) : AppendToFile(file, report);
+    } catch (const IOException&) {
+      // A report that cannot be kept is lost, as the crash would have been without one.
+    }
   });
   std::set_terminate([] {
     if (const auto error = std::current_exception()) ReportUnhandled(error);

@@ -27,6 +27,15 @@ std::string Sealed(const std::string& identifier) {
   return identifier + ' ' + HashStrategy::Md5().HashToHex(identifier) + '\n';
 }
 
+/// What a file that cannot be read holds, such as a pipe in its place, counts as damaged.
+std::string ReadOrDamaged(const fs::path& file) {
+  try {
+    return TryReadFile(file, 2 * Sealed(std::string(IdentifierLength, '0')).size()).value_or("");
+  } catch (const IOException&) {
+    return "damaged";
+  }
+}
+
 }  // namespace
 
 bool HasUniqueIdentifier(const fs::path& dataFolder) {
@@ -37,7 +46,7 @@ std::string UniqueIdentifier(const fs::path& dataFolder) {
   const auto files = IdentifierFiles(dataFolder);
   std::string identifier;
   for (const auto& file : files) {
-    const auto text = TryReadFile(file).value_or("");
+    const auto text = ReadOrDamaged(file);
     if (const auto stored = text.substr(0, IdentifierLength); identifier.empty() && text == Sealed(stored)) {
       identifier = stored;
     }
@@ -48,7 +57,7 @@ std::string UniqueIdentifier(const fs::path& dataFolder) {
   if (identifier.empty()) identifier = ToHex(RandomBytes(IdentifierLength / 2));
 
   for (const auto& file : files) {
-    if (TryReadFile(file) != Sealed(identifier)) WriteFileAtomically(file, Sealed(identifier));
+    if (ReadOrDamaged(file) != Sealed(identifier)) WriteFileAtomically(file, Sealed(identifier));
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
   }
   return identifier;

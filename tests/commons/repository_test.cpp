@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "commons/repositories/json_config_repository.h"
 #include "commons/system/adapters.h"
@@ -110,6 +111,15 @@ TEST_F(JsonRepository, AnUnreadableFileIsKeptUnlessFlushingIsOn) {
   EXPECT_FALSE(Notes(serializer, config, disk).Get("a"));
   config.EmptyIfNotOnDisk = false;
   EXPECT_THROW(Notes(serializer, config, disk).Get("a"), FileNotFoundException);
+
+  // A pipe in the file's place is as unreadable, and holds up nothing.
+  const auto file = disk->GetRepositoryFilePath("notes");
+  std::filesystem::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  config.EmptyIfNotOnDisk = true;
+  EXPECT_FALSE(Notes(serializer, config, disk).Get("a"));
+  config.FlushContentOnDeserializationErrors = false;
+  EXPECT_THROW(Notes(serializer, config, disk).Get("a"), IOException);
 }
 
 TEST_F(JsonRepository, AContextStartsFromTheSharedFileAndStaysInTheFolder) {

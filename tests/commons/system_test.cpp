@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -59,6 +60,45 @@ TEST(Files, AReplacementTakesThePlaceOfTheOldFileOnlyWhenCommitted) {
   EXPECT_EQ(ReadFile(path), "new bytes");
   EXPECT_EQ(DirectoryAdapter().GetFiles(path.parent_path()), std::vector{path});
   EXPECT_THROW(file.Write("more"), InvalidOperationException);
+}
+
+TEST(Files, OnlyAPlainFileOfItsOwnFolderIsReadOrAddedTo) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder, elsewhere;
+  const auto at = [&](const char* name) { return folder.Path() / name; };
+  WriteFileAtomically(at("plain"), "kept");
+  WriteFileAtomically(elsewhere.Path() / "outside", "theirs");
+  ASSERT_EQ(mkfifo(at("pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", at("zeros"));
+  fs::create_symlink(at("pipe"), at("to the pipe"));
+  fs::create_symlink(elsewhere.Path() / "outside", at("out"));
+  fs::create_symlink(folder.Path() / ".." / folder.Path().filename() / "plain", at("round"));
+  fs::create_symlink(at("missing"), at("dangling"));
+
+  // Neither a pipe without a writer nor an endless device holds the reader.
+  for (const char* strange : {"pipe", "zeros", "to the pipe", "out"}) {
+    EXPECT_THROW(TryReadFile(at(strange)), IOException) << strange;
+    EXPECT_TRUE(IsStrangeFile(at(strange))) << strange;
+  }
+  EXPECT_EQ(ReadFile(at("round")), "kept");
+  EXPECT_FALSE(TryReadFile(at("dangling")));
+  for (const char* plain : {"plain", "round", "none"}) EXPECT_FALSE(IsStrangeFile(at(plain))) << plain;
+  EXPECT_TRUE(IsStrangeFile(at("dangling")));
+  EXPECT_THAT([&] { TryReadFile(at("plain"), 3); }, testing::ThrowsMessage<IOException>(testing::HasSubstr("larger")));
+  EXPECT_EQ(TryReadFile(at("plain"), 4), "kept");
+
+  // What is added goes into a file of the folder, in place of whatever else was there, and never through a link.
+  for (const char* strange : {"pipe", "zeros", "out", "dangling"}) {
+    AppendToFile(at(strange), "one\n");
+    AppendToFile(at(strange), "two\n");
+    EXPECT_EQ(ReadFile(at(strange)), "one\ntwo\n") << strange;
+  }
+  EXPECT_EQ(ReadFile(elsewhere.Path() / "outside"), "theirs");
+  EXPECT_FALSE(fs::exists(at("missing")));
+  AppendToFile(at("round"), "!");
+  EXPECT_EQ(ReadFile(at("plain")), "kept!");
+  AppendToFile(folder.Path() / "new" / "log", "first");
+  EXPECT_EQ(ReadFile(folder.Path() / "new" / "log"), "first");
 }
 
 TEST(DirectoryAdapter, FindsTheWorkspaceAbove) {

@@ -1,4 +1,5 @@
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -164,6 +165,25 @@ TEST(SavedData, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
   WriteFileAtomically(folder.Path() / "server.db", rubbish);
   EXPECT_THROW(LocalServer({.DataFolder = folder.Path()}), DataAccessException);
   EXPECT_EQ(ReadFile(folder.Path() / "server.db"), rubbish);
+}
+
+TEST(SavedData, APipeInPlaceOfTheSaveOrOfItsJournalOrALinkOutIsReportedAsDamage) {
+  const TemporaryFolder folder, elsewhere;
+  const auto save = SaveFile(folder.Path());
+  for (const std::string suffix : {"", "-wal"}) {
+    ASSERT_EQ(mkfifo((save.string() + suffix).c_str(), 0600), 0);
+    EXPECT_THROW(LocalServer({.DataFolder = folder.Path()}), DataAccessException) << suffix;
+    std::filesystem::remove(save.string() + suffix);
+  }
+  // The index beside the journal is rebuilt.
+  ASSERT_EQ(mkfifo((save.string() + "-shm").c_str(), 0600), 0);
+  EXPECT_NO_THROW(const LocalServer opened({.DataFolder = folder.Path()}));
+  EXPECT_TRUE(std::filesystem::is_regular_file(save));
+  std::filesystem::remove(save);
+  WriteFileAtomically(elsewhere.Path() / "server.db", "");
+  std::filesystem::create_symlink(elsewhere.Path() / "server.db", save);
+  EXPECT_THROW(LocalServer({.DataFolder = folder.Path()}), DataAccessException);
+  EXPECT_EQ(ReadFile(elsewhere.Path() / "server.db"), "");
 }
 
 TEST(SavedData, TheOneFileIsTheWholeSaveAndDamageInsideItIsReported) {

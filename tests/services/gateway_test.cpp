@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "commons/system/files.h"
 #include "services/cloud/api/telvane_cloud.h"
 #include "services/cloud/sdk/event_file.h"
@@ -102,6 +104,23 @@ TEST(Device, NeverReplacesADamagedIdentityByANewOne) {
   WriteFileAtomically(folder.Path() / "device-id", flipped);
   std::filesystem::remove(folder.Path() / "device-id.backup");
   EXPECT_THROW(Device::UniqueIdentifier(folder.Path()), IOException);
+}
+
+TEST(Device, TakesAPipeOrADeviceInPlaceOfAnIdentityFileForADamagedOne) {
+  const TemporaryFolder folder;
+  const auto id = Device::UniqueIdentifier(folder.Path());
+  const auto file = folder.Path() / "device-id", backup = folder.Path() / "device-id.backup";
+  std::filesystem::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(Device::UniqueIdentifier(folder.Path()), id);
+  EXPECT_TRUE(std::filesystem::is_regular_file(file)) << "it is restored from the backup";
+
+  std::filesystem::remove(file);
+  std::filesystem::remove(backup);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", backup);
+  EXPECT_THAT([&] { Device::UniqueIdentifier(folder.Path()); },
+              testing::ThrowsMessage<IOException>(testing::HasSubstr("its backup are damaged")));
 }
 
 TEST(Cloud, TheEventFileStaysBounded) {

@@ -72,11 +72,14 @@ int Process::End(int signal) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
-Visit VisitTheGame(const std::filesystem::path& dataRoot, std::optional<std::uint64_t> room) {
+Visit VisitTheGame(const std::filesystem::path& dataRoot, std::optional<std::uint64_t> room,
+                   std::chrono::milliseconds patience) {
   Process game("vantorra", {"--data-dir", dataRoot, "--window", "640x360", "--log-level", "info"}, room);
-  Visit visit{.ReachedAScene = game.Await("Loaded the scene", 20s)};
-  game.Listen(500ms);
+  Visit visit{.ReachedAScene = game.Await("Loaded the scene", patience)};
+  if (visit.ReachedAScene) game.Listen(500ms);
+  const auto asked = std::chrono::steady_clock::now();
   visit.ExitCode = game.End(SIGTERM);
+  visit.SecondsToEnd = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
   for (const std::string& line : Split(game.Output(), '\n')) {
     if (line.find(" error ") != line.npos || line.starts_with("Vantorra")) visit.Complaints += line + '\n';
   }

@@ -39,9 +39,13 @@ class Process {
 struct Visit {
   bool ReachedAScene = false;
   int ExitCode = 0;
+  /// From SIGTERM to its end.
+  double SecondsToEnd = 0;
   /// Its errors and last words.
   std::string Complaints;
 };
-Visit VisitTheGame(const std::filesystem::path& dataRoot, std::optional<std::uint64_t> room = {});
+/// The game is asked to quit once it shows a scene, or after `patience` if it shows none.
+Visit VisitTheGame(const std::filesystem::path& dataRoot, std::optional<std::uint64_t> room = {},
+                   std::chrono::milliseconds patience = std::chrono::seconds(20));
 
 }  // namespace Zendra::Vantorra::Game::Stress

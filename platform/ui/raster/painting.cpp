@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 
@@ -68,26 +67,37 @@ void AppendNumber(std::string& bytes, std::uint32_t number) {
 /// None for a file that is missing, cut short or of another kind: then the picture is drawn again. The pixels are
 /// read straight into the picture, which spares a copy of the file in main memory.
 std::optional<Bitmap> ReadKept(const std::filesystem::path& path, glm::ivec2 size) {
-  std::error_code error;
-  const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
   std::array<char, KeptMagic.size() + 2 * sizeof(std::uint32_t)> header{};
-  if (!file.read(header.data(), header.size())) {
-    WriteLog(Severity::Warning, fmt::format("A kept picture cannot be read: {}", path.string()));
+  std::size_t headerRead = 0, pixelsRead = 0;
+  std::optional<Bitmap> picture;
+  bool isWrong = false;
+  const auto take = [&](std::string_view piece) {
+    const std::size_t toHeader = std::min(piece.size(), header.size() - headerRead);
+    std::memcpy(header.data() + headerRead, piece.data(), toHeader);
+    headerRead += toHeader;
+    piece.remove_prefix(toHeader);
+    if (headerRead < header.size() || isWrong) return;
+    if (!picture) {
+      const glm::ivec2 kept(ReadNumber(header.data() + 4), ReadNumber(header.data() + 8));
+      isWrong = !std::string_view(header.data(), header.size()).starts_with(KeptMagic) || kept.x <= 0 || kept.y <= 0 ||
+                kept.x > size.x || kept.y > size.y;
+      if (isWrong) return;
+      picture.emplace(kept.x, kept.y);
+    }
+    const std::size_t room = picture->Pixels.size() * sizeof(Pixel) - pixelsRead;
+    isWrong = piece.size() > room;
+    if (isWrong) return;
+    std::memcpy(reinterpret_cast<char*>(picture->Pixels.data()) + pixelsRead, piece.data(), piece.size());
+    pixelsRead += piece.size();
+  };
+  const std::uintmax_t largest = header.size() + static_cast<std::uintmax_t>(size.x) * size.y * sizeof(Pixel);
+  try {
+    if (!TryReadFileInPieces(path, take, largest)) return std::nullopt;
+  } catch (const IOException& error) {
+    WriteLog(Severity::Warning, fmt::format("A kept picture cannot be read: {}", error.what()));
     return std::nullopt;
   }
-  const glm::ivec2 kept(ReadNumber(header.data() + 4), ReadNumber(header.data() + 8));
-  if (!std::string_view(header.data(), header.size()).starts_with(KeptMagic) || kept.x <= 0 || kept.y <= 0 ||
-      kept.x > size.x || kept.y > size.y ||
-      fileSize != header.size() + static_cast<std::size_t>(kept.x) * kept.y * sizeof(Pixel)) {
-    return std::nullopt;
-  }
-  Bitmap picture(kept.x, kept.y);
-  if (!file.read(reinterpret_cast<char*>(picture.Pixels.data()),
-                 static_cast<std::streamsize>(picture.Pixels.size() * sizeof(Pixel)))) {
-    return std::nullopt;
-  }
+  if (isWrong || !picture || pixelsRead != picture->Pixels.size() * sizeof(Pixel)) return std::nullopt;
   return picture;
 }
 

@@ -1,5 +1,6 @@
 #include "services/cloud/sdk/asset_cache.h"
 
+#include "commons/errors.h"
 #include "commons/hashing.h"
 #include "commons/system/files.h"
 #include "platform/tasks/workers.h"
@@ -147,7 +148,12 @@ std::map<std::string, std::string>& AssetCache::Verified() {
   for (const auto& file : fs::recursive_directory_iterator(_folder, ignored)) {
     if (!file.is_regular_file()) continue;
     const auto name = file.path().filename().string();
-    const auto hash = HashStrategy::Sha256().HashFileToHex(file);
+    std::string hash;
+    try {
+      hash = HashStrategy::Sha256().HashFileToHex(file);
+    } catch (const IOException&) {
+      // Such as a link that leads out of the folder: it goes, and the bundle is downloaded again.
+    }
     if (file.path() != FileOf(name, hash) || !verified.emplace(name, hash).second) fs::remove(file, ignored);
   }
   return verified;

@@ -1,9 +1,9 @@
 #include "services/cloud/sdk/event_file.h"
 
-#include <fstream>
-
 #include "commons/date_time.h"
+#include "commons/errors.h"
 #include "commons/json/json.h"
+#include "commons/system/files.h"
 
 namespace Zendra::Vantorra::Game {
 
@@ -13,7 +13,11 @@ void EventFile::Log(const std::string& eventName, const std::map<std::string, st
     std::filesystem::rename(_path, _path.string() + ".old", error);
   }
   const Json line{{"time", SystemClock::UtcNow().ToString()}, {"event", eventName}, {"properties", properties}};
-  std::ofstream(_path, std::ios::app) << DumpJson(line) << '\n';
+  try {
+    AppendToFile(_path, DumpJson(line) + '\n');
+  } catch (const IOException&) {
+    // Lost, as the header says.
+  }
 }
 
 }  // namespace Zendra::Vantorra::Game

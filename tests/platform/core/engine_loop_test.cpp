@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
+#include "platform/core/stop_signals.h"
 #include "platform/core/wake_signal.h"
 #include "platform/tasks/workers.h"
 #include "tests/support/engine_test.h"
@@ -49,6 +52,32 @@ class Poster final : public System {
  private:
   std::jthread _poster;
 };
+
+// Each as the window's library leaves it: a handler that only notes the signal for a frame to see. In the first the
+// main thread is held by a call that it waits on, so no frame comes.
+TEST(StopSignalsDeathTest, EndTheProgramInOrderWhenItsFramesRunAndAtOnceWhenTheyDoNot) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto noted = [] { std::signal(SIGTERM, [](int) {}); };
+  EXPECT_EXIT(
+      {
+        noted();
+        const StopSignals stopSignals;
+        kill(getpid(), SIGTERM);
+        std::this_thread::sleep_for(60s);
+        std::_Exit(0);
+      },
+      testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EXIT(
+      {
+        noted();
+        const StopSignals stopSignals;
+        Engine engine;
+        kill(getpid(), SIGINT);
+        engine.Run();
+        std::_Exit(engine.IsQuitting() ? 3 : 4);
+      },
+      testing::ExitedWithCode(3), "");
+}
 
 TEST_F(EngineTest, WorkPostedFromAnotherThreadRunsInAFullStepBeforeTheNextFrameIsDue) {
   engine->SetTargetFrameRate(1);

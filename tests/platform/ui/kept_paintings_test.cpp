@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "commons/system/files.h"
@@ -71,6 +73,10 @@ TEST_F(KeptPaintings, AFileThatIsCutShortOrOfAnotherKindIsPaintedAgain) {
     EXPECT_EQ(again.Pixels, painted.Pixels);
     EXPECT_EQ(ReadFile(file), whole) << "the broken file is replaced";
   }
+  fs::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(PaintSvg(Red, Large).Pixels, painted.Pixels);
+  EXPECT_EQ(ReadFile(file), whole) << "the pipe is replaced";
 }
 
 TEST_F(KeptPaintings, ALargeFileShownSmallerIsUnpackedOnceAndSmallFilesNotKept) {
