@@ -15,8 +15,9 @@ namespace Zendra::Vantorra::Platform {
 /// Made before any other thread starts: they all leave these signals to it.
 class StopSignals {
  public:
-  /// Longer than a frame, and the orderly end after it, take on a slow machine.
-  static constexpr std::chrono::milliseconds DefaultPatience{800};
+  /// Long enough for a frame and the orderly end after it on a busy machine, and short enough that the end, however
+  /// it comes, comes within a second.
+  static constexpr std::chrono::milliseconds DefaultPatience{500};
 
   explicit StopSignals(std::chrono::milliseconds patience = DefaultPatience);
   StopSignals(const StopSignals&) = delete;
