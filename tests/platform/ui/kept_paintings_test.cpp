@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "commons/system/files.h"
-#include "platform/core/engine.h"
 #include "platform/ui/raster/painting.h"
 #include "platform/ui/sprite.h"
 
@@ -80,7 +79,6 @@ TEST_F(KeptPaintings, AFileThatIsCutShortOrOfAnotherKindIsPaintedAgain) {
 }
 
 TEST_F(KeptPaintings, ALargeFileShownSmallerIsUnpackedOnceAndSmallFilesNotKept) {
-  const Engine engine;
   // Shown at half its size, it is still too large to share the atlas's page, and its texture holds what was painted.
   const std::string large = Bitmap(1200, 1200, {200, 0, 0, 255}).ToPng();
   const auto shown = [&](const std::string& file) { return Sprite::FromPng(file)->Region(0.5f).Page->Pixels(); };
