@@ -187,6 +187,12 @@ void Shader::Compile() const {
     AttachStage(program, GL_VERTEX_SHADER, _shaderName, _source);
     AttachStage(program, GL_FRAGMENT_SHADER, _shaderName, _source);
     glLinkProgram(program);
+    // A stage that is deleted goes only once no program holds it. The driver keeps each compiled stage, which a
+    // software renderer holds as its whole tree of code, beside what the program was linked into.
+    std::array<GLuint, 2> stages{};
+    GLsizei stageCount = 0;
+    glGetAttachedShaders(program, stages.size(), &stageCount, stages.data());
+    for (GLsizei i = 0; i < stageCount; ++i) glDetachShader(program, stages[i]);
     GLint isLinked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     std::array<char, 2048> log{};
