@@ -50,8 +50,10 @@ Routine SceneService::Switch(std::string sceneName, std::shared_ptr<SceneContext
     co_await current->StartRoutine(current->Initialize(std::move(context)));
   }
   SceneLoaded(previous, current);
-  // What the scene before held is free by now, in pieces all over the heap.
+  // What the scene before held is free by now, in pieces all over the heap; and the next scene's shaders, which a
+  // software renderer compiles, are compiled by now.
   ReturnFreeMemory();
+  ReleaseIdleCode();
 }
 
 Routine SceneService::ReplaceCurrentScene(std::string sceneName) {

@@ -51,10 +51,12 @@ void LogTime(fmt::format_string<std::int64_t> text, Stopwatch::time_point start)
   Log::Instance().Info(LogChannel::Bootstrapper, fmt::format(text, (Stopwatch::now() - start) / 1ms));
 }
 
-/// Hands back to the system the memory that parsing the server's answers left free.
+/// Hands back to the system the memory that parsing the server's answers left free, and the driver's code that only
+/// its start ran.
 void Cleanup() {
   const auto start = Stopwatch::now();
   ReturnFreeMemory();
+  ReleaseIdleCode();
   LogTime("gc time {0}ms", start);
 }
 
