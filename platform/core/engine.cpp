@@ -16,6 +16,9 @@ constexpr int PausedFrameRate = 10;
 /// Each frame's drawing and each screen that closes free pieces all over the heap, and the allocator gives back only
 /// those at its top. Handing back the rest takes about half a millisecond, so once a second costs nothing that shows.
 constexpr double HeapReturnSeconds = 1;
+/// A software renderer maps its compiler's code again for each new shader, which shows up in the first seconds of a
+/// screen: unmapping it takes about as long as handing the heap back.
+constexpr double IdleCodeSeconds = 5;
 
 std::atomic<Engine*> CurrentEngine = nullptr;
 std::atomic<bool> IsAskedToQuit = false;
@@ -65,6 +68,10 @@ void Engine::Step(double seconds) {
   if (_time.Real - _heapReturnedAt >= HeapReturnSeconds) {
     _heapReturnedAt = _time.Real;
     ReturnFreeMemory();
+  }
+  if (_time.Real - _codeReleasedAt >= IdleCodeSeconds) {
+    _codeReleasedAt = _time.Real;
+    ReleaseIdleCode();
   }
 
   for (const auto phase : {Phase::Input, Phase::Continuations, Phase::SceneLoads, Phase::Start}) RunPhase(phase);

@@ -115,6 +115,7 @@ class Engine {
   FrameTime _time;
   double _owedFixedSeconds = 0;
   double _heapReturnedAt = 0;
+  double _codeReleasedAt = 0;
   int _targetFrameRate = 60;
   bool _isQuitting = false;
   bool _isPaused = false;

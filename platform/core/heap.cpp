@@ -3,10 +3,12 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,40 +20,53 @@ namespace {
 /// Pictures, bundles and downloads come and go in pieces of a megabyte or more.
 constexpr int LargePiece = 256 << 10;
 
-/// A stretch of a library's code, as the kernel lists it.
+/// A stretch of code that a file holds, as the kernel lists it.
 struct CodeMapping {
+  std::string Path;
   std::uintptr_t From = 0, To = 0;
   /// Pages that are the process's own, such as code that was patched once loaded: they cannot be read again.
   bool HasOwnPages = false;
 };
 
-/// The stretches of code that each file mapped into the process holds.
-std::map<std::string, std::vector<CodeMapping>> CodeByFile() {
-  std::map<std::string, std::vector<CodeMapping>> files;
-  std::ifstream maps("/proc/self/smaps");
-  CodeMapping* mapping = nullptr;
-  for (std::string line; std::getline(maps, line);) {
+/// The code mapped from files, from a list of the process's mappings: "maps", or "smaps", which also counts each
+/// mapping's own pages but takes long to make, since it walks all of them.
+std::vector<CodeMapping> CodeMappings(const char* list) {
+  std::vector<CodeMapping> mappings;
+  std::ifstream lines(list);
+  bool isCode = false;
+  for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
     std::string range, permissions, offset, device, path;
     std::uint64_t inode = 0;
     const auto dash = line.find('-');
-    // A mapping's first line starts with its range in hex; the lines that follow describe it.
+    // A mapping's first line starts with its range in hex; in "smaps" the lines that follow describe it.
     if (dash != std::string::npos && dash < line.find(' ') &&
         fields >> range >> permissions >> offset >> device >> inode) {
       std::getline(fields >> std::ws, path);
-      mapping = nullptr;
-      if (permissions != "r-xp" || inode == 0 || path.empty() || path.front() != '/') continue;
-      mapping = &files[path].emplace_back();
-      mapping->From = std::stoull(range.substr(0, dash), nullptr, 16);
-      mapping->To = std::stoull(range.substr(dash + 1), nullptr, 16);
-    } else if (mapping && (line.starts_with("Private_Dirty:") || line.starts_with("Anonymous:"))) {
+      isCode = permissions == "r-xp" && inode != 0 && path.starts_with('/');
+      if (isCode) {
+        mappings.push_back(
+            {path, std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16)});
+      }
+    } else if (isCode && (line.starts_with("Private_Dirty:") || line.starts_with("Anonymous:"))) {
       std::string name;
       std::uint64_t kilobytes = 0;
       fields >> name >> kilobytes;
-      mapping->HasOwnPages |= kilobytes > 0;
+      mappings.back().HasOwnPages |= kilobytes > 0;
     }
   }
-  return files;
+  return mappings;
+}
+
+struct Verdicts {
+  std::mutex Mutex;
+  /// Whether each file's code, once looked at, can be read from the file again. It stays so.
+  std::map<std::string, bool> CanBeReadAgain;
+};
+
+Verdicts& CodeVerdicts() {
+  static Verdicts verdicts;
+  return verdicts;
 }
 
 }  // namespace
@@ -70,17 +85,29 @@ void ReturnFreeMemory() { malloc_trim(0); }
 
 std::size_t ReleaseIdleCode(std::size_t leastCode) {
   std::error_code error;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  std::size_t released = 0;
-  for (const auto& [path, mappings] : CodeByFile()) {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  std::map<std::string, std::vector<CodeMapping>> files;
+  for (CodeMapping& mapping : CodeMappings("/proc/self/maps")) files[mapping.Path].push_back(std::move(mapping));
+  std::erase_if(files, [&](const auto& file) {
     std::size_t size = 0;
-    bool hasOwnPages = false;
-    for (const CodeMapping& mapping : mappings) {
-      size += mapping.To - mapping.From;
-      hasOwnPages |= mapping.HasOwnPages;
-    }
+    for (const CodeMapping& mapping : file.second) size += mapping.To - mapping.From;
     // The program's own code runs all the time.
-    if (size < leastCode || hasOwnPages || (!error && path == program.string())) continue;
+    return size < leastCode || file.first == program;
+  });
+
+  auto& verdicts = CodeVerdicts();
+  const std::lock_guard lock(verdicts.Mutex);
+  if (std::ranges::any_of(files, [&](const auto& file) { return !verdicts.CanBeReadAgain.contains(file.first); })) {
+    for (const CodeMapping& mapping : CodeMappings("/proc/self/smaps")) {
+      if (!files.contains(mapping.Path)) continue;
+      auto [verdict, isNew] = verdicts.CanBeReadAgain.try_emplace(mapping.Path, true);
+      verdict->second = verdict->second && !mapping.HasOwnPages;
+    }
+  }
+  std::size_t released = 0;
+  for (const auto& [path, mappings] : files) {
+    const auto verdict = verdicts.CanBeReadAgain.find(path);
+    if (verdict == verdicts.CanBeReadAgain.end() || !verdict->second) continue;
     for (const CodeMapping& mapping : mappings) {
       // Pages of a file that are only read come back from the file, or from the system's cache of it.
       if (madvise(reinterpret_cast<void*>(mapping.From), mapping.To - mapping.From, MADV_DONTNEED) == 0) {
