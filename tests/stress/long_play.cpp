@@ -51,7 +51,7 @@ void PlayTheCampaign(const Options& options) {
 }
 
 void MeasureMemory(const Options& options) {
-  constexpr double MostMegabytes = 200, MostGrowth = 5;
+  constexpr double MostMegabytes = 180, MostGrowth = 5;
   // Often enough for all that is shown to reach the renderer.
   constexpr int FramesPerPicture = 20;
   TuneHeap();
@@ -78,9 +78,12 @@ void MeasureMemory(const Options& options) {
     game.Tap("HeroesButton").Tap("HeroList/Dorvik").Wait(1);
     GoHome(game);
     resident.push_back(Megabytes("VmRSS"));
-    fmt::print("battle {:>2}: {:.1f} MB, peak {:.1f} MB, {} objects, {:.1f} MB of pictures in the atlas\n", battle + 1,
-               resident.back(), Megabytes("VmHWM"), SystemOf<World>().ObjectCount(),
-               static_cast<double>(Atlas::Shared().PixelsHeld() * sizeof(Pixel)) / (1 << 20));
+    fmt::print(
+        "battle {:>2}: {:.1f} MB ({:.1f} MB of it mapped from files), peak {:.1f} MB, {} objects, {:.1f} MB of "
+        "pictures in "
+        "the atlas\n",
+        battle + 1, resident.back(), Megabytes("RssFile"), Megabytes("VmHWM"), SystemOf<World>().ObjectCount(),
+        static_cast<double>(Atlas::Shared().PixelsHeld() * sizeof(Pixel)) / (1 << 20));
   }
   EXPECT_LT(Megabytes("VmHWM"), MostMegabytes);
   if (resident.size() < 3 * lap.size()) return;
