@@ -26,7 +26,8 @@ Files ReadFolder(const fs::path& folder) {
     auto name = entry.path().lexically_relative(folder);
     auto bytes = ReadFile(entry.path());
     if (name.extension() == ".link") {
-      bytes = ReadFile(Trim(bytes));
+      // A system file, which a distribution may well reach by a link into another folder.
+      bytes = ReadFile(fs::canonical(fs::path(Trim(bytes))));
       name.replace_extension();
     }
     files[name.string()] = std::move(bytes);
