@@ -78,6 +78,7 @@ std::unique_ptr<Server::LocalServer> StartLocalServer(const DataFolder& data) {
 }
 
 void Play(Options options) {
+  Window::PrepareDriver();
   Log::Instance().SetLogLevel(options.Level);
   const DataFolder data(options.DataRoot);
   // The game logs its last events while it ends, so these two outlive the engine.

@@ -1,11 +1,14 @@
 #include "platform/graphics/window.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
 
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,6 +38,32 @@ void KeepLibrariesLoaded() {
       },
       &names);
   for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+/// The thread that loads the driver ahead of the window.
+std::jthread& Preparing() {
+  static std::jthread preparing;
+  return preparing;
+}
+
+/// Loads the driver for a display of no window system, which takes the same libraries as any other. Where there is
+/// no such display, nothing happens.
+void LoadDriver() {
+  void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
+  if (!library) return;
+  const auto getProcedure = reinterpret_cast<PFNEGLGETPROCADDRESSPROC>(dlsym(library, "eglGetProcAddress"));
+  const auto initialize = reinterpret_cast<PFNEGLINITIALIZEPROC>(dlsym(library, "eglInitialize"));
+  const auto terminate = reinterpret_cast<PFNEGLTERMINATEPROC>(dlsym(library, "eglTerminate"));
+  const auto getDisplay =
+      getProcedure ? reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(getProcedure("eglGetPlatformDisplayEXT"))
+                   : nullptr;
+  const EGLDisplay display =
+      getDisplay ? getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr) : EGL_NO_DISPLAY;
+  if (display != EGL_NO_DISPLAY && initialize && terminate && initialize(display, nullptr, nullptr)) {
+    // Or letting the display go would unload the driver that the window is about to load again.
+    KeepLibrariesLoaded();
+    terminate(display);
+  }
 }
 
 }  // namespace
@@ -75,6 +104,10 @@ void Window::AllowScreenSleep(bool isAllowed) {
   if (current && current->_window) isAllowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
+void Window::PrepareDriver() {
+  if (!Preparing().joinable()) Preparing() = std::jthread(LoadDriver);
+}
+
 void Window::OpenContext() {
   if (_context) return;
   if (_options.IsOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -97,6 +130,8 @@ void Window::OpenContext() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depthBits > 0 ? 8 : 0);
 
+  // Two threads that set up the same driver at once would each set up its compiler.
+  if (Preparing().joinable()) Preparing().join();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (_options.IsFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _pixelSize.x,

@@ -38,6 +38,9 @@ class Window {
   static glm::ivec2 ScreenSize();
 
   static void AllowScreenSleep(bool isAllowed);
+  /// Starts loading the graphics driver on a thread of its own, which is most of what a shown window waits for on a
+  /// software renderer: the program can do its other first things meanwhile. The window that opens waits for it.
+  static void PrepareDriver();
 
   /// Notes what the user did to the window. Call it once a frame, after polling the events.
   void Refresh();

@@ -715,5 +715,18 @@ TEST_F(ShownWindow, LeavesTheDriverHoldingNothingOnceAFrameIsShown) {
   }
 }
 
+TEST_F(ShownWindow, OpensAndDrawsWhileTheDriverIsStillBeingLoadedForIt) {
+  Square("#ff0000", Vec3(0));
+  window.reset();
+  Window::PrepareDriver();
+  window.emplace(WindowOptions{.Size = {640, 360}});
+  EXPECT_EQ(SystemOf<Graphics>().Screenshot().At(320, 180), Red);
+  // Once more, for a driver that was prepared after the first window had loaded it.
+  window.reset();
+  Window::PrepareDriver();
+  window.emplace(WindowOptions{.Size = {640, 360}});
+  EXPECT_EQ(SystemOf<Graphics>().Screenshot().At(320, 180), Red);
+}
+
 }  // namespace
 }  // namespace Zendra::Vantorra::Platform
