@@ -42,8 +42,14 @@ class Input final : public System {
     Kind What;
     /// A screen point; for the wheel, its notches.
     Vec2 Value{0};
+    /// When it happened, in seconds by its source's clock. One posted without is stamped with the frame's time.
+    double At = -1;
   };
-  void Post(Action action) { _actions.push_back(action); }
+  void Post(Action action);
+
+  /// How long the present press has lasted, or the last one lasted, by the times of its own events. On a loaded
+  /// machine frames grow long, and a short tap may span one: timed by frames, it would pass for a hold.
+  double PressSeconds() const { return _pressSeconds; }
 
   /// The player used a button or a toggle; gives the name of its sound, "Tap" unless it was authored.
   Event<const std::string&> OnWidgetSound;
@@ -63,6 +69,8 @@ class Input final : public System {
   bool _wasReleased = false;
   bool _wasBackPressed = false;
   bool _wasBackspacePressed = false;
+  double _pressedAt = 0;
+  double _pressSeconds = 0;
 };
 
 }  // namespace Zendra::Vantorra::Platform

@@ -7,6 +7,7 @@
 #include "platform/assets/register_type.h"
 #include "platform/core/engine.h"
 #include "platform/graphics/window.h"
+#include "platform/input/input.h"
 #include "screens/photo_studio/photo_studio_view.h"
 
 namespace Zendra::Vantorra::Game {
@@ -62,10 +63,7 @@ void HeroTapTrigger::Initialize(HeroTapConfiguration config,
   _dragThreshold = glm::dot(screen, screen) / ScreenFraction;
 }
 
-void HeroTapTrigger::PointerDown(const PointerEvent& event) {
-  _pointerDownTime = Time().Game;
-  _pointerDownPosition = event.Position;
-}
+void HeroTapTrigger::PointerDown(const PointerEvent& event) { _pointerDownPosition = event.Position; }
 
 void HeroTapTrigger::PointerUp(const PointerEvent& event) {
   if (!IsClickValid(event)) return;
@@ -75,7 +73,9 @@ void HeroTapTrigger::PointerUp(const PointerEvent& event) {
   SetAnimationCooldown(_config.TapAnimationCooldown);
 }
 
-bool HeroTapTrigger::IsClickFastEnough() const { return Time().Game - _pointerDownTime <= _config.ClickTimeThreshold; }
+bool HeroTapTrigger::IsClickFastEnough() const {
+  return SystemOf<Input>().PressSeconds() <= _config.ClickTimeThreshold;
+}
 
 bool HeroTapTrigger::IsClickNotSwipe(const PointerEvent& event) const {
   const Vec2 way = event.Position - _pointerDownPosition;

@@ -93,7 +93,6 @@ class HeroTapTrigger {
   HeroTapConfiguration _config;
   Ref<PhotoStudioCharacterViewPresenter> _characterViewPresenter;
   double _nextAnimationTime = 0;
-  double _pointerDownTime = 0;
   double _lastTap = -std::numeric_limits<double>::infinity();
   /// In squared pixels.
   float _dragThreshold = 0;

@@ -5,6 +5,7 @@
 #include "foundation/presentation/color_settings.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/animation/animation_controller.h"
+#include "platform/input/input.h"
 #include "platform/input/pointer_target.h"
 #include "platform/scene/world.h"
 #include "platform/ui/image.h"
@@ -205,6 +206,18 @@ TEST_F(Heroes, TheModelAnswersTapsAndDrags) {
 
   for (int swipes = 0; swipes < 2; ++swipes) game->Drag("HeroPicture", {-700, 0}, 0.4);
   EXPECT_EQ(ModelState(), "Stunned");
+}
+
+TEST_F(Heroes, AShortTapOnTheModelIsATapAlsoWhenAFrameTakesLong) {
+  OpenHero("Pellarin");
+  auto& input = SystemOf<Input>();
+  const Vec2 point = ScreenReader().Find("HeroPicture").Point;
+  input.Post({Input::Action::Kind::Press, point});
+  game->RunFrame(1.0 / 30);
+  input.Post({Input::Action::Kind::Release, point});
+  game->RunFrame(0.45);
+  game->Wait(0.3);
+  EXPECT_EQ(ModelState(), "Greet");
 }
 
 TEST_F(Heroes, CardsAndTheElementExplainThemselvesWhileHeld) {

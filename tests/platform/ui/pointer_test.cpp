@@ -97,7 +97,7 @@ TEST_F(Pointer, AnOverlayBlocksCanvasesAndFiguresButForItsOpening) {
   player.TapOver("Play");
   scene->Find("Overlay")->SetActive(false);
   player.Tap("Ogre");
-  EXPECT_EQ(Heard(), "pressed held released ");
+  EXPECT_EQ(Heard(), "pressed released ") << "the frame that reads the release holds nothing";
 }
 
 TEST_F(Pointer, AButtonSinksSoundsAndMayDestroyItself) {
@@ -156,6 +156,32 @@ TEST_F(Pointer, APressAndAReleaseInOneFrameClickEveryKindOfButtonAlsoInLongFrame
   }
   EXPECT_TRUE(Get<Toggle>("B").IsOn());
   EXPECT_FALSE(Get<Toggle>("Music").IsOn()) << "switched an even number of times";
+}
+
+TEST_F(Pointer, APressIsTimedByItsOwnEventsSoThatALongFrameMakesNoHold) {
+  Make(R"({"Children": {
+    "Eye": {"Tag": "MainCamera", "Position": [0, 1, -10], "Camera": {}}, "Ogre": {"CapsuleCollider": {}}}})");
+  auto& ogre = Get<CapsuleCollider>("Ogre");
+  subscriptions += ogre.Pressed.Subscribe([&] { heard += "pressed "; });
+  subscriptions += ogre.Held.Subscribe([&] { heard += "held "; });
+  subscriptions += ogre.Released.Subscribe([&] { heard += "released "; });
+  auto& input = SystemOf<Input>();
+  const Vec2 point = Camera::Main()->WorldToScreen(Vec3(0, 1, 0));
+  // The release comes in after a short press, but the frame that reads it took long.
+  input.Post({Press, point});
+  player.RunFrame(1.0 / 30);
+  input.Post({Release, point});
+  player.RunFrame(0.5);
+  EXPECT_EQ(Heard(), "pressed released ");
+  EXPECT_NEAR(input.PressSeconds(), 1.0 / 30, 1e-6);
+
+  input.Post({Press, point});
+  player.RunFrame(1.0 / 30);
+  player.RunFrame(0.5);
+  input.Post({Release, point});
+  player.RunFrame(1.0 / 30);
+  EXPECT_EQ(Heard(), "pressed held released ") << "a press still down after a long frame is held";
+  EXPECT_NEAR(input.PressSeconds(), 0.5 + 1.0 / 30, 1e-6);
 }
 
 TEST_F(Pointer, NestedListsScrollByDirectionAndCancelTheClick) {
