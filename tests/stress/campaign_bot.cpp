@@ -6,8 +6,10 @@
 
 #include "foundation/scenes/scene_names.h"
 #include "services/characters/character_service.h"
+#include "services/dungeons/dungeon_service.h"
 #include "services/islands/island_service.h"
 #include "services/resources/resource_service.h"
+#include "services/shops/purchase_service.h"
 #include "tests/support/game/battle_player.h"
 
 namespace Zendra::Vantorra::Game::Stress {
@@ -58,6 +60,7 @@ std::vector<CampaignBot::Level> CampaignBot::Levels() {
 }
 
 bool CampaignBot::Win(const Level& level) {
+  WaitForEnergy(level);
   _game.Tap(level.IslandName).Tap(fmt::format("Chapter {}", level.Index / LevelsPerChapter + 1)).Wait(1.5);
   const auto card = fmt::format("Level{}", level.Index % LevelsPerChapter + 1);
   if (ScreenReader().Find(card + "/Loot").Object) _game.Tap(card + "/Switch");
@@ -73,6 +76,22 @@ bool CampaignBot::Win(const Level& level) {
   }
   GoHome(_game);
   return hasWon;
+}
+
+void CampaignBot::WaitForEnergy(const Level& level) {
+  const auto cost = ServiceLocator<DungeonService>::Service().Get(level.DungeonId)->Blueprint().Cost->ResourceAmount;
+  auto& resources = ServiceLocator<IResourceService>::Service();
+  while (!resources.CanWithdraw(Energy, cost)) {
+    // A refill, as a player would buy one with the gems of first wins; else the game is put down for a while.
+    const auto refill = ServiceLocator<PurchaseService>::Service().Get(Gems, Energy);
+    if (refill && resources.CanWithdraw(Gems, refill->Source.Quantity)) {
+      _game.Tap("MainScreen/Energy").Tap("Buy").WaitUntilGone("Get more Energy");
+      _gemsOnRefills += refill->Source.Quantity;
+      continue;
+    }
+    _game.Jump(60);
+    _secondsWaited += 60;
+  }
 }
 
 void CampaignBot::FillTheTeam() {

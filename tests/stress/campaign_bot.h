@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,18 +22,25 @@ class CampaignBot {
 
   static std::vector<Level> Levels();
 
-  /// From the main screen and back to it. False when the battle is lost, or the team is not admitted.
+  /// From the main screen and back to it, after waiting for its energy. False when the battle is lost, or the team is
+  /// not admitted.
   bool Win(const Level& level);
   /// Promotes whoever can be, and spends gold and potions on the lowest heroes.
   void RaiseHeroes();
 
   int Battles() const { return _battles; }
+  /// Game time in which the player was away, waiting for energy.
+  double SecondsWaited() const { return _secondsWaited; }
+  std::int64_t GemsOnRefills() const { return _gemsOnRefills; }
 
  private:
+  void WaitForEnergy(const Level& level);
   void FillTheTeam();
 
   RunningGame& _game;
   int _battles = 0;
+  double _secondsWaited = 0;
+  std::int64_t _gemsOnRefills = 0;
 };
 
 }  // namespace Zendra::Vantorra::Game::Stress

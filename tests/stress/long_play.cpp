@@ -43,10 +43,11 @@ void PlayTheCampaign(const Options& options) {
     const PlayerCombatant leader = *sitting.server.Hero("Dorvik");
     EXPECT_GT(sitting.server.Rating(levels[i].DungeonId), 0);
     fmt::print(
-        "{:<15} after {:>2} battles and {:>3.0f} min: player level {:>2}, Dorvik level {:>2} with {} stars, {} "
-        "energy\n",
-        levels[i].DungeonId, bot.Battles(), Time().Real / 60, sitting.server.Profile().Level, leader.Level,
-        leader.Stars, sitting.server.Balance(Energy));
+        "{:<15} after {:>2} battles, {:>3.0f} min of play and {:>3.0f} of waiting: player level {:>2}, Dorvik level "
+        "{:>2} with {} stars, {} energy, {} gems on refills\n",
+        levels[i].DungeonId, bot.Battles(), (Time().Real - bot.SecondsWaited()) / 60, bot.SecondsWaited() / 60,
+        sitting.server.Profile().Level, leader.Level, leader.Stars, sitting.server.Balance(Energy),
+        bot.GemsOnRefills());
   }
 }
 
