@@ -11,6 +11,8 @@
 #include "platform/graphics/window.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
 #include "services/characters/character_service.h"
 #include "services/cloud/sdk/local_cloud.h"
 #include "services/ftue/ftue_service.h"
@@ -31,6 +33,30 @@ class TheTutorial : public GameTest, public testing::WithParamInterface<bool> {
   }
   static const FtueModel& Progress() { return Service<FtueService>().GetModel(); }
 
+  /// The speech leaves every fighter's health bar, each card, the turn order and the ability buttons in sight.
+  static void ExpectTheSpeechToHideNothingOfTheBattle(const std::string& request) {
+    const auto areaOf = [](SceneObject& object) { return Canvas::Of(object)->ScreenRectOf(UiRect::Of(object)); };
+    const auto view = SystemOf<World>().FindFirst<Tutorial::FtueTextDialogView>();
+    const auto bubble = view ? view->Owner().Find("Top/Speech/Bubble") : nullptr;
+    if (!bubble || !bubble->IsActiveInHierarchy()) return;
+    std::vector<std::pair<std::string, Ref<SceneObject>>> sights;
+    for (const char* tag : {"TurnOrder", "AbilityButton1", "AbilityButton4"}) {
+      sights.emplace_back(tag, SystemOf<World>().FindByTag(tag, Among::Active));
+    }
+    for (int i = 0; i < 8; ++i) {
+      for (const char* format : {"PlayerCharacterHealthBar{}", "NpcCharacterHealthBar{}", "Card{}"}) {
+        const std::string tag = fmt::format(fmt::runtime(format), i);
+        const auto object = SystemOf<World>().FindByTag(tag, Among::Active);
+        // The tag sits on the dots below a bar: the bar itself is two levels up.
+        const bool isBar = object && !tag.starts_with("Card");
+        sights.emplace_back(tag, isBar ? object->Parent()->Parent() : object);
+      }
+    }
+    for (const auto& [tag, object] : sights) {
+      if (object) EXPECT_TRUE(areaOf(*bubble).Overlap(areaOf(*object)).IsEmpty()) << tag << " at " << request;
+    }
+  }
+
   void ExpectEverythingDoneOnce() {
     EXPECT_EQ(Progress().StepsCompleted.StepsCompleted.size(), Progress().Steps->size());
     EXPECT_EQ(network.Count("combat/resolve"), 1);
@@ -49,6 +75,7 @@ TEST_P(TheTutorial, IsFinishedByDoingWhatItPointsAt) {
   player.BeforeActing = [&] {
     const auto name = fmt::format("tutorial/{}_{:02}", IsTarnwick() ? "tarnwick" : "vantorra", ++requests);
     if (std::getenv("VANTORRA_FILM")) game->Wait(0.3).ScreenshotAtEveryShape(name);
+    ExpectTheSpeechToHideNothingOfTheBattle(name);
   };
   player.Play();
 

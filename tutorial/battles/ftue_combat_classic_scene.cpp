@@ -29,6 +29,8 @@ Task<Director> FtueCombatClassicScene::CreateDirector(const FtueCombatDirectorBl
     co_return FtueClassicWaveStartedDirectorFactory(*wave, {PrepareWave(*wave), &_screen->TurnOrder()}).Create();
   }
   if (const auto* turn = dynamic_cast<const FtueClassicTurnStartedDirectorBlueprint*>(blueprint)) {
+    // No step points at these here, but the speech finds the health bars by them, to keep them in sight.
+    SetCombatantTags();
     co_await Await(WaitSeconds(DelayBeforeStartNewTurnDirector));
     co_return FtueClassicTurnStartedDirectorFactory(*turn,
                                                     {PrepareTurn(std::make_shared<AbilityResult>()), nullptr, _screen})

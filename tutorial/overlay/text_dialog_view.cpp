@@ -1,6 +1,8 @@
 #include "tutorial/overlay/text_dialog_view.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "platform/assets/register_type.h"
 #include "platform/scene/world.h"
@@ -12,6 +14,8 @@ namespace {
 
 /// Between the speech and what it keeps clear of.
 constexpr float StandGap = 12;
+/// For rounding, where the speech is as wide as the screen.
+constexpr float Slack = 0.5f;
 
 }  // namespace
 
@@ -25,7 +29,9 @@ void FtueTextDialogView::Execute(const FtueStepBehaviour& behaviour) {
   _textDialogText->SetText(behaviour.Text);
   _textDialogMainScreenText->SetText(behaviour.Text);
   SetSide(behaviour.FtueCharacterSide);
-  if (behaviour.FtueCharacterSide != FtueTextCharacterSide::None) StandClear();
+  _standHome = _stand->AnchoredPosition();
+  _isStanding = behaviour.FtueCharacterSide != FtueTextCharacterSide::None;
+  if (_isStanding) StandClear();
 
   if (behaviour.ShowBackground) TweenAlpha(_blockerImage, _blockerImage->Alpha(), AnimationInTime);
   TweenAlpha(_textDialogMainScreenText, _textDialogMainScreenText->Alpha(), AnimationInTime);
@@ -53,17 +59,71 @@ void FtueTextDialogView::SetSide(FtueTextCharacterSide side) {
   }
 }
 
-void FtueTextDialogView::StandClear() {
-  UiRect::Of(Owner()).LayOutNow();
-  const Rect speech = AreaOf(_stand->Owner());
-  float drop = 0;
+std::array<Rect, 2> FtueTextDialogView::SpeechArea() const {
+  // The hint hangs below the bubble's middle, in a gap that the bubble's full width would not find.
+  return {AreaOf(_stand->Owner()), AreaOf(_tapHint->Owner())};
+}
+
+std::vector<Rect> FtueTextDialogView::KeptAreas() const {
+  const auto [left, top, right, bottom] =
+      std::array{_keepInSightMargin.x, _keepInSightMargin.y, _keepInSightMargin.z, _keepInSightMargin.w};
+  std::vector<Rect> kept;
   for (const auto& tag : _keepInSight) {
     const auto object = SystemOf<World>().FindByTag(tag, Among::Active);
     if (!object) continue;
     const Rect area = AreaOf(*object);
-    if (!speech.Overlap(area).IsEmpty()) drop = std::max(drop, speech.Max().y - area.Min.y + StandGap);
+    kept.push_back(Rect::Between(area.Min - Vec2(left, bottom), area.Max() + Vec2(right, top)));
   }
-  _stand->SetAnchoredPosition(_stand->AnchoredPosition() - Vec2(0, drop));
+  return kept;
+}
+
+bool FtueTextDialogView::HidesNothing(const std::array<Rect, 2>& speech, const std::vector<Rect>& kept) const {
+  const Rect screen = UiRect::Of(Owner()).LocalRect();
+  return std::ranges::all_of(speech, [&](const Rect& part) {
+    return part.Min.x >= screen.Min.x - Slack && part.Max().x <= screen.Max().x + Slack &&
+           part.Min.y >= screen.Min.y - Slack &&
+           std::ranges::all_of(kept, [&](const Rect& area) { return part.Overlap(area).IsEmpty(); });
+  });
+}
+
+void FtueTextDialogView::StandClear() {
+  _stand->SetAnchoredPosition(_standHome);
+  UiRect::Of(Owner()).LayOutNow();
+  const auto speech = SpeechArea();
+  const auto kept = KeptAreas();
+
+  // The speech stands as high as it can, and as near the middle as it can at that height: it may drop to just below
+  // anything it would hide, and slide sideways to just beside it, as long as it stays on the screen. Where no place
+  // hides nothing, it stays at the top.
+  std::vector<float> drops{0};
+  std::vector<float> shifts{0};
+  for (const Rect& area : kept) {
+    for (const Rect& part : speech) {
+      drops.push_back(part.Max().y - area.Min.y + StandGap);
+      shifts.push_back(area.Max().x + StandGap - part.Min.x);
+      shifts.push_back(area.Min.x - StandGap - part.Max().x);
+    }
+  }
+  std::ranges::sort(drops);
+  std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+  for (const float drop : drops) {
+    if (drop < 0) continue;
+    for (const float shift : shifts) {
+      const Vec2 move(shift, -drop);
+      const auto moved =
+          std::array{Rect{speech[0].Min + move, speech[0].Size}, Rect{speech[1].Min + move, speech[1].Size}};
+      if (!HidesNothing(moved, kept)) continue;
+      _stand->SetAnchoredPosition(_standHome + move);
+      return;
+    }
+  }
+}
+
+// What it keeps in sight may still be moving in when someone starts to speak, as the fighters of a new wave do; the
+// speech then stands aside again.
+void FtueTextDialogView::OnLateUpdate() {
+  if (!_isStanding) return;
+  if (!HidesNothing(SpeechArea(), KeptAreas())) StandClear();
 }
 
 void FtueTextDialogView::OnPressed() {
@@ -71,6 +131,7 @@ void FtueTextDialogView::OnPressed() {
 }
 
 void FtueTextDialogView::ForceCloseDialog() {
+  _isStanding = false;
   _textDialogButton->SetInteractable(false);
   for (const auto& target :
        std::initializer_list<Ref<Object>>{&_textDialog->Owner(), _blockerImage, _textDialogMainScreenText, _tapHint}) {

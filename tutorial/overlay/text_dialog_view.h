@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,22 @@ class FtueTextDialogView final : public FtueView {
 
  private:
   void SetSide(FtueTextCharacterSide side);
+  void OnLateUpdate() override;
+  std::array<Rect, 2> SpeechArea() const;
+  std::vector<Rect> KeptAreas() const;
+  bool HidesNothing(const std::array<Rect, 2>& speech, const std::vector<Rect>& kept) const;
   void StandClear();
   void OnPressed();
   Routine DestroyWhenGone();
 
-  /// Where the speech stands: at the top of the screen, or just below what it would hide of `_keepInSight`.
+  /// Where the speech stands: at the top of the screen, or just below or beside what it would hide of `_keepInSight`.
   Ref<UiRect> _stand;
-  /// Tags of what the player should go on seeing while someone speaks, such as the player's name.
+  /// Tags of what the player should go on seeing while someone speaks, such as the player's name or a fighter's
+  /// health.
   std::vector<std::string> _keepInSight;
+  /// How far beyond a tagged object's left, top, right and bottom edges the speech stays clear: a tag may sit on a
+  /// part of what is to be seen, as the battle's tags sit on the dots below a health bar and its badge.
+  Vec4 _keepInSightMargin{0};
   Ref<UiRect> _textDialog;
   /// The face in its frame.
   Ref<SceneObject> _speaker;
@@ -47,14 +56,17 @@ class FtueTextDialogView final : public FtueView {
   /// Appears once a tap would close the dialog.
   Ref<UiGroup> _tapHint;
 
+  Vec2 _standHome{0};
+  /// While a speaker shows, until the dialog closes.
+  bool _isStanding = false;
   Vec2 _initialPosition{0};
   DateTime _initialDateTime;
   Subscription _click;
 
   BOOST_DESCRIBE_CLASS(FtueTextDialogView, (FtueView), (), (),
-                       (_stand, _keepInSight, _textDialog, _speaker, _textDialogIcon, _textDialogText,
-                        _textDialogMainScreenText, _textDialogButton, _blockerImage, _bubbleImage, _leftSideIcon,
-                        _rightSideIcon, _tapHint))
+                       (_stand, _keepInSight, _keepInSightMargin, _textDialog, _speaker, _textDialogIcon,
+                        _textDialogText, _textDialogMainScreenText, _textDialogButton, _blockerImage, _bubbleImage,
+                        _leftSideIcon, _rightSideIcon, _tapHint))
 };
 
 }  // namespace Zendra::Vantorra::Game::Tutorial
