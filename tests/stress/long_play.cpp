@@ -60,6 +60,9 @@ void MeasureMemory(const Options& options) {
   sitting.server.SetNextSeed(options.Seed);
   sitting.server.FinishCampaignUpTo("gloomspire_10");
   for (const char* hero : {"Dorvik", "Quilby", "Morvash", "Pellarin"}) sitting.server.GrantHero(hero, 40, 7);
+  // Energy enough for every battle, which an evening's play would not have.
+  constexpr int EnergyPerBattle = 20;
+  sitting.server.SetBalance(Energy, std::int64_t{EnergyPerBattle} * options.Count);
   RunningGame& game = sitting.Start();
   // As the game's window draws on a software renderer: an offscreen window keeps four samples a pixel, and their
   // buffers alone would be some 70 MB that the game never holds.
