@@ -3,6 +3,8 @@
 #include "commons/system/files.h"
 #include "commons/text.h"
 #include "platform/assets/assets.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
 #include "screens/events/carousel_panel_view.h"
 #include "services/dungeons/dungeon_service.h"
 #include "services/islands/island_service.h"
@@ -26,6 +28,16 @@ class Events : public GameTest {
   Driver& OpenLevels() { return game->Tap("Events").WaitFor("Marker1").Wait(0.5); }
   bool IsInView(const char* event) { return game->Sees(std::string("Events/") + event); }
 
+  /// Within the scrolled row of stages, and not cut by its edges.
+  bool IsWhollyInView(const char* name) {
+    const auto areaOf = [&](const char* sought) {
+      const auto object = game->Find(sought);
+      return Canvas::Of(*object)->ScreenRectOf(UiRect::Of(*object));
+    };
+    const Rect row = areaOf("Levels"), area = areaOf(name);
+    return glm::all(glm::greaterThanEqual(area.Min, row.Min - 0.5f)) &&
+           glm::all(glm::lessThanEqual(area.Max(), row.Max() + 0.5f));
+  }
   bool IsChosen(const char* marker) { return game->Find(marker)->Find("Chosen")->IsActiveSelf(); }
   Screens::CarouselPanelView& Carousel() { return *game->Find("Events")->GetComponent<Screens::CarouselPanelView>(); }
 
@@ -153,6 +165,14 @@ TEST_F(Events, MarkersAreChosenAndTheIndicatorsLeadBackAlongTheRope) {
   EXPECT_TRUE(game->CanTap("BattleButton"));
   game->Tap("Banner/Turn").WaitFor("Prove the four*").Screenshot("events_story").Tap("Story/Turn").WaitFor("Tokens");
   game->Tap("ScrollRight").WaitFor("Marker5/Medal").Tap("Back").WaitFor("Heroes");
+
+  // However far the rope runs past the window, the opening scroll shows the chosen last stage whole, reward and all.
+  // Waiting for the first marker would scroll the row back to it, so this waits for the header instead.
+  Start({.BuiltInFiles = {{"UI/Events/Marker.json", ReplaceAll(marker, "[352, 250]", "[640, 250]")}}});
+  game->Tap("Events").WaitFor("Require level 22").Wait(0.5).Screenshot("events_last_level_far");
+  EXPECT_TRUE(IsChosen("Marker5"));
+  for (const char* part : {"Marker5/Medal", "Marker5/Reward"}) EXPECT_TRUE(IsWhollyInView(part)) << part;
+  EXPECT_TRUE(game->Sees("ScrollLeft"));
 }
 
 TEST_F(Events, OddRequirementsLeaveTheScreenUsable) {
