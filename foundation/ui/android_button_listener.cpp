@@ -36,7 +36,7 @@ void AndroidButtonListener::Tick() {
     _messengerService.Publish(ButtonEventMessage(OpenCloseCombatDialogMessage));
   } else {
     _isCombatClosePopupOpen = false;
-    _uiService.Pop();
+    if (!_uiService.Pop()) OnBackAtRoot();
   }
 }
 

@@ -27,6 +27,9 @@ class AndroidButtonListener final : public IInitializable, public ITickable {
  public:
   static constexpr const char* OpenCloseCombatDialogMessage = "OpenQuitGameConfirmationDialog";
 
+  /// The back key found only a root view to close. What a root shows besides its views, such as a map, may go then.
+  Event<> OnBackAtRoot;
+
   AndroidButtonListener(IMessengerService& messengerService, IUiService& uiService)
       : _messengerService(messengerService), _uiService(uiService) {}
 

@@ -12,6 +12,9 @@ REGISTER_TYPE(LabyrinthCurtain);
 
 void LabyrinthCurtain::OnWake() {
   _leaveClick = _leaveButton->OnClick.Subscribe([this] { _labyrinthService->Leave(); });
+  _backAtRoot = _backKey->OnBackAtRoot.Subscribe([this] {
+    if (_labyrinthService->HasMap()) _labyrinthService->Leave();
+  });
 }
 
 void LabyrinthCurtain::OnLateUpdate() {

@@ -2,6 +2,7 @@
 
 #include "commons/event.h"
 #include "foundation/namespaces.h"
+#include "foundation/ui/android_button_listener.h"
 #include "platform/container/injected.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/button.h"
@@ -10,7 +11,8 @@ namespace Zendra::Vantorra::Game::Screens {
 
 class ILabyrinthService;
 
-/// Parts the main screen's sky to bare a map, and closes it whenever there is none, so also between two maps.
+/// Parts the main screen's sky to bare a map, and closes it whenever there is none, so also between two maps. The back
+/// key leaves a map as its button does, once nothing is open above the main screen.
 class LabyrinthCurtain final : public Component {
   void OnWake() override;
   void OnLateUpdate() override;
@@ -21,7 +23,9 @@ class LabyrinthCurtain final : public Component {
   Ref<Button> _leaveButton;
   float _openingSeconds = 0.3f;
   Injected<ILabyrinthService> _labyrinthService;
+  Injected<AndroidButtonListener> _backKey;
   Subscription _leaveClick;
+  Subscription _backAtRoot;
 
   BOOST_DESCRIBE_CLASS(LabyrinthCurtain, (Component), (), (), (_sky, _islands, _leaveButton, _openingSeconds))
 };

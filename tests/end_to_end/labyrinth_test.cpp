@@ -71,6 +71,20 @@ TEST_F(Labyrinth, LeadsFromIslandToDungeonToBattleAndBack) {
   EXPECT_THAT(Scenes(), ElementsAre("Main"));
 }
 
+TEST_F(Labyrinth, TheBackKeyClosesWhatIsAboveTheMapAndThenLeavesIt) {
+  Start();
+  OpenMap();
+  Enter("greenhollow");
+  game->Tap("HeroesButton").WaitFor("HeroList/Dorvik").Back().WaitFor("Pin_greenhollow_01/Caption");
+  EXPECT_THAT(Scenes(), ElementsAre("Main", "Green_Island_001"));
+  game->Back().WaitFor("Island_greenhollow").Screenshot("labyrinth_left_by_back_key");
+  EXPECT_THAT(Scenes(), ElementsAre("Main"));
+  EXPECT_FALSE(game->Sees("LeaveMap"));
+  // Without a map the key still does nothing on the main screen.
+  game->Back().Wait(0.5);
+  EXPECT_TRUE(game->CanTap("Island_greenhollow"));
+}
+
 TEST_F(Labyrinth, EveryDungeonHasAPinThatCanBeTappedAtEveryShape) {
   server.FinishCampaignUpTo("greenhollow_13");
   Start();
