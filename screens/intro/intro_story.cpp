@@ -6,6 +6,7 @@
 #include "platform/assets/register_type.h"
 #include "platform/core/engine.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/widgets/entrance.h"
 #include "services/ftue/ftue_service.h"
 
 namespace Zendra::Vantorra::Game::Screens {
@@ -29,7 +30,11 @@ void IntroStory::OnDestroy() {
   _downloading.Dispose();
 }
 
+// The second tap of a quick double tap comes while the page is still coming in: it finishes that, so that no page goes
+// by unread.
 void IntroStory::MoveForward() {
+  const auto entrance = _panels.at(_currentPanel)->GetComponent<Entrance>();
+  if (entrance && entrance->IsPlaying()) return entrance->Finish();
   if (_currentPanel + 1 < _panels.size()) return TurnTo(_currentPanel + 1);
   _ftueService->Advance();
 }

@@ -3,6 +3,7 @@
 #include "foundation/messaging/messenger_service.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/container/container.h"
+#include "platform/ui/ui_rect.h"
 #include "screens/loading/download_progress.h"
 #include "services/ftue/ftue_service.h"
 #include "tests/support/game/game_test.h"
@@ -40,10 +41,16 @@ TEST_F(Intro, ItsPagesTurnAndTheLastAdvancesTheTutorialInBothEditions) {
     const std::string shots = std::string("intro/") + (*edition ? "tarnwick/" : "");
 
     game->Back().WaitFor("Isles/Words").Wait(0.5).ScreenshotAtEveryShape(shots + "Isles");
-    game->Tap("IntroForwardButton").Tap("IntroBackButton").WaitFor("Isles/Words");
+    game->Tap("IntroForwardButton").Tap("IntroBackButton").WaitFor("Isles/Words").Wait(0.5);
     EXPECT_FALSE(game->Sees("IntroBackButton"));
+    // A double tap turns one page, and the second half shows it whole at once.
+    game->Tap("IntroForwardButton").TapAgain();
+    EXPECT_FALSE(game->Sees("Raid/Words"));
+    EXPECT_EQ(UiRect::Of(*game->Find("Gloom")).GetLook().Alpha, 1);
+    game->Screenshot(shots + "double_tap");
     for (const std::string page : {"Gloom", "Raid", "Heroes"}) {
-      game->Tap("IntroForwardButton").WaitFor(page + "/Words").Wait(2).Screenshot(shots + page);
+      if (page != "Gloom") game->Tap("IntroForwardButton");
+      game->WaitFor(page + "/Words").Wait(2).Screenshot(shots + page);
     }
     EXPECT_FALSE(game->Sees("Download/Status"));
     EXPECT_EQ(behaviour(), 0);

@@ -15,7 +15,12 @@ float Overshooting(float t) { return 1 + (t - 1) * (t - 1) * (2.4f * (t - 1) + 1
 
 REGISTER_TYPE(Entrance);
 
-void Entrance::OnEnable() { StartRoutine(Play()); }
+void Entrance::OnEnable() { _playing = StartRoutine(Play()); }
+
+void Entrance::Finish() {
+  _playing.Stop();
+  Area().SetLook({});
+}
 
 Routine Entrance::Play() {
   for (float passed = -_delay; passed < _seconds && IsLive(); passed += Time().UnscaledDelta) {

@@ -6,6 +6,11 @@ namespace Zendra::Vantorra::Platform {
 
 /// Lets an object pop or slide in whenever it is activated. Only its look moves, not its place.
 class Entrance final : public UiComponent {
+ public:
+  bool IsPlaying() const { return _playing.IsRunning(); }
+  /// Shows the object as it is at the entrance's end.
+  void Finish();
+
  private:
   void OnEnable() override;
   void OnDisable() override { Area().SetLook({}); }
@@ -15,6 +20,7 @@ class Entrance final : public UiComponent {
   float _scale = 1;
   float _seconds = 0.25f;
   float _delay = 0;
+  RunningRoutine _playing;
 
   BOOST_DESCRIBE_CLASS(Entrance, (UiComponent), (), (), (_from, _scale, _seconds, _delay))
 };
