@@ -123,9 +123,9 @@ void CarouselPanelView::OnDrop(Vec2) {
 }
 
 void CarouselPanelView::OnPointerClick() {
-  if (_panels.empty() || std::abs(_panelsHolder->AnchoredPosition().x) > 1) return;
+  if (std::abs(_panelsHolder->AnchoredPosition().x) > 1) return;
   SystemOf<Input>().OnWidgetSound("Tap");
-  OnPanelClickEvent(_panels.at(_carouselIndex)->Identifier());
+  _panels.empty() ? OnEmptyClickEvent() : OnPanelClickEvent(_panels.at(_carouselIndex)->Identifier());
 }
 
 void CarouselPanelView::CreateIndicator() {

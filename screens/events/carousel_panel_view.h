@@ -62,6 +62,8 @@ class CarouselPanelView final : public DragNDropInputPresenter {
 
   /// With the identifier of the panel in view.
   Event<const std::string&> OnPanelClickEvent;
+  /// A tap on the carousel while it has no panel.
+  Event<> OnEmptyClickEvent;
 
  private:
   void OnBeginDrag(Vec2 position) override;

@@ -2,9 +2,11 @@
 
 #include "commons/collections/lists.h"
 #include "foundation/core/application.h"
+#include "foundation/ui/controls/text_message.h"
 #include "foundation/ui/ui_service.h"
 #include "platform/assets/register_type.h"
 #include "platform/tasks/waits.h"
+#include "platform/ui/label.h"
 #include "services/islands/island_service.h"
 #include "services/state/global_state_service.h"
 
@@ -17,6 +19,7 @@ void EventPanelCarouselView::OnEnable() {
   StopAllRoutines();
   StartRoutine(CheckMovingPanelAutomatically());
   _subscriptions += _carousel->OnPanelClickEvent.Subscribe([this](const std::string& id) { OnPanelClick(id); });
+  _subscriptions += _carousel->OnEmptyClickEvent.Subscribe([this] { OnEmptyClick(); });
   for (const auto& island : _islandService->GetAll()) {
     _subscriptions += island->OnEventIslandAvailabilityChange.Subscribe(
         [this](bool, bool) { StartRoutine(OnIslandAvailabilityChange()); });
@@ -64,6 +67,15 @@ void EventPanelCarouselView::OnPanelClick(const std::string& identifier) {
   _globalStateService->CurrentIslandId = identifier;
   _uiService->CreateAndShow(_carousel->GetPanels().size() < 2 ? UiId::EventLevelSelectionScreen
                                                               : UiId::EventIslandSelectScreen);
+}
+
+// Like a locked button of the main screen, the carousel without events tells what opens them: the hint of its picture.
+void EventPanelCarouselView::OnEmptyClick() {
+  const auto view = Owner().GetComponentInParents<UiBase>();
+  const Ref<SceneObject> picture = _noPanelImage->IsActiveSelf() ? _noPanelImage : _vantorraNoPanelImage;
+  const auto hint = picture->Find("Hint");
+  const auto text = hint ? hint->GetComponent<Label>() : nullptr;
+  if (view && text) ShowTextMessage(*view, text->Text(), Owner().Position());
 }
 
 }  // namespace Zendra::Vantorra::Game::Screens

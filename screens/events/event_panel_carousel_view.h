@@ -22,6 +22,7 @@ class EventPanelCarouselView final : public Component {
   Routine CheckMovingPanelAutomatically();
   Routine OnIslandAvailabilityChange();
   void OnPanelClick(const std::string& identifier);
+  void OnEmptyClick();
 
   Ref<IslandPanelItemView> _carouselItemTemplate;
   Ref<CarouselPanelView> _carousel;

@@ -49,12 +49,17 @@ class Events : public GameTest {
   }
 };
 
-TEST_F(Events, WithoutOneTheCarouselShowsItsEditionsPicture) {
-  Start().WaitFor("VantorraNoEvents").TapOver("Events").Drag("Events", {-200, 0}).Wait(6).Screenshot("events_none");
+TEST_F(Events, WithoutOneTheCarouselShowsItsEditionsPictureAndATapRepeatsItsHint) {
+  constexpr const char* Hint = "Win more levels to discover event islands.";
+  Start().WaitFor("VantorraNoEvents").Tap("Events").Wait(0.6).Screenshot("events_none_tapped");
+  EXPECT_EQ(game->TextOf("TextMessage"), Hint);
+  game->Drag("Events", {-200, 0}).Wait(6).Screenshot("events_none");
   EXPECT_FALSE(game->Sees("NoEvents"));
   EXPECT_FALSE(game->IsOpen(UiId::EventLevelSelectionScreen));
   Start({.ApplicationId = TarnwickId}).WaitFor("NoEvents").Wait(1).Screenshot("events_none_tarnwick");
   EXPECT_FALSE(game->Sees("VantorraNoEvents"));
+  game->Tap("Events").Wait(0.6);
+  EXPECT_EQ(game->TextOf("TextMessage"), Hint);
 }
 
 TEST_F(Events, TheCarouselFollowsSwipesAndTurnsByItself) {
