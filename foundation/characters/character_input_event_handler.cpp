@@ -24,11 +24,11 @@ void CharacterInputEventHandler::OnDisable() {
 void CharacterInputEventHandler::OnPressed() {
   _isPressed = !SystemOf<Input>().IsPointerOverUi();
   _isHold = false;
-  _pressStartTime = Time().Game;
+  _pressStartTime = Time().Real;
 }
 
 void CharacterInputEventHandler::OnHeld() {
-  if (!_isPressed || _isHold || Time().Game - _pressStartTime <= TapThreshold) return;
+  if (!_isPressed || _isHold || Time().Real - _pressStartTime <= TapThreshold) return;
   _isHold = true;
   OnHoldCallback();
 }

@@ -9,7 +9,7 @@ namespace Zendra::Vantorra::Game {
 /// Tells taps from holds on the collider of its object. Presses that begin over the interface do not count.
 class CharacterInputEventHandler final : public Component {
  public:
-  /// A longer press, in seconds of game time, is a hold.
+  /// A longer press is a hold. In seconds of real time, since a battle's speed must not hurry the player's finger.
   static constexpr double TapThreshold = 0.5;
 
   Event<> OnClickCallback;

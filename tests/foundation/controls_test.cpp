@@ -8,6 +8,7 @@
 #include "foundation/pools/pool_service.h"
 #include "foundation/presentation/color_settings.h"
 #include "foundation/ui/controls/dynamic_list.h"
+#include "foundation/ui/controls/hoverable_button.h"
 #include "foundation/ui/controls/overlays.h"
 #include "foundation/ui/controls/progress_bars.h"
 #include "foundation/ui/controls/text_message.h"
@@ -177,6 +178,27 @@ TEST_F(Controls, AModelTellsTapsFromHoldsAndIgnoresPressesOnTheInterface) {
   game.TapOver("Hero");
 
   EXPECT_EQ(heard, "click hold ");
+}
+
+TEST_F(Controls, AtDoubleSpeedATapIsAsLongAndAHoldComesNoEarlier) {
+  Show<Camera>(R"({"Tag": "MainCamera", "Position": [0, 1.4, -10], "Camera": {}})", false);
+  const auto figure = Show<CharacterInputEventHandler>(
+      R"({"Name": "Hero", "CapsuleCollider": {}, "CharacterInputEventHandler": {}})", false);
+  const auto button = Show<HoverableButton>(
+      R"({"Name": "Ability", "Rect": {"Anchor": "Left", "Size": 200}, "Image": {}, "HoverableButton": {}})");
+  std::string heard;
+  Subscriptions listening;
+  listening += figure->OnClickCallback.Subscribe([&] { heard += "click "; });
+  listening += figure->OnHoldCallback.Subscribe([&] { heard += "hold "; });
+  listening += button->OnClick.Subscribe([&] { heard += "tap "; });
+  listening += button->HoverStarted.Subscribe([&] { heard += "tooltip "; });
+
+  Engine::Current().SetTimeScale(2);
+  game.Hold("Hero", 0.4).Hold("Ability", 0.3);
+  EXPECT_EQ(heard, "click tap ");
+  game.Hold("Hero", 0.6).Hold("Ability", 0.45);
+  EXPECT_EQ(heard, "click tap hold tooltip ");
+  Engine::Current().SetTimeScale(1);
 }
 
 TEST_F(Controls, TheTurnTowardsTheCameraYieldsToTimelines) {

@@ -26,7 +26,7 @@ void HoverableButton::OnPointerExit(const PointerEvent& event) {
 }
 
 Routine HoverableButton::WaitForHover() {
-  co_await WaitSeconds(HoverDelay);
+  co_await RealDelay(std::chrono::duration<double>(HoverDelay));
   _hasStartedHover = true;
   HoverStarted();
 }

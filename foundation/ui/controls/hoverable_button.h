@@ -9,6 +9,7 @@ namespace Zendra::Vantorra::Game {
 /// A button that can also be held, for a tooltip. A press that became a hover does not click.
 class HoverableButton : public Button {
  public:
+  /// In seconds of real time, whatever the battle's speed.
   static constexpr float HoverDelay = 0.35f;
 
   bool AllowClick() const { return !_hasStartedHover; }
