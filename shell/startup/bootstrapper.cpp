@@ -109,15 +109,21 @@ Task<> Bootstrapper::StartUsingLegacyMode() {
   Locate<PipService>().Initialize();
   co_await Locate<GachaService>().CacheAllAsync();
 
-  SetLoadingMessage("Downloading Content...");
+  SetLoadingMessage(DownloadingText);
   RoutineHelper::StartRoutine(Locate<IAssetsDownloader>().SyncRemoteAssetsAsync(), ERoutineGroup::FILE_LOADING);
   LogTime("start time {0}ms", start);
 }
 
+// The terms cover all of the loading screen but its bottom, where half a line of its message would peek out under them.
+// Like the bar, which shows the download only once they are answered, the message waits for the answer.
 Task<> Bootstrapper::InitializeTermsOfService() {
   const bool isFirstTime = _ftueService->GetModel().StepsCompleted.StepsCompleted.empty();
-  if (!isFirstTime || co_await ShowTermsOfServices()) co_return;
-  while (!co_await ShowTermsOfServices()) co_await RealDelay(1500ms);
+  if (!isFirstTime) co_return;
+  SetLoadingMessage("");
+  if (!co_await ShowTermsOfServices()) {
+    while (!co_await ShowTermsOfServices()) co_await RealDelay(1500ms);
+  }
+  SetLoadingMessage(DownloadingText);
 }
 
 void Bootstrapper::ShowIntroStory() const {

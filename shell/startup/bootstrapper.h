@@ -17,6 +17,7 @@ namespace Zendra::Vantorra::Game::Shell {
 class Bootstrapper final : public IInitializable {
  public:
   static constexpr const char* FailureText = "The game could not start. Please close it and try again.";
+  static constexpr const char* DownloadingText = "Downloading Content...";
 
   explicit Bootstrapper(std::shared_ptr<BootstrapperOverlay> overlay) : _bootstrapperOverlay(std::move(overlay)) {}
 

@@ -58,12 +58,17 @@ TEST_F(StartUp, AWaitForTheDownloadEndsWithItAlsoAfterItsLastReport) {
 
 TEST_F(StartUp, ANewPlayerMustAcceptTheTermsAndIsNotAskedAgain) {
   Launch({.WithTutorial = true}).WaitFor("Authenticating...").Screenshot("startup/loading");
+  // The terms leave the bottom of the loading screen in view, where its message waits for their answer.
+  const auto message = [&] { return game->TextOf("InitialLoadingOverlay/Message"); };
   game->WaitFor("Terms of Service").Screenshot("startup/terms").Tap("Decline").Step(5);
   EXPECT_TRUE(game->Sees("Terms of Service"));
+  EXPECT_EQ(message(), "");
   game->Tap("Decline").Wait(1);
   EXPECT_FALSE(game->Sees("Terms of Service"));
   EXPECT_FALSE(HasFirstScene());
+  EXPECT_EQ(message(), "");
   game->Tap("Accept");
+  EXPECT_EQ(message(), "Downloading Content...");
   WaitForFirstScene();
 
   Launch({.WithTutorial = true, .ApplicationId = TarnwickId})
