@@ -1,7 +1,9 @@
 #include "platform/core/heap.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,38 +27,53 @@ constexpr int LargePiece = 256 << 10;
 struct CodeMapping {
   std::string Path;
   std::uintptr_t From = 0, To = 0;
-  /// Pages that are the process's own, such as code that was patched once loaded: they cannot be read again.
-  bool HasOwnPages = false;
 };
 
-/// The code mapped from files, from a list of the process's mappings: "maps", or "smaps", which also counts each
-/// mapping's own pages but takes long to make, since it walks all of them.
-std::vector<CodeMapping> CodeMappings(const char* list) {
+/// The code mapped from files, from the kernel's list of the process's mappings.
+std::vector<CodeMapping> CodeMappings() {
   std::vector<CodeMapping> mappings;
-  std::ifstream lines(list);
-  bool isCode = false;
+  std::ifstream lines("/proc/self/maps");
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
     std::string range, permissions, offset, device, path;
     std::uint64_t inode = 0;
-    const auto dash = line.find('-');
-    // A mapping's first line starts with its range in hex; in "smaps" the lines that follow describe it.
-    if (dash != std::string::npos && dash < line.find(' ') &&
-        fields >> range >> permissions >> offset >> device >> inode) {
-      std::getline(fields >> std::ws, path);
-      isCode = permissions == "r-xp" && inode != 0 && path.starts_with('/');
-      if (isCode) {
-        mappings.push_back(
-            {path, std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16)});
-      }
-    } else if (isCode && (line.starts_with("Private_Dirty:") || line.starts_with("Anonymous:"))) {
-      std::string name;
-      std::uint64_t kilobytes = 0;
-      fields >> name >> kilobytes;
-      mappings.back().HasOwnPages |= kilobytes > 0;
-    }
+    if (!(fields >> range >> permissions >> offset >> device >> inode)) continue;
+    std::getline(fields >> std::ws, path);
+    if (permissions != "r-xp" || inode == 0 || !path.starts_with('/')) continue;
+    const auto dash = range.find('-');
+    mappings.push_back(
+        {path, std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16)});
   }
   return mappings;
+}
+
+/// Whether a mapping holds pages of the process's own, from the kernel's map of its pages: one that is there or
+/// swapped out, but not the file's. Answers nothing where the map cannot be read. The list of mappings that also
+/// counts such pages takes some 10 ms to make, since it walks every mapping; this reads a few libraries' pages only.
+std::optional<bool> HasOwnPages(const CodeMapping& mapping) {
+  constexpr std::uint64_t IsPresent = std::uint64_t{1} << 63, IsSwapped = std::uint64_t{1} << 62,
+                          IsFilePage = std::uint64_t{1} << 61;
+  static const long pageSize = sysconf(_SC_PAGESIZE);
+  const int pages = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  if (pages < 0) return std::nullopt;
+  std::vector<std::uint64_t> entries(4096);
+  std::optional<bool> hasOwn = false;
+  for (std::uintptr_t page = mapping.From / pageSize, end = mapping.To / pageSize; page < end && !*hasOwn;) {
+    const std::size_t count = std::min<std::size_t>(entries.size(), end - page);
+    const auto read =
+        ::pread(pages, entries.data(), count * sizeof(std::uint64_t), static_cast<off_t>(page * sizeof(std::uint64_t)));
+    if (read != static_cast<ssize_t>(count * sizeof(std::uint64_t))) {
+      hasOwn.reset();
+      break;
+    }
+    hasOwn = std::ranges::any_of(
+        entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(count), [](std::uint64_t entry) {
+          return (entry & IsSwapped) != 0 || ((entry & IsPresent) != 0 && (entry & IsFilePage) == 0);
+        });
+    page += count;
+  }
+  ::close(pages);
+  return hasOwn;
 }
 
 struct Verdicts {
@@ -87,7 +105,7 @@ std::size_t ReleaseIdleCode(std::size_t leastCode) {
   std::error_code error;
   const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
   std::map<std::string, std::vector<CodeMapping>> files;
-  for (CodeMapping& mapping : CodeMappings("/proc/self/maps")) files[mapping.Path].push_back(std::move(mapping));
+  for (CodeMapping& mapping : CodeMappings()) files[mapping.Path].push_back(std::move(mapping));
   std::erase_if(files, [&](const auto& file) {
     std::size_t size = 0;
     for (const CodeMapping& mapping : file.second) size += mapping.To - mapping.From;
@@ -97,12 +115,11 @@ std::size_t ReleaseIdleCode(std::size_t leastCode) {
 
   auto& verdicts = CodeVerdicts();
   const std::lock_guard lock(verdicts.Mutex);
-  if (std::ranges::any_of(files, [&](const auto& file) { return !verdicts.CanBeReadAgain.contains(file.first); })) {
-    for (const CodeMapping& mapping : CodeMappings("/proc/self/smaps")) {
-      if (!files.contains(mapping.Path)) continue;
-      auto [verdict, isNew] = verdicts.CanBeReadAgain.try_emplace(mapping.Path, true);
-      verdict->second = verdict->second && !mapping.HasOwnPages;
-    }
+  for (const auto& [path, mappings] : files) {
+    if (verdicts.CanBeReadAgain.contains(path)) continue;
+    // Where the pages cannot be told apart, they stay.
+    verdicts.CanBeReadAgain[path] = std::ranges::all_of(
+        mappings, [](const CodeMapping& mapping) { return HasOwnPages(mapping) == std::optional<bool>(false); });
   }
   std::size_t released = 0;
   for (const auto& [path, mappings] : files) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/heap.h"
 #include "platform/graphics/gpu_handle.h"
 
 namespace Zendra::Vantorra::Platform {
@@ -63,6 +64,9 @@ void LoadDriver() {
     // Or letting the display go would unload the driver that the window is about to load again.
     KeepLibrariesLoaded();
     terminate(display);
+    // A software renderer's shader compiler sets itself up as it loads, which maps some 45 MB of its code that runs
+    // again only in parts, for a new shader: it goes before the first frame compiles shaders on top of it.
+    ReleaseIdleCode();
   }
 }
 
@@ -131,7 +135,8 @@ void Window::OpenContext() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depthBits > 0 ? 8 : 0);
 
   // Two threads that set up the same driver at once would each set up its compiler.
-  if (Preparing().joinable()) Preparing().join();
+  const bool isPrepared = Preparing().joinable();
+  if (isPrepared) Preparing().join();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (_options.IsFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _pixelSize.x,
@@ -147,6 +152,8 @@ void Window::OpenContext() {
   glGetIntegerv(GL_DEPTH_BITS, &depth);
   glGetIntegerv(GL_STENCIL_BITS, &stencil);
   _hasDepthAndStencil = depth >= 24 && stencil >= 8;
+  // As after the driver was prepared.
+  if (!isPrepared) ReleaseIdleCode();
   SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
   SDL_GL_SetSwapInterval(1);
   Refresh();
