@@ -193,6 +193,9 @@ void Shader::Compile() const {
     GLsizei stageCount = 0;
     glGetAttachedShaders(program, stages.size(), &stageCount, stages.data());
     for (GLsizei i = 0; i < stageCount; ++i) glDetachShader(program, stages[i]);
+    // The compiler's tables of built-in functions take a software renderer some 9 MB, and only a new program needs
+    // them: the few that a game ever links each take a few milliseconds more to set them up again.
+    glReleaseShaderCompiler();
     GLint isLinked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     std::array<char, 2048> log{};
