@@ -99,6 +99,35 @@ TEST_F(CardHand, ALockedCardAnswersATapWithItsLockAndPlaysNothing) {
   EXPECT_EQ(Combat::Hybrid::GetCombatActions(battle.State()).size(), actions + 1) << "unlocked, it plays";
 }
 
+// However few steps lie between press and release, a card dragged onto its neighbour lies beside its twin and merges.
+TEST_F(CardHand, AQuickDragMergesAsASlowOneDoes) {
+  for (const int steps : {1, 5, 20}) {
+    Start();
+    BattlePlayer& battle = StartFourAgainstFour();
+    // A card, a card of another ability, and the first one's twin.
+    const auto twinsApart = [&]() -> std::optional<std::size_t> {
+      const auto hand = Combat::Hybrid::GetHand(battle.State().Players());
+      for (std::size_t i = 0; i + 2 < hand.size(); ++i) {
+        const auto &card = hand[i], &between = hand[i + 1], &twin = hand[i + 2];
+        if (card.AbilityStateId == twin.AbilityStateId && card.Level == twin.Level && card.Level < 3 &&
+            card.Ability->Type == AbilityType::Active && between.AbilityStateId != card.AbilityStateId)
+          return i;
+      }
+      return std::nullopt;
+    };
+    for (int turn = 0; turn < 16 && !twinsApart() && battle.AwaitMove(); ++turn) battle.PlayBestCard();
+    ASSERT_TRUE(battle.AwaitMove() && twinsApart()) << steps;
+    const auto hand = Combat::Hybrid::GetHand(battle.State().Players());
+    const std::size_t at = *twinsApart();
+    const auto dragged = hand[at];
+    game->DragTo(battle.ObjectOf(dragged), battle.ObjectOf(hand[at + 1]), steps * Driver::FrameSeconds);
+    ASSERT_TRUE(battle.AwaitMove());
+    const auto after = Combat::Hybrid::GetHand(battle.State().Players());
+    EXPECT_EQ(after.size(), hand.size() - 1) << steps;
+    EXPECT_EQ(std::ranges::count(after, dragged.Id, &Combat::Hybrid::Card::Id), 0) << steps;
+  }
+}
+
 /// Where each figure stands out from the stage without the others, one pixel in four.
 std::vector<std::vector<bool>> Silhouettes(const std::vector<Core::Combats::CharacterPresentation*>& figures) {
   // Without a step between them, nothing else moves.
