@@ -58,10 +58,13 @@ class MeasuredBattle : GameTest {
   void Play(benchmark::State& state, int samples, bool withDriver) {
     server.FinishCampaignUpTo(DungeonId);
     server.SetTeamLevel(HeroLevel);
+    // The clock stands still while the game waits for a worker, so this is the work of loading and nothing else.
+    const auto opening = std::chrono::steady_clock::now();
     BattlePlayer player(EnterBattle(DungeonId));
     player.AwaitMove();
     SystemOf<Graphics>().SetSamples(samples);
     SystemOf<Graphics>().Screenshot();
+    const double openingSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - opening).count();
 
     isDriverIdle = !withDriver;
     for (auto _ : state) {
@@ -77,6 +80,8 @@ class MeasuredBattle : GameTest {
     }
     isDriverIdle = false;
     state.counters = {{"frames", _milliseconds.size()},
+                      // Up to the first picture that can be played, which compiles what the battle draws first.
+                      {"opening s", openingSeconds},
                       {"median ms", Percentile(_milliseconds, 0.5)},
                       {"p99 ms", Percentile(_milliseconds, 0.99)},
                       {"worst ms", Percentile(_milliseconds, 1)},

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -43,6 +44,46 @@ void ClearStorage(glm::ivec2 size, GLenum type, std::size_t pixelBytes) {
   for (int y = 0; y < size.y; y += StripRows) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(StripRows, size.y - y), GL_RGBA, type, zeros.data());
   }
+}
+
+/// The next smaller copy of a texture's, half as wide and as high but never less than a pixel, as a driver makes it:
+/// each pixel is the picture read smoothly at its centre. Where a side is even, that is the mean of four pixels.
+Bitmap NextLevel(const Bitmap& picture) {
+  // The usual case, and the only one for large pictures, quickly.
+  if (picture.Width % 2 == 0 && picture.Height % 2 == 0) return picture.Halved();
+  Bitmap level(std::max(picture.Width / 2, 1), std::max(picture.Height / 2, 1));
+  struct Tap {
+    int First;
+    int Second;
+    float Weight;
+  };
+  const auto taps = [](int from, int to) {
+    std::vector<Tap> row(to);
+    for (int i = 0; i < to; ++i) {
+      const float at = (i + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+      const int first = std::clamp(static_cast<int>(std::floor(at)), 0, from - 1);
+      row[i] = {first, std::min(first + 1, from - 1), std::clamp(at - static_cast<float>(first), 0.0f, 1.0f)};
+    }
+    return row;
+  };
+  const std::vector<Tap> across = taps(picture.Width, level.Width), down = taps(picture.Height, level.Height);
+  for (int y = 0; y < level.Height; ++y) {
+    const Tap& v = down[y];
+    for (int x = 0; x < level.Width; ++x) {
+      const Tap& u = across[x];
+      const auto read = [&](int row) {
+        const Vec4 a = Vec4(picture.At(u.First, row).R, picture.At(u.First, row).G, picture.At(u.First, row).B,
+                            picture.At(u.First, row).A);
+        const Vec4 b = Vec4(picture.At(u.Second, row).R, picture.At(u.Second, row).G, picture.At(u.Second, row).B,
+                            picture.At(u.Second, row).A);
+        return glm::mix(a, b, u.Weight);
+      };
+      const Vec4 color = glm::round(glm::mix(read(v.First), read(v.Second), v.Weight));
+      level.At(x, y) = {static_cast<std::uint8_t>(color.r), static_cast<std::uint8_t>(color.g),
+                        static_cast<std::uint8_t>(color.b), static_cast<std::uint8_t>(color.a)};
+    }
+  }
+  return level;
 }
 
 void Attach(GpuHandle& renderbuffer, GLenum attachment, GLenum storage, int samples, glm::ivec2 size) {
@@ -221,7 +262,7 @@ void Texture::Bind() const {
   const bool hasNewPixels = _isStale || !_pasted.empty();
   if (!isNew && !hasNewPixels && !_isSamplingStale) return;
 
-  if (_isStale) UploadPixels();
+  const bool hasOwnLevels = _isStale && UploadPixels() && _pasted.empty();
   for (auto& [corner, part] : std::exchange(_pasted, {})) Upload(part, corner);
   const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   const GLint filter = _filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -230,7 +271,7 @@ void Texture::Bind() const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isReduced ? GL_LINEAR_MIPMAP_LINEAR : filter);
-  if (isReduced) glGenerateMipmap(GL_TEXTURE_2D);
+  if (isReduced && !hasOwnLevels) glGenerateMipmap(GL_TEXTURE_2D);
   _isSamplingStale = false;
 }
 
@@ -240,7 +281,7 @@ void Texture::Allocate() const {
   if (_pixels.Pixels.empty() && !IsUnpainted()) ClearStorage(size, GL_UNSIGNED_BYTE, sizeof(Pixel));
 }
 
-void Texture::UploadPixels() const {
+bool Texture::UploadPixels() const {
   if (IsUnpainted()) _pixels = _source();
   if (_source) _halvings = _halvings.value_or(0);
   Bitmap halved;
@@ -249,6 +290,20 @@ void Texture::UploadPixels() const {
   // The driver's rows run from the bottom up; turning the copy in place spares another one.
   sent.FlipVertically();
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, sent.Width, sent.Height, GL_RGBA, GL_UNSIGNED_BYTE, sent.Pixels.data());
+  // A software renderer makes the smaller copies by drawing, and compiles that drawing anew for textures of sizes
+  // unlike those it met before: a card's frame that first showed in a battle held up its frame for 70 to 100 ms.
+  // Made here, as the driver makes them, they take a fraction of a millisecond.
+  const bool makesLevels = _filter == TextureFilter::Reduced;
+  if (makesLevels) {
+    const Bitmap* larger = &sent;
+    Bitmap level;
+    for (int number = 1; larger->Width > 1 || larger->Height > 1; ++number) {
+      level = NextLevel(*larger);
+      glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, level.Width, level.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.Pixels.data());
+      larger = &level;
+    }
+  }
   if (_keepsPixels) {
     if (&sent == &_pixels) _pixels.FlipVertically();
   } else {
@@ -256,6 +311,7 @@ void Texture::UploadPixels() const {
     _isOnlyInDriver = true;
   }
   _isStale = false;
+  return makesLevels;
 }
 
 void Texture::Upload(Bitmap& rows, glm::ivec2 corner) const {

@@ -87,8 +87,9 @@ class Texture : public Asset {
     glm::ivec2 Corner;
     Bitmap Pixels;
   };
-  /// Hands the pixels in main memory to the driver, and lets them go unless they are kept.
-  void UploadPixels() const;
+  /// Hands the pixels in main memory to the driver, and lets them go unless they are kept. Tells whether it also
+  /// gave it the smaller copies that a reduced texture samples.
+  bool UploadPixels() const;
   /// Turns the part upside down on the way.
   void Upload(Bitmap& part, glm::ivec2 corner) const;
   /// Makes the pixels again, for a driver's copy halved that often.

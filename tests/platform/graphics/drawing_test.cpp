@@ -328,6 +328,49 @@ TEST_F(Drawing, ADrawnTextureLeavesItsPixelsToTheDriverUnlessToldToKeepThem) {
   EXPECT_FALSE(dropped->IsLost());
 }
 
+TEST_F(Drawing, AReducedTextureShownSmallLooksAsIfTheDriverHadMadeItsSmallerCopies) {
+  // Pasted, its smaller copies are the driver's; set whole, they are ours. Odd sizes and a strip one pixel wide reach
+  // every smaller copy down to a single pixel, and sampling an incomplete set of them gives black.
+  for (const glm::ivec2 size : {glm::ivec2(64, 64), glm::ivec2(45, 67), glm::ivec2(1, 40)}) {
+    Bitmap picture(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const bool isStripe = (x + y / 3) % 2 == 0;
+        picture.At(x, y) = {static_cast<std::uint8_t>(isStripe ? 255 : 4 * y), 40,
+                            static_cast<std::uint8_t>(isStripe ? 0 : 255 - 5 * x), 255};
+      }
+    }
+    const auto ours = std::make_shared<Texture>(picture);
+    const auto drivers = std::make_shared<Texture>(size.x, size.y);
+    drivers->Paste(picture, 0, 0);
+    for (const auto& texture : {ours, drivers}) texture->SetFilter(TextureFilter::Reduced);
+    std::array<Ref<SceneObject>, 2> squares;
+    for (int i = 0; i < 2; ++i) {
+      squares[i] = Make(R"({"MeshRenderer": {"Mesh": {"Shape": "Quad"}, "Materials": ["Materials/Effect"]}})");
+      squares[i]->SetLocalPosition({i == 0 ? -2.5f : 2.5f, 0, 0});
+      squares[i]->GetComponent<Renderer>()->OwnMaterial().SetMainTexture(i == 0 ? ours : drivers);
+    }
+    for (const float scale : {1.0f, 0.45f, 0.25f, 0.15f}) {
+      for (const auto& square : squares) square->SetLocalScale(Vec3(scale));
+      const Bitmap shot = SystemOf<Graphics>().Screenshot();
+      // Inside the square's edges, which blend with the background.
+      const int reach = std::max(0, static_cast<int>(scale * 10) - 1);
+      for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+          const Pixel own = shot.At(25 + dx, 50 + dy), driver = shot.At(75 + dx, 50 + dy);
+          // Green is the same everywhere in the picture.
+          EXPECT_NEAR(own.G, 40, 2) << size.x << "x" << size.y << " at " << scale;
+          for (const auto channel : {&Pixel::R, &Pixel::G, &Pixel::B}) {
+            EXPECT_NEAR(own.*channel, driver.*channel, 3)
+                << size.x << "x" << size.y << " at " << scale << ", " << dx << ", " << dy;
+          }
+        }
+      }
+    }
+    for (const auto& square : squares) square->DestroyNow();
+  }
+}
+
 TEST_F(Drawing, APartPastedIntoATextureThatTheDriverHoldsGoesThereAtOnceYetEarlierDrawsKeepWhatTheyRead) {
   const auto texture = std::make_shared<Texture>(2, 2);
   texture->SetFilter(TextureFilter::Nearest);
