@@ -77,10 +77,37 @@ std::unique_ptr<Server::LocalServer> StartLocalServer(const DataFolder& data) {
       .OnError = [](const std::string& message) { Log::Instance().Error("Local server: " + message); }});
 }
 
+/// Starts the local server on a thread of its own, which is made before the graphics driver is loaded: making a
+/// thread waits while another loads a library, and the driver's are large. Whether the server is needed is told once
+/// the settings are read; one that is not asked for is called off.
+class LocalServerStart {
+ public:
+  explicit LocalServerStart(const DataFolder& data)
+      : _starting(std::async(std::launch::async, [&data, isNeeded = _isNeeded.get_future()]() mutable {
+          return isNeeded.get() ? StartLocalServer(data) : nullptr;
+        })) {}
+  LocalServerStart(const LocalServerStart&) = delete;
+  ~LocalServerStart() { Decide(false); }
+
+  void Begin() { Decide(true); }
+  /// Waits for the server that `Begin` started.
+  std::unique_ptr<Server::LocalServer> Get() { return _starting.get(); }
+
+ private:
+  void Decide(bool isNeeded) {
+    if (!std::exchange(_isDecided, true)) _isNeeded.set_value(isNeeded);
+  }
+
+  std::promise<bool> _isNeeded;
+  bool _isDecided = false;
+  std::future<std::unique_ptr<Server::LocalServer>> _starting;
+};
+
 void Play(Options options) {
-  Window::PrepareDriver();
   Log::Instance().SetLogLevel(options.Level);
   const DataFolder data(options.DataRoot);
+  LocalServerStart starting(data);
+  Window::PrepareDriver();
   // The game logs its last events while it ends, so these two outlive the engine.
   std::unique_ptr<Server::LocalServer> localServer;
   std::optional<Window> window;
@@ -93,12 +120,12 @@ void Play(Options options) {
   launch.DataFolder = data.Client(launch.ServerAddress);
 
   // Both take a while, and neither needs the other.
-  std::future<std::unique_ptr<Server::LocalServer>> starting;
-  if (launch.ServerAddress.empty()) starting = std::async(std::launch::async, StartLocalServer, std::cref(data));
+  const bool isLocal = launch.ServerAddress.empty();
+  if (isLocal) starting.Begin();
   options.Window.Title = ApplicationSettings::Current().Title();
   window.emplace(options.Window);
-  if (starting.valid()) {
-    localServer = starting.get();
+  if (isLocal) {
+    localServer = starting.Get();
     launch.ServerAddress = localServer->Address();
   }
 
