@@ -8,6 +8,9 @@
 #include <fmt/format.h>
 #include <link.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -41,6 +44,46 @@ void KeepLibrariesLoaded() {
   for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// A sanitizer's runtime refuses a library that binds its references within itself.
+constexpr bool IsSanitized =
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
+
+/// The folder of the loaded library whose file is so named, or none.
+std::filesystem::path FolderOfLoaded(std::string_view fileName) {
+  std::pair<std::string_view, std::filesystem::path> search{fileName, {}};
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* found) {
+        auto& [name, folder] = *static_cast<decltype(search)*>(found);
+        const std::filesystem::path path = library->dlpi_name;
+        if (path.filename() != name) return 0;
+        folder = path.parent_path();
+        return 1;
+      },
+      &search);
+  return search.second;
+}
+
+/// Loads Mesa's driver from its folder, which the EGL library is about to load, binding its references within itself
+/// and the libraries that it links first. Loaded as usual, each of the tens of thousands of references of its shader
+/// compiler is looked up first in each of the hundred libraries that the program links, which took some 10 of the
+/// driver's 75 ms. Mesa's drivers are one file under many names, or small files that load one large one, so the
+/// software driver's name stands for them all. Not beside a runtime that stands in for some of the system's
+/// functions, which the driver would then pass by: a sanitizer's, or a library preloaded by the environment.
+void LoadMesaDriverBoundWithin(const std::filesystem::path& mesaFolder) {
+  if (IsSanitized || std::getenv("LD_PRELOAD") || std::getenv("LIBGL_DRIVERS_PATH")) return;
+  const std::filesystem::path driver = mesaFolder / "dri" / "swrast_dri.so";
+  std::error_code error;
+  if (std::filesystem::is_regular_file(driver, error)) dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_DEEPBIND);
+}
+
 /// The thread that loads the driver ahead of the window.
 std::jthread& Preparing() {
   static std::jthread preparing;
@@ -60,7 +103,14 @@ void LoadDriver() {
                    : nullptr;
   const EGLDisplay display =
       getDisplay ? getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr) : EGL_NO_DISPLAY;
+  // Asking for the display has chosen the vendor of the driver, and loaded its library.
+  const std::filesystem::path mesaFolder = FolderOfLoaded("libEGL_mesa.so.0");
+  if (!mesaFolder.empty()) LoadMesaDriverBoundWithin(mesaFolder);
   if (display != EGL_NO_DISPLAY && initialize && terminate && initialize(display, nullptr, nullptr)) {
+    // A window on X11 gets its context through these, and would load them next.
+    if (!mesaFolder.empty() && std::getenv("DISPLAY")) {
+      for (const char* name : {"libGL.so.1", "libGLX_mesa.so.0"}) dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    }
     // Or letting the display go would unload the driver that the window is about to load again.
     KeepLibrariesLoaded();
     terminate(display);
