@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/renderers/renderer.h"
+#include "platform/graphics/shader.h"
 #include "platform/graphics/texture.h"
 
 namespace Zendra::Vantorra::Platform {
@@ -31,6 +32,40 @@ const VertexBuffer& FullScreenSquare() {
     square.Set(std::vector<Vec2>{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}, std::array{0u, 1u, 2u, 0u, 2u, 3u});
   }
   return square;
+}
+
+/// Within the rounding of the matrices on the way: a card that stands still is placed anew each frame, from a
+/// canvas that follows its camera, and lands a few millionths of a pixel away, which no pixel shows.
+bool IsNear(float a, float b) {
+  constexpr float Tolerance = 1e-6f;
+  return std::abs(a - b) <= Tolerance * std::max({1.0f, std::abs(a), std::abs(b)});
+}
+
+bool IsNear(const ShaderValue& a, const ShaderValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* matrix = std::get_if<Mat4>(&a)) {
+    const Mat4& other = std::get<Mat4>(b);
+    for (int column = 0; column < 4; ++column) {
+      for (int row = 0; row < 4; ++row) {
+        if (!IsNear((*matrix)[column][row], other[column][row])) return false;
+      }
+    }
+    return true;
+  }
+  if (const auto* vector = std::get_if<Vec4>(&a)) {
+    const Vec4& other = std::get<Vec4>(b);
+    return IsNear(vector->x, other.x) && IsNear(vector->y, other.y) && IsNear(vector->z, other.z) &&
+           IsNear(vector->w, other.w);
+  }
+  if (const auto* number = std::get_if<float>(&a)) return IsNear(*number, std::get<float>(b));
+  return a == b;
+}
+
+/// Whether the two draw the same pixels.
+bool IsAlike(const DrawnCall& a, const DrawnCall& b) {
+  return a.Drawer == b.Drawer && a.Triangles == b.Triangles && a.Range == b.Range && a.IsMirrored == b.IsMirrored &&
+         a.Opacity == b.Opacity && a.Pictures == b.Pictures && a.Joints == b.Joints &&
+         std::ranges::equal(a.Values, b.Values, [](const auto& x, const auto& y) { return IsNear(x, y); });
 }
 
 Rect Overlap(const Rect& a, const Rect& b) {
@@ -149,6 +184,7 @@ void DrawContext::Draw(const VertexBuffer& buffer, IndexRange range, const Mater
   const Shader& shader = *material.GetShader();
   const std::array<const ShaderValues*, 6> sources{
       overrides, &_placement, &material, &_surroundings, &ShaderValues::Global(), &shader.Defaults()};
+  if (_recorded) return Record(buffer, range, shader, sources, toWorld, joints);
   shader.Use(sources, joints);
   buffer.Bind();
   ApplyStencil(shader, sources);
@@ -169,6 +205,27 @@ void DrawContext::Draw(const VertexBuffer& buffer, IndexRange range, const Mater
   }
   SetColorWrites(state.Blending != Blend::Hidden);
   Submit(buffer, range);
+}
+
+void DrawContext::Record(const VertexBuffer& buffer, IndexRange range, const Shader& shader,
+                         std::span<const ShaderValues* const> sources, const Mat4& toWorld,
+                         std::span<const Mat4> joints) {
+  DrawnCall& call = _recorded->emplace_back(DrawnCall{.Drawer = &shader,
+                                                      .Triangles = buffer.Revision(),
+                                                      .Range = range,
+                                                      .IsMirrored = glm::determinant(glm::mat3(toWorld)) < 0,
+                                                      .Opacity = _opacity,
+                                                      .Joints = {joints.begin(), joints.end()}});
+  // Every property that the shader declares, as `Shader::Use` finds it; the stencil's among them.
+  for (const Shader::Uniform& uniform : shader._uniforms) {
+    const ShaderValue* value = FindIn(sources, uniform.Id, uniform.Reads());
+    if (uniform.Of == Shader::Uniform::Type::Sampler) {
+      const auto* texture = value ? std::get_if<std::shared_ptr<Texture>>(value) : nullptr;
+      call.Pictures.push_back((texture && *texture ? *texture : Texture::White())->Revision());
+    } else {
+      call.Values.push_back(value ? *value : ShaderValue(0.0f));
+    }
+  }
 }
 
 void DrawContext::ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources) {
@@ -262,7 +319,7 @@ void DrawContext::DrawEmbedded(std::span<Renderer* const> renderers, float opaci
   std::vector<Group> groups;
   for (Renderer* renderer : renderers) {
     if (groups.empty() || groups.back().Renderers.back()->Group() != renderer->Group()) {
-      groups.push_back({.Opacity = opacity, .Clip = _clip});
+      groups.push_back({.Owner = renderer->Group().Get(), .Opacity = opacity, .Clip = _clip});
     }
     groups.back().Renderers.push_back(renderer);
     groups.back().Order = std::max(groups.back().Order, renderer->SortingOrder());
@@ -284,6 +341,80 @@ void DrawContext::DrawRaised() {
 }
 
 void DrawContext::DrawGroup(const Group& group) {
+  // A picture of one sample a pixel would lose the smooth edges of several; a coarse target has no stencil for cards.
+  const bool keepsPicture = group.Owner && _samples == 1 && !(_target && _target->Depth() == TargetDepth::Coarse);
+  if (keepsPicture) {
+    auto& kept = group.Owner->_picture;
+    if (!kept) kept = std::make_unique<GroupPicture>();
+    if (DrawGroupPicture(group, *kept)) return;
+  }
+  DrawGroupAfresh(group);
+}
+
+bool DrawContext::DrawGroupPicture(const Group& group, GroupPicture& kept) {
+  static const PropertyId MainTexture("_MainTex"), Area("_Area");
+  std::vector<DrawnCall> calls;
+  _recorded = &calls;
+  _opacity = group.Opacity;
+  const Rect covered = DrawSorted(group.Renderers, false);
+  _opacity = 1;
+  _recorded = nullptr;
+  const Rect seen = (group.Clip ? covered.Overlap(*group.Clip) : covered).Overlap({Vec2(0), TargetSize()});
+  const glm::ivec2 corner(glm::floor(seen.Min));
+  const glm::ivec2 size = seen.IsEmpty() ? glm::ivec2(0) : glm::ivec2(glm::ceil(seen.Max())) - corner;
+  const bool isSame = std::ranges::equal(calls, kept.Calls, IsAlike) && corner == kept.Corner && size == kept.Size &&
+                      group.Clip == kept.Clip && TargetSize() == kept.TargetSize;
+  if (!isSame) {
+    kept.Calls = std::move(calls);
+    kept.Corner = corner;
+    kept.Size = size;
+    kept.Clip = group.Clip;
+    kept.TargetSize = TargetSize();
+    kept.IsPainted = false;
+    return false;
+  }
+  if (size.x == 0 || size.y == 0) return true;
+  // A new context has lost the picture.
+  if (!kept.IsPainted || !kept.Picture->_drawn.IsLive()) PaintGroupPicture(group, kept);
+  if (!kept.Copier) kept.Copier = std::make_shared<Material>(Shader::Find("Hidden/GroupPicture"));
+  ShaderValues values;
+  values.SetTexture(MainTexture, kept.Picture);
+  values.SetVector(Area, {Vec2(corner), Vec2(size)});
+  SetClip(group.Clip);
+  DrawFullScreen(*kept.Copier, &values);
+  return true;
+}
+
+void DrawContext::PaintGroupPicture(const Group& group, GroupPicture& kept) {
+  static const PropertyId ViewToClip("ViewToClip");
+  if (!kept.Picture || kept.Picture->Size() != kept.Size) {
+    kept.Picture = std::make_shared<RenderTarget>(kept.Size.x, kept.Size.y);
+  }
+  {
+    DrawContext painter(*kept.Picture, 1, _counts, _queue);
+    // The same view, with the picture's pixels where they lie in this target: they come out as they would here.
+    const Vec2 scale = Vec2(TargetSize()) / Vec2(kept.Size);
+    const Vec2 shift = Vec2(TargetSize() - kept.Size - 2 * kept.Corner) / Vec2(kept.Size);
+    Mat4 toPicture(1);
+    toPicture[0][0] = scale.x;
+    toPicture[1][1] = scale.y;
+    toPicture[3][0] = shift.x;
+    toPicture[3][1] = shift.y;
+    Viewpoint view = _view;
+    view.Projection = toPicture * _view.Projection;
+    painter.SetView(view);
+    painter._surroundings = _surroundings;
+    painter._surroundings.SetMatrix(ViewToClip, view.Projection);
+    painter.Clear(Color::Clear());
+    Group moved = group;
+    if (moved.Clip) moved.Clip->Min -= Vec2(kept.Corner);
+    painter.DrawGroupAfresh(moved);
+  }
+  Resume();
+  kept.IsPainted = true;
+}
+
+void DrawContext::DrawGroupAfresh(const Group& group) {
   SetClip(std::nullopt);
   ClearDepthAndStencil();
   SetClip(group.Clip);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,6 +14,7 @@
 namespace Zendra::Vantorra::Platform {
 
 class Material;
+class RenderGroup;
 class Renderer;
 class RenderTarget;
 class Shader;
@@ -41,6 +44,36 @@ struct DriverQueue {
   /// None: never wait.
   std::size_t MostTriangles = 0;
   std::size_t Triangles = 0;
+};
+
+/// What one draw call gives the driver, as far as that decides the pixels it draws.
+struct DrawnCall {
+  const Shader* Drawer = nullptr;
+  /// Of the vertex buffer.
+  std::uint64_t Triangles = 0;
+  IndexRange Range;
+  bool IsMirrored = false;
+  float Opacity = 1;
+  /// Of each of the shader's properties, in its order; a texture is told by its revision in `Pictures`.
+  std::vector<ShaderValue> Values;
+  std::vector<std::uint64_t> Pictures;
+  std::vector<Mat4> Joints;
+};
+
+/// A `RenderGroup` as it was last drawn, and a picture of it once it has looked the same for two frames: then it is
+/// copied, in one draw of its pixels' size, for as long as it looks the same. On a software renderer a card's stencil,
+/// background, hero and frame cost several times that.
+struct GroupPicture {
+  std::vector<DrawnCall> Calls;
+  /// In the target's pixels.
+  glm::ivec2 Corner{0};
+  glm::ivec2 Size{0};
+  std::optional<Rect> Clip;
+  glm::ivec2 TargetSize{0};
+  /// Kept while the group changes, as long as its size does not.
+  std::shared_ptr<RenderTarget> Picture;
+  bool IsPainted = false;
+  std::shared_ptr<Material> Copier;
 };
 
 /// Draws into one target.
@@ -92,6 +125,7 @@ class DrawContext {
  private:
   struct Group {
     std::vector<Renderer*> Renderers;
+    RenderGroup* Owner = nullptr;
     int Order = 0;
     float Opacity = 1;
     std::optional<Rect> Clip;
@@ -99,6 +133,12 @@ class DrawContext {
 
   void Start();
   void DrawGroup(const Group& group);
+  void DrawGroupAfresh(const Group& group);
+  /// False when the group looks other than in the frame before, which it then remembers.
+  bool DrawGroupPicture(const Group& group, GroupPicture& kept);
+  void PaintGroupPicture(const Group& group, GroupPicture& kept);
+  void Record(const VertexBuffer& buffer, IndexRange range, const Shader& shader,
+              std::span<const ShaderValues* const> sources, const Mat4& toWorld, std::span<const Mat4> joints);
   Mat4 ToView(Mat4 toWorld) const;
   /// None for what is out of view.
   std::optional<Rect> AreaOf(const Bounds& bounds) const;
@@ -119,6 +159,8 @@ class DrawContext {
   float _opacity = 1;
   bool _isDepthUsed = true;
   std::vector<Group> _raised;
+  /// While set, draw calls are noted here instead of being made.
+  std::vector<DrawnCall>* _recorded = nullptr;
 };
 
 }  // namespace Zendra::Vantorra::Platform

@@ -2,12 +2,20 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
+
 namespace Zendra::Vantorra::Platform {
 namespace {
 
 unsigned liveContext = 1;
 
 }  // namespace
+
+std::uint64_t NewRevision() {
+  // Pictures are painted on workers too.
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
 
 bool GpuHandle::Ensure() {
   if (_context == liveContext) return false;

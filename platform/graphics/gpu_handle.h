@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "commons/namespaces.h"
 
 namespace Zendra::Vantorra::Platform {
+
+/// A number that no other texture or buffer has had, nor this one before: a picture drawn from it holds as long as
+/// the number does.
+std::uint64_t NewRevision();
 
 /// Owns one object of the graphics driver. It reads as empty once the context that made the object is gone,
 /// so its owner makes the object anew at the next draw.

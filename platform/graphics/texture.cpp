@@ -183,6 +183,7 @@ void Texture::SetPixels(Bitmap pixels) {
   _isOnlyInDriver = _isLost = false;
   _source = nullptr;
   _halvings.reset();
+  Touch();
 }
 
 void Texture::Paste(Bitmap part, int x, int y) {
@@ -190,6 +191,7 @@ void Texture::Paste(Bitmap part, int x, int y) {
     throw ArgumentException("The pasted part does not fit");
   }
   if (part.Pixels.empty()) return;
+  Touch();
   // The driver's copy must be whole, and the source no longer tells what it holds.
   if (_halvings.value_or(0) > 0 || IsUnpainted()) Reread(0);
   _source = nullptr;
@@ -205,9 +207,17 @@ void Texture::Paste(Bitmap part, int x, int y) {
   }
 }
 
-void Texture::SetWrap(TextureWrap wrap) { _isSamplingStale |= std::exchange(_wrap, wrap) != wrap; }
+void Texture::SetWrap(TextureWrap wrap) {
+  if (std::exchange(_wrap, wrap) == wrap) return;
+  _isSamplingStale = true;
+  Touch();
+}
 
-void Texture::SetFilter(TextureFilter filter) { _isSamplingStale |= std::exchange(_filter, filter) != filter; }
+void Texture::SetFilter(TextureFilter filter) {
+  if (std::exchange(_filter, filter) == filter) return;
+  _isSamplingStale = true;
+  Touch();
+}
 
 std::size_t Texture::WaitingPixels() const {
   std::size_t pixels = 0;
@@ -226,6 +236,7 @@ void Texture::ShownAt(Vec2 pixels) const {
   // Pixels that still wait for the driver are whole.
   if (_isStale) {
     _halvings = halvings;
+    Touch();
   } else {
     Reread(halvings);
   }
@@ -238,6 +249,7 @@ void Texture::Reread(int halvings) const {
   _texture.Reset();
   _isStale = true;
   _isOnlyInDriver = _isLost = false;
+  Touch();
 }
 
 glm::ivec2 Texture::StoredSize() const {
@@ -352,6 +364,7 @@ void RenderTarget::BindResolved() const {
 
 void RenderTarget::Begin(int samples) const {
   samples = samples > 1 ? std::min(samples, MostSamples(_format)) : 0;
+  Touch();
   if (std::exchange(_samples, samples) != samples) _drawn.Reset();
   const bool isNew = _drawn.Ensure();
   glBindFramebuffer(GL_FRAMEBUFFER, _drawn.Name());

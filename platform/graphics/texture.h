@@ -71,6 +71,10 @@ class Texture : public Asset {
   void SetWrap(TextureWrap wrap);
   void SetFilter(TextureFilter filter);
 
+  /// Changes whenever what it shows may have: its pixels, their size, how they are read, and for a target each
+  /// drawing into it (see `NewRevision`).
+  std::uint64_t Revision() const { return _revision; }
+
  protected:
   explicit Texture(glm::ivec2 size) : _size(size) {}
 
@@ -78,6 +82,8 @@ class Texture : public Asset {
   void Bind() const;
   /// Gives the bound, newly made texture object its storage, transparent.
   virtual void Allocate() const;
+  /// Gives it a new `Revision`.
+  void Touch() const { _revision = NewRevision(); }
 
   mutable GpuHandle _texture{GpuHandle::Kind::Texture};
 
@@ -114,6 +120,7 @@ class Texture : public Asset {
   /// Whether only the driver has some of its pixels.
   mutable bool _isOnlyInDriver = false;
   mutable bool _isLost = false;
+  mutable std::uint64_t _revision = NewRevision();
 
   BOOST_DESCRIBE_CLASS(Texture, (Asset), (), (), ())
 };

@@ -30,6 +30,7 @@ void VertexBuffer::Set(std::span<const std::byte> vertices, std::span<const std:
   _copy = copy;
   _isDropped = false;
   _isStale = true;
+  _revision = NewRevision();
   _variantRanges.clear();
   _variantValues.clear();
 }
@@ -43,6 +44,7 @@ void VertexBuffer::SetVariant(std::size_t attribute, std::span<const std::byte> 
   _variantValues.assign(values.begin(), values.end());
   _variantRanges = std::move(ranges);
   _isStale = true;
+  _revision = NewRevision();
 }
 
 void VertexBuffer::Bind() const {

@@ -23,6 +23,8 @@ struct VertexAttribute {
 struct IndexRange {
   std::size_t First = 0;
   std::size_t Count = SIZE_MAX;
+
+  bool operator==(const IndexRange&) const = default;
 };
 
 /// Indexed triangles of any vertex type. The driver gets them at the first draw after a change, with indices of two
@@ -51,6 +53,8 @@ class VertexBuffer {
   /// True when the copy was dropped and the context that held the triangles is gone.
   bool NeedsContents() const { return _isDropped && !_vertexStore.IsLive(); }
   std::size_t IndexCount() const { return NeedsContents() ? 0 : _indexCount; }
+  /// Changes with every `Set` and `SetVariant` (see `NewRevision`).
+  std::uint64_t Revision() const { return _revision; }
 
  private:
   friend class DrawContext;
@@ -69,6 +73,7 @@ class VertexBuffer {
   Copy _copy = Copy::Kept;
   mutable bool _isDropped = false;
   mutable bool _isStale = true;
+  std::uint64_t _revision = NewRevision();
   mutable GpuHandle _array{GpuHandle::Kind::VertexArray};
   mutable GpuHandle _vertexStore{GpuHandle::Kind::Buffer};
   mutable GpuHandle _indexStore{GpuHandle::Kind::Buffer};

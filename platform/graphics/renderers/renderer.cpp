@@ -3,12 +3,18 @@
 #include <utility>
 
 #include "platform/assets/register_type.h"
+#include "platform/graphics/draw_context.h"
 #include "platform/graphics/surface.h"
 #include "platform/scene/scene_object.h"
 
 namespace Zendra::Vantorra::Platform {
 
 REGISTER_TYPE(RenderGroup);
+
+RenderGroup::RenderGroup() = default;
+RenderGroup::~RenderGroup() = default;
+
+void RenderGroup::OnDisable() { _picture.reset(); }
 
 void Renderer::SetSharedMaterials(Materials materials) {
   _materials = std::move(materials);

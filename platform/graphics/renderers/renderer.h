@@ -13,10 +13,23 @@
 namespace Zendra::Vantorra::Platform {
 
 class DrawContext;
+struct GroupPicture;
 
 /// Below a surface: the renderers on and under its object share depth and stencil with each other and with nothing
-/// else, and are sorted as one. Each 3D card has one.
+/// else, and are sorted as one. Each 3D card has one. While it looks the same from frame to frame, it is drawn from a
+/// picture of itself (see `GroupPicture`).
 class RenderGroup final : public Component {
+ public:
+  RenderGroup();
+  ~RenderGroup() override;
+
+ private:
+  friend class DrawContext;
+  /// A pooled card, or one on a screen that closes, frees its picture.
+  void OnDisable() override;
+
+  std::unique_ptr<GroupPicture> _picture;
+
   BOOST_DESCRIBE_CLASS(RenderGroup, (Component), (), (), ())
 };
 

@@ -29,12 +29,17 @@ const WindowOptions SmallWindow{.Size = {100, 100}, .IsOffscreen = true};
 
 /// Draws the renderers below it, as a canvas does.
 class BareSurface final : public Surface {
+ public:
+  /// As a canvas group's.
+  float Opacity = 1;
+
+ private:
   Ref<Camera> DrawnBy() const override { return Camera::Main(); }
   int DrawOrder() const override { return 0; }
   void Draw(DrawContext& context) override {
     std::vector<Renderer*> renderers;
     for (const auto& renderer : Owner().GetComponentsInChildren<Renderer>()) renderers.push_back(renderer.Get());
-    context.DrawEmbedded(renderers);
+    context.DrawEmbedded(renderers, Opacity);
   }
 };
 
@@ -589,6 +594,97 @@ TEST_F(Drawing, CardsAreMaskedEachByItselfAndARaisedOneLiesOnTop) {
   for (const auto& renderer : first->GetComponentsInChildren<Renderer>()) renderer->SetSortingOrder(100);
   EXPECT_EQ(At(0.5f, 0), Red);
   EXPECT_EQ(At(1.5f, 0), Green);
+}
+
+TEST_F(Drawing, ACardThatLooksAsBeforeIsCopiedFromItsPictureAndEveryChangeDrawsItAfresh) {
+  // As a software renderer draws: with samples, the smooth edges of the card are not to be lost to a picture.
+  SystemOf<Graphics>().SetSamples(1);
+  const auto backdrop = Square("#0000ff", {0, 0, 5});
+  backdrop->Owner().SetLocalScale(Vec3(5));
+  const auto surfaceObject = SceneObject::Create("Surface");
+  const auto surface = surfaceObject->AddComponent<BareSurface>();
+  // A hero seen through the card's window, and over both a frame that fades out to its right, over the backdrop too.
+  const auto card = Make(R"({"RenderGroup": {}})", surfaceObject);
+  const auto hero = Square("#ff0000", Vec3(0), R"({"Shader": "Hidden/Character Card", "_StencilComp": 3})", card);
+  hero->Owner().SetLocalScale(Vec3(2));
+  Square("#ffffff", Vec3(0), R"({"Shader": "Hidden/CardStencilMask"})", card)->Owner().SetLocalScale(Vec3(1.5f));
+  const auto frame =
+      Square("#ffffff", Vec3(0),
+             R"({"Shader": "Hidden/CardFrame", "_MainTex": {"Gradient": ["#ffff00", "#ffff0000"]}})", card);
+  frame->Owner().SetLocalScale(Vec3(2.5f));
+  const auto lock = Square("#00ff00", {1, 1, 0}, R"({"Shader": "Hidden/CardFrame", "Queue": 3120})", card);
+  lock->Owner().SetLocalScale(Vec3(0.5f));
+  lock->Owner().SetActive(false);
+
+  struct Frame {
+    Bitmap Picture;
+    int Calls;
+  };
+  const auto draw = [] {
+    Bitmap picture = SystemOf<Graphics>().Screenshot();
+    return Frame{std::move(picture), SystemOf<Graphics>().Counts().Calls};
+  };
+  const auto expectSame = [](const Bitmap& a, const Bitmap& b) {
+    const auto differing = std::ranges::mismatch(a.Pixels, b.Pixels).in1;
+    EXPECT_EQ(differing, a.Pixels.end()) << "first at pixel " << differing - a.Pixels.begin();
+  };
+  // The first frame draws the card afresh, the second paints its picture too, and the third only copies that.
+  const Frame afresh = draw();
+  draw();
+  const Frame copied = draw();
+  EXPECT_LT(copied.Calls, afresh.Calls);
+  expectSame(copied.Picture, afresh.Picture);
+  const Pixel middle = afresh.Picture.At(50, 50);
+  ASSERT_TRUE(middle.R == 255 && middle.G > 100 && middle.G < 150 && middle.B == 0) << "the hero, below the frame";
+  ASSERT_LT(afresh.Picture.At(28, 50).B, 40) << "the frame covers the backdrop";
+  ASSERT_GT(afresh.Picture.At(72, 50).B, 150) << "the backdrop shows through the frame";
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"moved by part of a pixel", [&] { card->SetLocalPosition({0.07f, 0, 0}); }},
+      {"moved by whole pixels", [&] { card->SetLocalPosition({0.37f, -0.2f, 0}); }},
+      {"turned", [&] { card->SetLocalRotation(FromEuler({0, 0, 10})); }},
+      {"grown", [&] { card->SetLocalScale(Vec3(1.1f)); }},
+      {"hero recoloured in its mesh",
+       [&] {
+         auto& mesh = hero->Owner().GetComponent<MeshRenderer>()->OwnMesh();
+         for (MeshVertex& vertex : mesh.Edit().Vertices) vertex.Color = {255, 128, 0, 255};
+       }},
+      {"hero's material", [&] { hero->OwnMaterial().SetColor("_Color", {0.5f, 1, 0.5f, 1}); }},
+      {"dimmed, as a locked card", [&] { frame->Overrides().SetFloat("_Brightness", 0.5f); }},
+      {"frame's picture repainted",
+       [&] { frame->OwnMaterial().MainTexture()->SetPixels(Bitmap(2, 1, {0, 0, 128, 128})); }},
+      {"lock shown", [&] { lock->Owner().SetActive(true); }},
+      {"raised, with a stencil of its own",
+       [&] {
+         for (const auto& renderer : card->GetComponentsInChildren<Renderer>()) {
+           renderer->SetSortingOrder(100);
+           renderer->OwnMaterial().SetInt("_StencilRef", 3);
+         }
+       }},
+      {"faded", [&] { surface->Opacity = 0.5f; }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const Frame before = draw();
+    change();
+    const Frame changed = draw();
+    EXPECT_GT(changed.Calls, copied.Calls) << "drawn from the old picture";
+    draw();
+    const Frame again = draw();
+    EXPECT_EQ(again.Calls, copied.Calls) << "not copied from a new picture";
+    expectSame(again.Picture, changed.Picture);
+    if (name != "raised, with a stencil of its own") {
+      EXPECT_NE(changed.Picture.Pixels, before.Picture.Pixels);
+    }
+  }
+
+  // What lies beneath the card is no part of its picture.
+  backdrop->OwnMaterial().SetColor("_Color", {0, 1, 1, 1});
+  const Frame overNewBackdrop = draw();
+  EXPECT_EQ(overNewBackdrop.Calls, copied.Calls);
+  card->SetActive(false);
+  card->SetActive(true);
+  expectSame(draw().Picture, overNewBackdrop.Picture);
 }
 
 TEST_F(Drawing, LinesTrailsAndParticlesShowWhereTheyAre) {
