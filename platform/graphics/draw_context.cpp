@@ -255,6 +255,7 @@ void DrawContext::Submit(const VertexBuffer& buffer, IndexRange range) {
   ++_counts.Calls;
   _counts.Triangles += range.Count / 3;
   _queue.Triangles += range.Count / 3;
+  if (_queue.HandsOverEachDraw) glFlush();
   if (_queue.MostTriangles > 0 && _queue.Triangles > _queue.MostTriangles) {
     glFinish();
     _queue.Triangles = 0;

@@ -44,6 +44,8 @@ struct DriverQueue {
   /// None: never wait.
   std::size_t MostTriangles = 0;
   std::size_t Triangles = 0;
+  /// Hands each draw to the driver at once, which then starts on it while the next is prepared.
+  bool HandsOverEachDraw = false;
 };
 
 /// What one draw call gives the driver, as far as that decides the pixels it draws.

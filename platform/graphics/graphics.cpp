@@ -99,8 +99,14 @@ void Graphics::ShowFrame(Window& window) {
   // A software renderer would drop the samples after its first slow frames anyway (below), and each pass it draws
   // first is compiled then: with samples from the start, the window's first picture comes late and the drop
   // compiles them all again.
-  if (!std::exchange(_hasShownFrame, true) && IsDrawnInSoftware()) _samples = 1;
+  const bool isFirstInSoftware = !std::exchange(_hasShownFrame, true) && IsDrawnInSoftware();
+  if (isFirstInSoftware) _samples = 1;
+  // The first frame compiles its shaders and makes its textures between its draws. Handed each draw at once, a
+  // software renderer fills its pixels meanwhile, on threads of its own, rather than all of them once the frame is
+  // shown.
+  _queue.HandsOverEachDraw = isFirstInSoftware;
   DrawFrame();
+  _queue.HandsOverEachDraw = false;
   if (_screen) _screen->CopyToWindow();
   window.Present();
   // A software renderer shows a frame drawn straight into the window before it has let go of all that it was given
