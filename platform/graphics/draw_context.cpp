@@ -216,16 +216,8 @@ void DrawContext::Record(const VertexBuffer& buffer, IndexRange range, const Sha
                                                       .IsMirrored = glm::determinant(glm::mat3(toWorld)) < 0,
                                                       .Opacity = _opacity,
                                                       .Joints = {joints.begin(), joints.end()}});
-  // Every property that the shader declares, as `Shader::Use` finds it; the stencil's among them.
-  for (const Shader::Uniform& uniform : shader._uniforms) {
-    const ShaderValue* value = FindIn(sources, uniform.Id, uniform.Reads());
-    if (uniform.Of == Shader::Uniform::Type::Sampler) {
-      const auto* texture = value ? std::get_if<std::shared_ptr<Texture>>(value) : nullptr;
-      call.Pictures.push_back((texture && *texture ? *texture : Texture::White())->Revision());
-    } else {
-      call.Values.push_back(value ? *value : ShaderValue(0.0f));
-    }
-  }
+  // Every property that the shader declares, the stencil's among them.
+  shader.ReadValues(sources, call.Values, call.Pictures);
 }
 
 void DrawContext::ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources) {
@@ -289,18 +281,23 @@ std::optional<Rect> DrawContext::AreaOf(const Bounds& bounds) const {
 }
 
 Rect DrawContext::DrawSorted(std::span<Renderer* const> renderers, bool byDistance) {
+  const std::vector<DrawnPart> parts = Sort(renderers, byDistance);
+  DrawParts(parts);
+  Bounds covered;
+  for (const DrawnPart& part : parts) covered.Include(Bounds{{part.Area.Min, 0}, {part.Area.Max(), 0}});
+  return covered.IsEmpty() ? Rect() : Rect{covered.Min, covered.Size()};
+}
+
+std::vector<DrawnPart> DrawContext::Sort(std::span<Renderer* const> renderers, bool byDistance) const {
   struct Item {
-    Renderer* Drawn;
-    std::size_t Section;
+    DrawnPart Part;
     std::tuple<std::string_view, int, int, float> Key;
   };
   std::vector<Item> items;
-  Bounds covered;
   for (Renderer* renderer : renderers) {
     const Bounds bounds = renderer->WorldBounds();
     const auto area = AreaOf(bounds);
     if (!area) continue;
-    covered.Include(Bounds{{area->Min, 0}, {area->Max(), 0}});
     const std::string_view layer = renderer->SortingLayer();
     const float distance = byDistance ? glm::distance(bounds.Center(), _view.Position) : 0;
     for (std::size_t section = 0; section < renderer->SharedMaterials().size(); ++section) {
@@ -308,12 +305,35 @@ Rect DrawContext::DrawSorted(std::span<Renderer* const> renderers, bool byDistan
       if (!material) continue;
       const int queue = material->Queue();
       const float rank = queue < FirstTranslucentQueue ? distance : -distance;
-      items.push_back({renderer, section, {layer == "Default" ? "" : layer, renderer->SortingOrder(), queue, rank}});
+      items.push_back(
+          {{renderer, section, *area}, {layer == "Default" ? "" : layer, renderer->SortingOrder(), queue, rank}});
     }
   }
   std::ranges::stable_sort(items, {}, &Item::Key);
-  for (const Item& item : items) Guarded([&] { item.Drawn->Draw(*this, item.Section); });
-  return covered.IsEmpty() ? Rect() : Rect{covered.Min, covered.Size()};
+  std::vector<DrawnPart> parts;
+  parts.reserve(items.size());
+  for (const Item& item : items) parts.push_back(item.Part);
+  return parts;
+}
+
+void DrawContext::DrawParts(std::span<const DrawnPart> parts) {
+  for (const DrawnPart& part : parts) Guarded([&] { part.Drawn->Draw(*this, part.Section); });
+}
+
+void DrawContext::CopyFrom(const RenderTarget& target) {
+  if (target.Size() != _targetSize || target._samples != 0) {
+    throw InvalidOperationException("Only a target of the same size, with one sample a pixel, can be copied in");
+  }
+  Resume();
+  // A copy heeds the scissor. The write masks are opened too, so that nothing depends on whether it heeds them.
+  glDisable(GL_SCISSOR_TEST);
+  SetColorWrites(true);
+  glDepthMask(true);
+  glStencilMask(0xff);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target._drawn.Name());
+  glBlitFramebuffer(0, 0, _targetSize.x, _targetSize.y, 0, 0, _targetSize.x, _targetSize.y,
+                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+  Resume();
 }
 
 void DrawContext::DrawEmbedded(std::span<Renderer* const> renderers, float opacity) {

@@ -28,6 +28,8 @@ struct Viewpoint {
 
   /// World positions are screen points; z may be anything within ten thousand pixels.
   static Viewpoint OfScreen(glm::ivec2 size);
+
+  bool operator==(const Viewpoint&) const = default;
 };
 
 struct DrawCounts {
@@ -78,6 +80,13 @@ struct GroupPicture {
   std::shared_ptr<Material> Copier;
 };
 
+/// One section of a renderer that is drawn, with the pixels that it may touch.
+struct DrawnPart {
+  Renderer* Drawn;
+  std::size_t Section;
+  Rect Area;
+};
+
 /// Draws into one target.
 class DrawContext {
  public:
@@ -117,6 +126,12 @@ class DrawContext {
   /// Draws the renderers in view by sorting layer, sorting order and queue, and tells which pixels they may have
   /// touched.
   Rect DrawSorted(std::span<Renderer* const> renderers, bool byDistance);
+  /// The sections of the renderers in view, in the order in which `DrawSorted` draws them.
+  std::vector<DrawnPart> Sort(std::span<Renderer* const> renderers, bool byDistance) const;
+  void DrawParts(std::span<const DrawnPart> parts);
+  /// Starts again from the colours, depth and stencil of a target of this size that was drawn with one sample a
+  /// pixel, as if all that was drawn into it had been drawn here.
+  void CopyFrom(const RenderTarget& target);
 
   /// For a surface: draws renderers that lie between its widgets, over all that is drawn so far. Those of one
   /// `RenderGroup` must come in one call. A group with a sorting order above 0 waits for `DrawRaised`.

@@ -38,22 +38,32 @@ bool IsDrawnInSoftware() {
   return renderer.find("llvmpipe") != std::string_view::npos || renderer.find("softpipe") != std::string_view::npos;
 }
 
-void DrawWorld(DrawContext& context, const Camera& camera) {
+/// With `still`, what stands still may come from there.
+void DrawWorld(DrawContext& context, const Camera& camera, StillFrame* still) {
   context.SetView(camera.View());
   context.LevelLight();
-  context.ClearDepthAndStencil();
-  if (camera.GetBackdrop() == Backdrop::Sky && !Atmosphere::All().empty()) {
-    Atmosphere::All().back()->Surround(context);
-  } else if (camera.GetBackdrop() != Backdrop::Nothing) {
-    context.Clear(camera.Background());
-  }
+  Atmosphere* sky =
+      camera.GetBackdrop() == Backdrop::Sky && !Atmosphere::All().empty() ? Atmosphere::All().back() : nullptr;
+  if (sky) sky->Surround(context);
   PointLight::ShineOn(context);
+  const auto drawBackdrop = [&](DrawContext& into) {
+    into.ClearDepthAndStencil();
+    if (sky) {
+      sky->DrawSky(into);
+    } else if (camera.GetBackdrop() != Backdrop::Nothing) {
+      into.Clear(camera.Background());
+    }
+  };
 
   std::vector<Renderer*> seen;
   for (Renderer* renderer : Renderer::All()) {
     if (camera.Layers().Has(renderer->Owner().Layer()) && !renderer->IsEmbedded()) seen.push_back(renderer);
   }
-  context.DrawSorted(seen, true);
+  std::vector<DrawnPart> parts = context.Sort(seen, true);
+  if (!still || !still->Draw(context, camera, sky ? &sky->SkyMaterial() : nullptr, parts, drawBackdrop)) {
+    drawBackdrop(context);
+  }
+  context.DrawParts(parts);
 }
 
 /// Without a camera, the overlays.
@@ -139,6 +149,7 @@ void Graphics::OpenContext() {
   if (!Window::Current()) _ownWindow = std::make_unique<Window>(WindowOptions{.IsOffscreen = true});
   Window::Current()->OpenContext();
   if (!std::exchange(_isQueueChosen, true) && IsDrawnInSoftware()) _queue.MostTriangles = SoftwareQueue;
+  if (!_keepsStill) _keepsStill = IsDrawnInSoftware();
 }
 
 void Graphics::DrawFrame() {
@@ -167,22 +178,25 @@ void Graphics::DrawFrame() {
     DrawContext context(*_screen, _samples, _counts, _queue);
     draw(context);
   }
+  _still.EndFrame();
 }
 
 void Graphics::DrawCamera(DrawContext& context, Camera& camera) {
+  // A picture of more samples could not start from a copy of one, and a card draws them cheaply.
+  StillFrame* still = !camera.Target() && _samples <= 1 && _keepsStill.value_or(false) ? &_still : nullptr;
   auto* effect = camera.Owner().FindComponent<CameraEffect>();
   if (const auto pass = effect && effect->IsLive() ? effect->PreparePass() : nullptr) {
     Fit(_beforeEffect, context.TargetSize());
     {
       DrawContext before(*_beforeEffect, _samples, _counts, _queue);
       before.Clear(Color::Clear());
-      DrawWorld(before, camera);
+      DrawWorld(before, camera, still);
     }
     context.Resume();
     pass->SetMainTexture(_beforeEffect);
     context.DrawFullScreen(*pass);
   } else {
-    DrawWorld(context, camera);
+    DrawWorld(context, camera, still);
   }
   DrawSurfaces(context, &camera);
 }

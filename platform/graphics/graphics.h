@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "commons/event.h"
 #include "platform/core/engine.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/draw_context.h"
+#include "platform/graphics/still_frame.h"
 
 namespace Zendra::Vantorra::Platform {
 
@@ -36,6 +38,12 @@ class Graphics final : public System {
     _isQueueChosen = true;
   }
 
+  /// Whether a camera of the screen that stands still starts each frame from a copy of what stood still the frame
+  /// before (see `StillFrame`), with one sample a pixel. Unless set, only a software renderer does, which pays for
+  /// every pixel it draws.
+  void SetKeepsStill(bool isKept) { _keepsStill = isKept; }
+  const StillFrame& Still() const { return _still; }
+
   void Run(Phase phase) override;
 
   /// Before each frame that is drawn.
@@ -55,6 +63,8 @@ class Graphics final : public System {
   DrawCounts _counts;
   DriverQueue _queue;
   bool _isQueueChosen = false;
+  StillFrame _still{_counts, _queue};
+  std::optional<bool> _keepsStill;
   int _samples = 4;
   int _slowFrames = 0;
   bool _hasShownFrame = false;

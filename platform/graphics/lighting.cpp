@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "commons/errors.h"
 #include "platform/assets/register_type.h"
 #include "platform/graphics/draw_context.h"
 #include "platform/graphics/material.h"
@@ -60,13 +61,22 @@ void Atmosphere::Surround(DrawContext& context) {
   _material->SetMatrix("_ScreenToRay", screenToRay);
   _material->SetVector("_Heights", {heights, 0, 0});
   _material->SetColor("_Sky", _sky);
+  _shareBelow = ShareBelow(heights.x, screenToRay);
+}
 
+void Atmosphere::DrawSky(DrawContext& context) {
+  if (!_material) throw InvalidOperationException("The sky is drawn before it is readied");
   // Most of the picture lies below the gradient, and clearing is far cheaper than shading.
   const Vec2 size = context.TargetSize();
   context.Clear(_horizon);
-  context.SetClip(Rect{{0, size.y * ShareBelow(heights.x, screenToRay)}, size});
+  context.SetClip(Rect{{0, size.y * _shareBelow}, size});
   context.DrawFullScreen(*_material);
   context.SetClip(std::nullopt);
+}
+
+const Material& Atmosphere::SkyMaterial() const {
+  if (!_material) throw InvalidOperationException("The sky is not readied");
+  return *_material;
 }
 
 }  // namespace Zendra::Vantorra::Platform

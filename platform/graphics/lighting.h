@@ -34,8 +34,12 @@ class PointLight final : public Listed<PointLight> {
 /// The sky and the fog of a place. The one enabled last counts.
 class Atmosphere final : public Listed<Atmosphere> {
  public:
-  /// Paints the sky, and tells the shaders about the fog, for the context's view.
+  /// Tells the shaders about the fog, and readies the sky, for the context's view.
   void Surround(DrawContext& context);
+  /// Paints the sky readied last.
+  void DrawSky(DrawContext& context);
+  /// What the sky readied last is drawn with; below its gradient, it is the fog's colour.
+  const Material& SkyMaterial() const;
 
  private:
   Color _sky{0.3f, 0.62f, 0.95f};
@@ -47,6 +51,8 @@ class Atmosphere final : public Listed<Atmosphere> {
   float _fogDensity = 0.8f;
 
   std::shared_ptr<Material> _material;
+  /// How much of the picture, from its bottom, lies below the sky's gradient.
+  float _shareBelow = 0;
 
   BOOST_DESCRIBE_CLASS(Atmosphere, (Component), (), (), (_sky, _horizon, _skyAngles, _fogRange, _fogDensity))
 };

@@ -155,6 +155,7 @@ std::string Shader::Include(const std::string& name) {
     if (!HasProperty(uniform.Id)) _uniforms.push_back({uniform.Name, uniform.Id, uniform.Of});
   }
   _defaults.SetAll(included->_defaults);
+  if (!_clockFactor) _clockFactor = included->_clockFactor;
   return included->_source;
 }
 
@@ -171,6 +172,9 @@ void Shader::ReadPragma(const std::string& name, const std::string& value) {
     _state.CullsBackFaces = Choose<bool>(value, {{"back", true}, {"off", false}});
   } else if (name == "queue") {
     _state.Queue = static_cast<int>(AsVector(ReadDefault(value)).x);
+  } else if (name == "clock") {
+    if (value.empty()) throw FormatException("\"clock\" wants the property that lets the clock change the picture");
+    _clockFactor = PropertyId(value);
   } else {
     throw FormatException(fmt::format("Unknown pragma \"{}\"", name));
   }
@@ -178,6 +182,32 @@ void Shader::ReadPragma(const std::string& name, const std::string& value) {
 
 bool Shader::HasProperty(PropertyId property) const {
   return std::ranges::find(_uniforms, property, &Uniform::Id) != _uniforms.end();
+}
+
+bool Shader::FollowsClock(std::span<const ShaderValues* const> sources) const {
+  static const PropertyId Time("Time");
+  if (!HasProperty(Time)) return false;
+  if (!_clockFactor) return true;
+  const ShaderValue* factor = FindIn(sources, *_clockFactor, ShaderValueKind::Float);
+  if (!factor) factor = _defaults.Find(*_clockFactor, ShaderValueKind::Float);
+  return factor && AsNumber(*factor) != 0;
+}
+
+bool Shader::UsesStencil() const {
+  return std::ranges::any_of(StencilProperties, [&](std::string_view name) { return HasProperty(name); });
+}
+
+void Shader::ReadValues(std::span<const ShaderValues* const> sources, std::vector<ShaderValue>& values,
+                        std::vector<std::uint64_t>& pictures) const {
+  for (const Uniform& uniform : _uniforms) {
+    const ShaderValue* value = FindIn(sources, uniform.Id, uniform.Reads());
+    if (uniform.Of == Uniform::Type::Sampler) {
+      const auto* texture = value ? std::get_if<std::shared_ptr<Texture>>(value) : nullptr;
+      pictures.push_back((texture && *texture ? *texture : Texture::White())->Revision());
+    } else {
+      values.push_back(value ? *value : ShaderValue(0.0f));
+    }
+  }
 }
 
 void Shader::Compile() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,6 +52,16 @@ class Shader final : public Asset {
   /// Compiles it now, if the driver has not yet. Throws a `GraphicsException` with the driver's complaint.
   void Compile() const;
 
+  /// Whether it draws otherwise as the clock runs, with these values: it declares "Time", and the property named by
+  /// its `#pragma clock`, if any, is not 0.
+  bool FollowsClock(std::span<const ShaderValues* const> sources) const;
+  /// Whether it reads or writes the stencil, as far as its properties can tell.
+  bool UsesStencil() const;
+  /// Adds the value that each of its properties takes from the first of `sources` that sets it, as `Use` finds it, in
+  /// the order declared: 0 for one that none sets, and for a texture its revision, in `pictures`.
+  void ReadValues(std::span<const ShaderValues* const> sources, std::vector<ShaderValue>& values,
+                  std::vector<std::uint64_t>& pictures) const;
+
  private:
   friend class DrawContext;
 
@@ -81,6 +92,8 @@ class Shader final : public Asset {
   std::string _source;
   DrawState _state;
   ShaderValues _defaults;
+  /// Of `#pragma clock`: the clock changes nothing where this property is 0.
+  std::optional<PropertyId> _clockFactor;
   std::vector<Uniform> _uniforms;
   std::shared_ptr<Program> _program;
 };

@@ -371,7 +371,7 @@ void RenderTarget::Begin(int samples) const {
   glViewport(0, 0, Width(), Height());
   if (!isNew) return;
 
-  if (const auto shared = ShareDepth(*this, samples)) {
+  if (const auto shared = _depth == TargetDepth::Kept ? std::nullopt : ShareDepth(*this, samples)) {
     _ownDepth.Reset();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *shared);
   } else if (_depth == TargetDepth::Coarse) {

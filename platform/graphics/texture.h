@@ -134,6 +134,9 @@ enum class TargetDepth {
   /// No stencil, and 16 bits of depth where the target needs a buffer of its own: half the memory, and enough for a
   /// scene some tens of units deep whose near plane is not much closer than a unit.
   Coarse,
+  /// 24 bits of depth and 8 of stencil in a buffer that no other target shares, so that they last from one drawing to
+  /// the next, as its colours do.
+  Kept,
 };
 
 /// A texture that a camera draws into. It starts transparent. Its depth and stencil are those that the other targets
@@ -151,6 +154,8 @@ class RenderTarget final : public Texture {
   TargetDepth Depth() const { return _depth; }
   /// What was last drawn into it.
   Bitmap Read() const;
+  /// Whether the driver still holds what was drawn into it: a window that closes takes that along.
+  bool HoldsDrawing() const { return _drawn.IsLive(); }
   /// For a target of the window's size.
   void CopyToWindow() const;
 

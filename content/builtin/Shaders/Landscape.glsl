@@ -1,4 +1,6 @@
 // Scenery under an open sky. A renderer or material says how much it takes of the scene's sun, wind and cover.
+// Only what sways moves with the clock: the rest may be drawn once for as long as the camera stands still.
+#pragma clock _Sway
 #define WEATHER
 uniform mat4 ObjectToWorld;
 uniform float Time;

@@ -98,6 +98,7 @@ void Mesh::Load(const Data& data) {
   _summary.reset();
   _levels = {};
   _isBufferStale = true;
+  _revision = NewRevision();
 }
 
 const MeshData& Mesh::Contents() const {
@@ -110,6 +111,7 @@ MeshData& Mesh::Edit() {
   _source.reset();
   _summary.reset();
   _isBufferStale = true;
+  _revision = NewRevision();
   return *_data;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/math.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/bounds.h"
+#include "platform/graphics/gpu_handle.h"
 #include "platform/graphics/vertex_buffer.h"
 
 namespace Zendra::Vantorra::Platform {
@@ -79,6 +80,8 @@ class Mesh final : public Asset {
   bool HasContents() const { return _data.has_value(); }
   /// Null for a mesh that was made or changed by code.
   const Model* Source() const { return _source.get(); }
+  /// Changes with its contents (see `NewRevision`).
+  std::uint64_t Revision() const { return _revision; }
 
   int VertexCount() const { return Summarized().VertexCount; }
   const std::vector<MeshJoint>& Joints() const;
@@ -114,6 +117,7 @@ class Mesh final : public Asset {
   mutable std::array<std::unique_ptr<Mesh>, 4> _levels;
   mutable VertexBuffer _buffer;
   mutable bool _isBufferStale = true;
+  std::uint64_t _revision = NewRevision();
 
   BOOST_DESCRIBE_CLASS(Mesh, (Asset), (), (), ())
 };

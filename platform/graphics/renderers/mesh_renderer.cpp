@@ -42,6 +42,11 @@ Bounds MeshRenderer::WorldBounds() {
   return _mesh ? _mesh->LocalBounds().Transformed(Owner().WorldMatrix()) : Bounds();
 }
 
+std::optional<Renderer::Shape> MeshRenderer::StillShape() {
+  if (!_mesh) return std::nullopt;
+  return Shape{Owner().WorldMatrix(), _mesh.get(), _mesh->Revision()};
+}
+
 void MeshRenderer::Draw(DrawContext& context, std::size_t section) {
   DrawMesh(context, section, Owner().WorldMatrix(), {});
 }

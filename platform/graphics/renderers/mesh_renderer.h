@@ -18,6 +18,7 @@ class MeshRenderer : public Renderer {
   Mesh& OwnMesh();
 
   Bounds WorldBounds() override;
+  std::optional<Shape> StillShape() override;
   void Draw(DrawContext& context, std::size_t section) override;
 
  protected:
@@ -38,6 +39,7 @@ class SkinnedMeshRenderer final : public MeshRenderer {
   std::shared_ptr<Mesh> BakePose();
 
   Bounds WorldBounds() override;
+  std::optional<Shape> StillShape() override { return std::nullopt; }
   void Draw(DrawContext& context, std::size_t section) override;
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,16 @@ class Renderer : public Listed<Renderer> {
  public:
   using Materials = std::vector<std::shared_ptr<Material>>;
 
+  /// What a renderer's picture depends on, beside its materials, its overrides and the view.
+  struct Shape {
+    Mat4 ToWorld{1};
+    const void* Drawn = nullptr;
+    /// Of what is drawn (see `NewRevision`).
+    std::uint64_t Revision = 0;
+
+    bool operator==(const Shape&) const = default;
+  };
+
   /// As they are, so that a change shows on every renderer that has them. Null when there is none.
   const Materials& SharedMaterials() const { return _materials; }
   std::shared_ptr<Material> SharedMaterial() const { return _materials.empty() ? nullptr : _materials.front(); }
@@ -64,6 +75,8 @@ class Renderer : public Listed<Renderer> {
 
   /// Empty when there is nothing to draw.
   virtual Bounds WorldBounds() = 0;
+  /// None for a renderer that cannot tell whether it draws as it did: one whose shape follows joints or time.
+  virtual std::optional<Shape> StillShape() { return std::nullopt; }
   /// Draws the part that has the material of that index.
   virtual void Draw(DrawContext& context, std::size_t section) = 0;
 

@@ -13,6 +13,7 @@
 
 #include "platform/graphics/cameras/camera.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/lighting.h"
 #include "platform/graphics/renderers/line_renderer.h"
 #include "platform/graphics/renderers/mesh_renderer.h"
 #include "platform/graphics/shader.h"
@@ -597,8 +598,10 @@ TEST_F(Drawing, CardsAreMaskedEachByItselfAndARaisedOneLiesOnTop) {
 }
 
 TEST_F(Drawing, ACardThatLooksAsBeforeIsCopiedFromItsPictureAndEveryChangeDrawsItAfresh) {
-  // As a software renderer draws: with samples, the smooth edges of the card are not to be lost to a picture.
+  // As a software renderer draws: with samples, the smooth edges of the card are not to be lost to a picture. The
+  // draw calls tell of the card alone where the backdrop is drawn every frame.
   SystemOf<Graphics>().SetSamples(1);
+  SystemOf<Graphics>().SetKeepsStill(false);
   const auto backdrop = Square("#0000ff", {0, 0, 5});
   backdrop->Owner().SetLocalScale(Vec3(5));
   const auto surfaceObject = SceneObject::Create("Surface");
@@ -865,6 +868,196 @@ TEST_F(ShownWindow, OpensAndDrawsWhileTheDriverIsStillBeingLoadedForIt) {
   Window::PrepareDriver();
   window.emplace(WindowOptions{.Size = {640, 360}});
   EXPECT_EQ(SystemOf<Graphics>().Screenshot().At(320, 180), Red);
+}
+
+/// A scene whose camera stands still: sky, scenery, two still squares, and what never stands still — a square
+/// that moves every frame behind one of them, a plant that sways with the clock, and a pane that can be seen through,
+/// before the moving square. A second camera with a target sees the same and draws everything every frame; a third
+/// sees all but the square and the plant.
+class StillPart : public GraphicsFixture {
+ protected:
+  static constexpr int MovingLayer = 5;
+
+  void SetUp() override {
+    if (!window) window.emplace(WindowOptions{.Size = {160, 90}, .IsOffscreen = true});
+    whole = std::make_shared<RenderTarget>(Window::ScreenSize().x, Window::ScreenSize().y);
+    withoutMoving = std::make_shared<RenderTarget>(Window::ScreenSize().x, Window::ScreenSize().y);
+    ShaderValues::Global().SetFloat("_WindStrength", 1);
+    ShaderValues::Global().SetMatrix("_WindDirection", Mat4(1));
+    SystemOf<Graphics>().SetSamples(1);
+    SystemOf<Graphics>().SetKeepsStill(true);
+    rig = Make(R"({"Position": [0, 0, -10], "Children": {
+      "Main": {"Tag": "MainCamera", "Camera": {"FieldOfView": 60}},
+      "Whole": {"Camera": {"FieldOfView": 60}}, "Unmoving": {"Camera": {"FieldOfView": 60}}}})");
+    rig->Find("Whole")->GetComponent<Camera>()->SetTarget(whole);
+    const auto unmoving = rig->Find("Unmoving")->GetComponent<Camera>();
+    unmoving->SetTarget(withoutMoving);
+    unmoving->SetLayers(LayerMask().Without(MovingLayer));
+    Make(R"({"Atmosphere": {"Sky": "#2040ff", "Horizon": "#a0b0c0", "SkyAngles": [-5, 10], "FogRange": [10, 60]}})");
+    ground = Make(R"({"Position": [0, -2, 0], "MeshRenderer": {"Materials": ["Materials/Landscape"],
+                      "Mesh": {"Shape": "Disc", "HalfSize": 30, "Color": "#60a040"}}})");
+    // Its own from the start, so that reshaping it later changes only what the mesh holds.
+    ground->GetComponent<MeshRenderer>()->OwnMesh();
+    Make(R"({"Position": [0, 2, 15], "Scale": 10, "MeshRenderer": {"Materials": ["Materials/Scenery"],
+             "Mesh": {"Shape": "Quad", "Color": "#a08060"}}})");
+    still = Solid("#ff0000", {-2, 0, 0});
+    Solid("#0000ff", {2, 1, 0});
+    mover = Solid("#00ff00", {0, 0.5f, 1});
+    mover->SetLayer(MovingLayer);
+    Make(R"({"Position": [3, -2, 2], "MeshRenderer": {"Materials": [{"Extends": "Materials/Landscape", "_Sway": 3}],
+             "Mesh": {"Shape": "Cone", "HalfSize": [0.5, 2, 0.5], "Color": "#208020"}}})")
+        ->SetLayer(MovingLayer);
+    Make(
+        R"({"Position": [-1, 0, -1], "Scale": 1.5, "MeshRenderer": {"Materials": ["Materials/Scenery", "Materials/Translucent"],
+             "Mesh": {"Shape": "Quad", "Color": "#ffffff@0.5", "Outline": 0}}})");
+  }
+
+  void TearDown() override {
+    ShaderValues::Global().Clear();
+    GraphicsFixture::TearDown();
+  }
+
+ public:
+  using GraphicsFixture::Make;
+
+  Ref<SceneObject> Solid(const std::string& color, Vec3 position) {
+    const auto solid = Make(fmt::format(R"({{"MeshRenderer": {{"Materials": ["Materials/Character"],
+                                           "Mesh": {{"Shape": "Quad", "Color": "{}", "Glow": 1}}}}}})",
+                                        color));
+    solid->SetLocalPosition(position);
+    return solid;
+  }
+
+  Ref<SceneObject> rig, ground, still, mover;
+
+ protected:
+  /// The next frame, as the screen shows it and as the camera that draws everything sees it.
+  std::pair<Bitmap, Bitmap> Frame() {
+    mover->SetLocalPosition({-2.5f + 0.2f * static_cast<float>(++_frame % 8), 0.5f, 1});
+    Step();
+    Bitmap shown = SystemOf<Graphics>().Screenshot();
+    Bitmap all = whole->Read();
+    for (Pixel& pixel : all.Pixels) pixel.A = 255;
+    return {std::move(shown), std::move(all)};
+  }
+
+  static void ExpectSame(const Bitmap& shown, const Bitmap& whole, const std::string& when) {
+    ASSERT_EQ(shown.Width, whole.Width);
+    ASSERT_EQ(shown.Height, whole.Height);
+    const auto differing = std::ranges::mismatch(shown.Pixels, whole.Pixels).in1;
+    EXPECT_EQ(differing, shown.Pixels.end())
+        << when << ": first at pixel " << differing - shown.Pixels.begin() << " of " << shown.Pixels.size();
+  }
+
+  std::optional<Window> window;
+  std::shared_ptr<RenderTarget> whole, withoutMoving;
+
+ private:
+  int _frame = 0;
+};
+
+struct StillChange {
+  std::string Name;
+  std::function<void(StillPart&)> Apply;
+  /// Whether the camera sees the scene through an effect.
+  bool IsThroughEffect = false;
+};
+
+void PrintTo(const StillChange& change, std::ostream* out) { *out << change.Name; }
+
+class ChangedStillPart : public StillPart, public testing::WithParamInterface<StillChange> {
+ protected:
+  void SetUp() override {
+    StillPart::SetUp();
+    if (GetParam().IsThroughEffect) {
+      for (const char* name : {"Main", "Whole"}) rig->Find(name)->AddComponent<SwapChannels>();
+    }
+  }
+};
+
+TEST_P(ChangedStillPart, ComesOutAsAWholeFrameBeforeTheChangeRightAfterItAndOnceItStandsStillAgain) {
+  const StillFrame& kept = SystemOf<Graphics>().Still();
+  Frame();
+  Frame();
+  const auto [before, wholeBefore] = Frame();
+  ExpectSame(before, wholeBefore, "before");
+  const Bitmap unmovingBefore = withoutMoving->Read();
+  // The first frame sees nothing that stood still; the second draws it, and the third copies it.
+  EXPECT_EQ(kept.Redraws(), 1);
+  EXPECT_EQ(kept.Copies(), 2);
+
+  GetParam().Apply(*this);
+  for (const char* when : {"right after", "a frame later", "two frames later"}) {
+    const auto [frame, all] = Frame();
+    ExpectSame(frame, all, when);
+  }
+  EXPECT_NE(withoutMoving->Read().Pixels, unmovingBefore.Pixels) << "the change does not show";
+  // What changed stands still again, and the next frame comes from the copy drawn before it.
+  const int redraws = kept.Redraws(), copies = kept.Copies();
+  Frame();
+  EXPECT_EQ(kept.Redraws(), redraws);
+  EXPECT_EQ(kept.Copies(), copies + 1);
+}
+
+std::vector<StillChange> StillChanges() {
+  std::vector<StillChange> changes{
+      {"MovingAStillSolid", [](StillPart& scene) { scene.still->SetLocalPosition({-1, -1, 0}); }},
+      {"ChangingItsMaterial",
+       [](StillPart& scene) { scene.still->GetComponent<Renderer>()->OwnMaterial().SetColor("_Flash", {0, 0, 1}); }},
+      {"ChangingAGlobalValueOfTheScenery",
+       [](StillPart&) { ShaderValues::Global().SetColor("_EnvGlobalTint", {1, 0.5f, 0.5f}); }},
+      {"MovingTheCamera", [](StillPart& scene) { scene.rig->SetLocalPosition({0, 0, -9.5f}); }},
+      {"LightingALamp",
+       [](StillPart& scene) {
+         scene.Make(R"({"Position": [0, -1, 0], "PointLight": {"Color": "#ff8000", "Intensity": 3, "Range": 6}})");
+       }},
+      {"AddingASolid", [](StillPart& scene) { scene.Solid("#ff00ff", {0, -1, 0.5f}); }},
+      {"RemovingASolid", [](StillPart& scene) { scene.still->DestroyNow(); }},
+      {"ReshapingTheGround",
+       [](StillPart& scene) {
+         for (MeshVertex& vertex : scene.ground->GetComponent<MeshRenderer>()->OwnMesh().Edit().Vertices)
+           vertex.Position.y += 0.5f;
+       }},
+  };
+  const std::size_t count = changes.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    StillChange throughEffect = changes[i];
+    throughEffect.Name += "ThroughAnEffect";
+    throughEffect.IsThroughEffect = true;
+    changes.push_back(std::move(throughEffect));
+  }
+  return changes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, ChangedStillPart, testing::ValuesIn(StillChanges()),
+                         [](const auto& info) { return info.param.Name; });
+
+class ShownStillPart : public StillPart {
+ protected:
+  static void SetUpTestSuite() { display = std::make_unique<VirtualDisplay>(); }
+  static void TearDownTestSuite() { display.reset(); }
+
+  void SetUp() override {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "No display to show a window on: is Xvfb installed?";
+    window.emplace(WindowOptions{.Size = {640, 360}});
+    StillPart::SetUp();
+  }
+
+  static inline std::unique_ptr<VirtualDisplay> display;
+};
+
+TEST_F(ShownStillPart, ComesOutAsAWholeFrameStraightInTheWindow) {
+  for (int frame = 0; frame < 3; ++frame) {
+    const auto [shown, all] = Frame();
+    ExpectSame(shown, all, fmt::format("frame {}", frame));
+  }
+  still->SetLocalPosition({-1, -1, 0});
+  for (int frame = 0; frame < 3; ++frame) {
+    const auto [shown, all] = Frame();
+    ExpectSame(shown, all, fmt::format("frame {} after a solid moved", frame));
+  }
+  EXPECT_TRUE(window->HasDepthAndStencil());
+  EXPECT_EQ(SystemOf<Graphics>().Still().Copies(), 5);
 }
 
 }  // namespace
