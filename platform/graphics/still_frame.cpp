@@ -11,8 +11,8 @@
 namespace Zendra::Vantorra::Platform {
 namespace {
 
-/// Copying a picture and its depth costs about as much as shading half a screen of scenery once: what stands still
-/// must cover more than that, counting each section's area, or drawing it again is as cheap.
+/// What stands still must cover at least so many screens, counting each section's area, to pay for copying a picture
+/// and its depth every frame, and for the memory that they take.
 constexpr float LeastKeptScreens = 0.5f;
 
 /// Whether a section comes out the same when drawn before or after another such one: it writes depth where it is
