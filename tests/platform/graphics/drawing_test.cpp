@@ -773,17 +773,23 @@ class VirtualDisplay {
   bool _isOwn = false;
 };
 
-class ShownWindow : public Drawing {
+/// Windows of the fixture may be shown, on a display of the suite's own where none is set.
+template <class Fixture>
+class OnDisplay : public Fixture {
  protected:
   static void SetUpTestSuite() { display = std::make_unique<VirtualDisplay>(); }
   static void TearDownTestSuite() { display.reset(); }
 
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "No display to show a window on: is Xvfb installed?";
+    Fixture::SetUp();
   }
 
   static inline std::unique_ptr<VirtualDisplay> display;
+};
 
+class ShownWindow : public OnDisplay<Drawing> {
+ protected:
   /// Its size is the least that a shown window may have.
   Bitmap DrawnIn(bool isOffscreen, int samples) {
     window.reset();
@@ -878,8 +884,10 @@ class StillPart : public GraphicsFixture {
  protected:
   static constexpr int MovingLayer = 5;
 
+  virtual WindowOptions Options() const { return {.Size = {160, 90}, .IsOffscreen = true}; }
+
   void SetUp() override {
-    if (!window) window.emplace(WindowOptions{.Size = {160, 90}, .IsOffscreen = true});
+    window.emplace(Options());
     whole = std::make_shared<RenderTarget>(Window::ScreenSize().x, Window::ScreenSize().y);
     withoutMoving = std::make_shared<RenderTarget>(Window::ScreenSize().x, Window::ScreenSize().y);
     ShaderValues::Global().SetFloat("_WindStrength", 1);
@@ -1032,18 +1040,9 @@ std::vector<StillChange> StillChanges() {
 INSTANTIATE_TEST_SUITE_P(Drawing, ChangedStillPart, testing::ValuesIn(StillChanges()),
                          [](const auto& info) { return info.param.Name; });
 
-class ShownStillPart : public StillPart {
+class ShownStillPart : public OnDisplay<StillPart> {
  protected:
-  static void SetUpTestSuite() { display = std::make_unique<VirtualDisplay>(); }
-  static void TearDownTestSuite() { display.reset(); }
-
-  void SetUp() override {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "No display to show a window on: is Xvfb installed?";
-    window.emplace(WindowOptions{.Size = {640, 360}});
-    StillPart::SetUp();
-  }
-
-  static inline std::unique_ptr<VirtualDisplay> display;
+  WindowOptions Options() const override { return {.Size = {640, 360}}; }
 };
 
 TEST_F(ShownStillPart, ComesOutAsAWholeFrameStraightInTheWindow) {
