@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/assets/register_type.h"
+#include "platform/core/engine.h"
 #include "platform/graphics/meshes/model.h"
 
 namespace Zendra::Vantorra::Platform {
@@ -20,6 +21,10 @@ namespace {
 constexpr float LargestToScale = 12;
 /// From this many pixels to a unit of the mesh, the corners of its usual solids begin to show.
 constexpr float CloseUpPixels = 130;
+/// A size that the mesh has not been drawn at for this long goes, with the driver's copy: figures meet new sizes over
+/// many battles, in close-ups and on other screens, and a game that kept each grew by some megabytes over 50 battles.
+/// Made again, one takes about a millisecond.
+constexpr double IdleLevelSeconds = 60;
 
 /// A corner's error grows with the size and falls with the square of the detail: a close-up at twice the pixels needs
 /// √2 times the detail, which costs twice the triangles, where doubling the detail would cost four times. Below
@@ -164,9 +169,20 @@ const VertexBuffer& Mesh::Buffer() const {
 const Mesh& Mesh::AtSize(float pixelsPerUnit) const {
   static_assert(std::tuple_size_v<decltype(_levels)> == Levels.size());
   const bool isPlain = pixelsPerUnit > Levels[1].MostPixels && pixelsPerUnit <= CloseUpPixels;
-  if (isPlain || !_source || glm::length(LocalBounds().Size()) > LargestToScale) return *this;
-  std::size_t level = 0;
-  while (pixelsPerUnit > Levels[level].MostPixels) ++level;
+  // None: the mesh itself.
+  std::size_t level = Levels.size();
+  if (!isPlain && _source && glm::length(LocalBounds().Size()) <= LargestToScale) {
+    for (level = 0; pixelsPerUnit > Levels[level].MostPixels;) ++level;
+  }
+  const double now = Time().Real;
+  for (std::size_t i = 0; i < _levels.size(); ++i) {
+    if (i == level) {
+      _levelsDrawnAt[i] = now;
+    } else if (_levels[i] && now - _levelsDrawnAt[i] > IdleLevelSeconds) {
+      _levels[i].reset();
+    }
+  }
+  if (level == Levels.size()) return *this;
   std::unique_ptr<Mesh>& other = _levels[level];
   if (!other) other.reset(new Mesh(_source, _detail * Levels[level].Detail));
   return *other;

@@ -113,8 +113,11 @@ class Mesh final : public Asset {
   float _detail = 1;
   mutable std::optional<MeshData> _data;
   mutable std::optional<Summary> _summary;
-  /// From the least detailed: two for small sizes, two for close-ups. Made when first drawn so.
+  /// From the least detailed: two for small sizes, two for close-ups. Made when first drawn so, and let go once the
+  /// mesh has been drawn only at other sizes for a while.
   mutable std::array<std::unique_ptr<Mesh>, 4> _levels;
+  /// When each was last drawn, by the clock's seconds.
+  mutable std::array<double, 4> _levelsDrawnAt{};
   mutable VertexBuffer _buffer;
   mutable bool _isBufferStale = true;
   std::uint64_t _revision = NewRevision();

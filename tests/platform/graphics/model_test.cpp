@@ -121,6 +121,20 @@ TEST_F(Models, EachSizeHasAsManyCornersAsItNeedsAndNoMore) {
   }
 }
 
+TEST_F(Models, ASizeThatIsNoLongerDrawnGoesAndIsMadeAgainWhenItIs) {
+  const auto ball = MeshOf(R"({"Shape": "Ball"})");
+  const std::size_t smallIndices = ball->AtSize(20).Contents().Indices.size();
+  ball->AtSize(500).Contents();
+  Step(1, 50);
+  ball->AtSize(500);
+  Step(1, 20);
+  // Drawn at its own size now, it has not been drawn small for over a minute, but in a close-up 20 s ago.
+  ball->AtSize(100);
+  EXPECT_TRUE(ball->AtSize(500).HasContents());
+  EXPECT_FALSE(ball->AtSize(20).HasContents());
+  EXPECT_EQ(ball->AtSize(20).Contents().Indices.size(), smallIndices);
+}
+
 TEST_F(Models, FaultsAreNamedWhenTheyLoad) {
   const std::pair<std::string, std::string> faults[] = {
       {R"({"MeshRenderer": {"Mesh": {"Shape": "Ball", "Color": "moss"}}})", "moss"},
