@@ -68,6 +68,14 @@ bool IsAlike(const DrawnCall& a, const DrawnCall& b) {
          std::ranges::equal(a.Values, b.Values, [](const auto& x, const auto& y) { return IsNear(x, y); });
 }
 
+const PropertyId Reference("_StencilRef"), Test("_StencilComp"), Write("_StencilOp");
+
+/// One of the stencil's properties, which are draw state.
+int StencilNumber(const Shader& shader, std::span<const ShaderValues* const> sources, PropertyId property) {
+  const ShaderValue* value = shader.HasProperty(property) ? FindIn(sources, property, ShaderValueKind::Int) : nullptr;
+  return value ? static_cast<int>(AsNumber(*value)) : 0;
+}
+
 Rect Overlap(const Rect& a, const Rect& b) {
   const Vec2 min = glm::max(a.Min, b.Min);
   return {min, glm::max(glm::min(a.Max(), b.Max()) - min, 0.0f)};
@@ -221,11 +229,7 @@ void DrawContext::Record(const VertexBuffer& buffer, IndexRange range, const Sha
 }
 
 void DrawContext::ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources) {
-  static const PropertyId Reference("_StencilRef"), Test("_StencilComp"), Write("_StencilOp");
-  const auto number = [&](PropertyId property) {
-    const ShaderValue* value = shader.HasProperty(property) ? FindIn(sources, property, ShaderValueKind::Int) : nullptr;
-    return value ? static_cast<int>(AsNumber(*value)) : 0;
-  };
+  const auto number = [&](PropertyId property) { return StencilNumber(shader, sources, property); };
   const auto test = static_cast<StencilTest>(number(Test));
   // Without a stencil the test would pass everywhere, and the picture come out wrong without a word.
   if (test != StencilTest::Off && _target && _target->Depth() == TargetDepth::Coarse) {
@@ -377,10 +381,11 @@ bool DrawContext::DrawGroupPicture(const Group& group, GroupPicture& kept) {
   std::vector<DrawnCall> calls;
   _recorded = &calls;
   _opacity = group.Opacity;
-  const Rect covered = DrawSorted(group.Renderers, false);
+  DrawSorted(group.Renderers, false);
   _opacity = 1;
   _recorded = nullptr;
-  const Rect seen = (group.Clip ? covered.Overlap(*group.Clip) : covered).Overlap({Vec2(0), TargetSize()});
+  const Rect colored = ColoredArea(group.Renderers);
+  const Rect seen = (group.Clip ? colored.Overlap(*group.Clip) : colored).Overlap({Vec2(0), TargetSize()});
   const glm::ivec2 corner(glm::floor(seen.Min));
   const glm::ivec2 size = seen.IsEmpty() ? glm::ivec2(0) : glm::ivec2(glm::ceil(seen.Max())) - corner;
   const bool isSame = std::ranges::equal(calls, kept.Calls, IsAlike) && corner == kept.Corner && size == kept.Size &&
@@ -404,6 +409,36 @@ bool DrawContext::DrawGroupPicture(const Group& group, GroupPicture& kept) {
   SetClip(group.Clip);
   DrawFullScreen(*kept.Copier, &values);
   return true;
+}
+
+Rect DrawContext::ColoredArea(std::span<Renderer* const> renderers) const {
+  Bounds free, masked, marked;
+  for (Renderer* renderer : renderers) {
+    const auto area = AreaOf(renderer->WorldBounds());
+    if (!area) continue;
+    const Bounds flat{{area->Min, 0}, {area->Max(), 0}};
+    for (const auto& material : renderer->SharedMaterials()) {
+      if (!material) continue;
+      const Shader& shader = *material->GetShader();
+      const std::array<const ShaderValues*, 5> sources{&renderer->Overrides(), material.get(), &_surroundings,
+                                                       &ShaderValues::Global(), &shader.Defaults()};
+      const auto number = [&](PropertyId property) { return StencilNumber(shader, sources, property); };
+      if (static_cast<StencilWrite>(number(Write)) == StencilWrite::Replace) marked.Include(flat);
+      if (shader.State().Blending == DrawState::Blend::Hidden) continue;
+      // The stencil is cleared to 0 for each group, so an equal test of another value passes only where the group
+      // marked it.
+      const bool isMasked = static_cast<StencilTest>(number(Test)) == StencilTest::Equal && number(Reference) != 0;
+      (isMasked ? masked : free).Include(flat);
+    }
+  }
+  const auto toRect = [](const Bounds& bounds) {
+    return bounds.IsEmpty() ? Rect() : Rect{Vec2(bounds.Min), Vec2(bounds.Size())};
+  };
+  Rect inMask = toRect(masked).Overlap(toRect(marked));
+  if (inMask.IsEmpty()) return toRect(free);
+  if (!free.IsEmpty())
+    inMask = Rect::Between(glm::min(inMask.Min, Vec2(free.Min)), glm::max(inMask.Max(), Vec2(free.Max)));
+  return inMask;
 }
 
 void DrawContext::PaintGroupPicture(const Group& group, GroupPicture& kept) {

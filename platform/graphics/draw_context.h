@@ -154,6 +154,8 @@ class DrawContext {
   /// False when the group looks other than in the frame before, which it then remembers.
   bool DrawGroupPicture(const Group& group, GroupPicture& kept);
   void PaintGroupPicture(const Group& group, GroupPicture& kept);
+  /// Where the group may colour pixels: what tests the stencil only where the group marked it.
+  Rect ColoredArea(std::span<Renderer* const> renderers) const;
   void Record(const VertexBuffer& buffer, IndexRange range, const Shader& shader,
               std::span<const ShaderValues* const> sources, const Mat4& toWorld, std::span<const Mat4> joints);
   Mat4 ToView(Mat4 toWorld) const;

@@ -607,9 +607,10 @@ TEST_F(Drawing, ACardThatLooksAsBeforeIsCopiedFromItsPictureAndEveryChangeDrawsI
   const auto surfaceObject = SceneObject::Create("Surface");
   const auto surface = surfaceObject->AddComponent<BareSurface>();
   // A hero seen through the card's window, and over both a frame that fades out to its right, over the backdrop too.
+  // The hero reaches beyond the frame, but only its window shows.
   const auto card = Make(R"({"RenderGroup": {}})", surfaceObject);
   const auto hero = Square("#ff0000", Vec3(0), R"({"Shader": "Hidden/Character Card", "_StencilComp": 3})", card);
-  hero->Owner().SetLocalScale(Vec3(2));
+  hero->Owner().SetLocalScale(Vec3(3));
   Square("#ffffff", Vec3(0), R"({"Shader": "Hidden/CardStencilMask"})", card)->Owner().SetLocalScale(Vec3(1.5f));
   const auto frame =
       Square("#ffffff", Vec3(0),
