@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -84,15 +85,20 @@ void LoadMesaDriverBoundWithin(const std::filesystem::path& mesaFolder) {
   if (std::filesystem::is_regular_file(driver, error)) dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_DEEPBIND);
 }
 
-/// The thread that loads the driver ahead of the window.
-std::jthread& Preparing() {
-  static std::jthread preparing;
+/// The thread that loads the driver ahead of the window, and the moment when the window can open.
+struct Preparation {
+  std::jthread Thread;
+  std::future<void> Loaded;
+};
+
+Preparation& Preparing() {
+  static Preparation preparing;
   return preparing;
 }
 
-/// Loads the driver for a display of no window system, which takes the same libraries as any other. Where there is
-/// no such display, nothing happens.
-void LoadDriver() {
+/// Loads the driver for a display of no window system, which takes the same libraries as any other, and says when
+/// it has: nothing more that it does sets up the driver. Where there is no such display, nothing happens.
+void LoadDriver(std::promise<void> loaded) {
   void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
   if (!library) return;
   const auto getProcedure = reinterpret_cast<PFNEGLGETPROCADDRESSPROC>(dlsym(library, "eglGetProcAddress"));
@@ -114,8 +120,10 @@ void LoadDriver() {
     // Or letting the display go would unload the driver that the window is about to load again.
     KeepLibrariesLoaded();
     terminate(display);
+    loaded.set_value();
     // A software renderer's shader compiler sets itself up as it loads, which maps some 45 MB of its code that runs
-    // again only in parts, for a new shader: it goes before the first frame compiles shaders on top of it.
+    // again only in parts, for a new shader: it goes before the first frame compiles shaders on top of it. That takes
+    // 3-30 ms, beside the window that opens meanwhile.
     ReleaseIdleCode();
   }
 }
@@ -159,7 +167,11 @@ void Window::AllowScreenSleep(bool isAllowed) {
 }
 
 void Window::PrepareDriver() {
-  if (!Preparing().joinable()) Preparing() = std::jthread(LoadDriver);
+  auto& preparing = Preparing();
+  if (preparing.Thread.joinable()) return;
+  std::promise<void> loaded;
+  preparing.Loaded = loaded.get_future();
+  preparing.Thread = std::jthread(LoadDriver, std::move(loaded));
 }
 
 void Window::OpenContext() {
@@ -185,13 +197,17 @@ void Window::OpenContext() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, depthBits > 0 ? 8 : 0);
 
   // Two threads that set up the same driver at once would each set up its compiler.
-  const bool isPrepared = Preparing().joinable();
-  if (isPrepared) Preparing().join();
+  auto& preparing = Preparing();
+  const bool isPrepared = preparing.Thread.joinable();
+  // Also where the thread found no driver to load and gave up.
+  if (isPrepared) preparing.Loaded.wait();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (_options.IsFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _pixelSize.x,
                              _pixelSize.y, flags);
   if (_window) _context = SDL_GL_CreateContext(_window);
+  // What it does once the driver is loaded is over before the first frame.
+  if (isPrepared) preparing.Thread.join();
   if (!_context) {
     const auto message = fmt::format("The graphics driver does not offer OpenGL ES 3.0 ({}).", SDL_GetError());
     if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
