@@ -12,18 +12,71 @@
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
 #include "services/characters/character_service.h"
 #include "services/cloud/sdk/local_cloud.h"
 #include "services/ftue/ftue_service.h"
 #include "tests/support/game/battle_player.h"
 #include "tests/support/game/tutorial_player.h"
+#include "tutorial/overlay/highlight_view.h"
 #include "tutorial/overlay/text_dialog_view.h"
 
 namespace Zendra::Vantorra::Game {
 namespace {
 
 using testing::HasSubstr;
+
+Rect ScreenAreaOf(const SceneObject& object) {
+  return Canvas::Of(object)->ScreenRectOf(*object.GetComponent<UiRect>());
+}
+
+bool Overlap(const SceneObject& one, const SceneObject& other) {
+  return !ScreenAreaOf(one).Overlap(ScreenAreaOf(other)).IsEmpty();
+}
+
+std::vector<Ref<SceneObject>> AllTagged(const std::string& tag) {
+  std::vector<Ref<SceneObject>> found;
+  SystemOf<World>().Walk(Among::Active, [&](SceneObject& object) {
+    if (object.Tag() == tag) found.emplace_back(&object);
+    return true;
+  });
+  return found;
+}
+
+/// The speech's bubble and its tap hint, while someone speaks.
+struct Speech {
+  Ref<SceneObject> Bubble;
+  Ref<SceneObject> TapHint;
+};
+
+Speech FindSpeech() {
+  const auto view = SystemOf<World>().FindFirst<Tutorial::FtueTextDialogView>();
+  const auto bubble = view ? view->Owner().Find("Top/Speech/Bubble") : nullptr;
+  if (!bubble || !bubble->IsActiveInHierarchy()) return {};
+  return {bubble, view->Owner().Find("Top/TapHint")};
+}
+
+/// Whatever the tap hint hides of the screens below: a label, or a picture as small as a symbol.
+std::vector<std::string> MarksUnder(const SceneObject& hint) {
+  const SceneObject* overlay = &hint;
+  while (overlay->Parent()) overlay = overlay->Parent().Get();
+  std::vector<std::string> hidden;
+  SystemOf<World>().Walk(Among::Active, [&](SceneObject& object) {
+    if (object.IsWithin(*overlay) || !Canvas::Of(object) || !object.FindComponent<UiRect>()) return true;
+    const auto label = object.FindComponent<Label>();
+    const auto image = object.FindComponent<Image>();
+    const Rect area = ScreenAreaOf(object);
+    const bool isSymbol =
+        image && image->GetSprite() && std::max(area.Size.x, area.Size.y) <= 0.1f * Window::ScreenSize().y;
+    if ((label && !label->Text().empty()) || isSymbol) {
+      if (Overlap(hint, object)) hidden.push_back(label ? label->Text() : object.Name());
+    }
+    return true;
+  });
+  return hidden;
+}
 
 class TheTutorial : public GameTest, public testing::WithParamInterface<bool> {
  protected:
@@ -35,10 +88,9 @@ class TheTutorial : public GameTest, public testing::WithParamInterface<bool> {
 
   /// The speech leaves every fighter's health bar, each card, the turn order and the ability buttons in sight.
   static void ExpectTheSpeechToHideNothingOfTheBattle(const std::string& request) {
-    const auto areaOf = [](SceneObject& object) { return Canvas::Of(object)->ScreenRectOf(UiRect::Of(object)); };
-    const auto view = SystemOf<World>().FindFirst<Tutorial::FtueTextDialogView>();
-    const auto bubble = view ? view->Owner().Find("Top/Speech/Bubble") : nullptr;
-    if (!bubble || !bubble->IsActiveInHierarchy()) return;
+    const auto areaOf = [](SceneObject& object) { return ScreenAreaOf(object); };
+    const auto bubble = FindSpeech().Bubble;
+    if (!bubble) return;
     std::vector<std::pair<std::string, Ref<SceneObject>>> sights;
     for (const char* tag : {"TurnOrder", "AbilityButton1", "AbilityButton4"}) {
       sights.emplace_back(tag, SystemOf<World>().FindByTag(tag, Among::Active));
@@ -74,8 +126,12 @@ TEST_P(TheTutorial, IsFinishedByDoingWhatItPointsAt) {
   int requests = 0;
   player.BeforeActing = [&] {
     const auto name = fmt::format("tutorial/{}_{:02}", IsTarnwick() ? "tarnwick" : "vantorra", ++requests);
-    if (std::getenv("VANTORRA_FILM")) game->Wait(0.3).ScreenshotAtEveryShape(name);
+    if (std::getenv("VANTORRA_FILM"))
+      game->Wait(0.3).ScreenshotAtEveryShape(name).Screenshot(name + "_large", {1920, 1080});
     ExpectTheSpeechToHideNothingOfTheBattle(name);
+    if (const auto hint = FindSpeech().TapHint; hint && game->Sees("Tap to continue")) {
+      EXPECT_THAT(MarksUnder(*hint), testing::IsEmpty()) << "under the tap hint at " << name;
+    }
   };
   player.Play();
 
@@ -120,6 +176,39 @@ TEST_P(TheTutorial, IsNotDerailedByWrongTapsDragsOrTheBackKey) {
     misbehave();
   }
   ExpectEverythingDoneOnce();
+}
+
+// Over a screen whose top is full, the words drop below its title, top buttons and resources, and then slide
+// aside from what the step lights, rather than hide any of them.
+TEST_F(GameTest, TheTutorialsSpeechLeavesAScreensTopAndWhatIsLitInSight) {
+  const std::string say = R"({"Type": "TextDialog", "FaceSprite": "Ftue/Faces/Dorvik", "FtueCharacterSide": "Left",
+                              "Text": "A few words to read.", "AllowClick": true})";
+  const auto steps = fmt::format(R"({{"Type": "FtueSteps", "Steps": [{{"Id": "Only",
+    "ConditionList": [{{"Condition": "Location", "Value": "Main"}}], "BehaviourList": [
+      {{"Type": "ShowHighlight", "ObjectTag": "Island_greenhollow", "AllowClickOnSelectedArea": true}},
+      {{"Type": "HideHighlight"}}, {{"Type": "Wait", "WaitAmount": 1}}, {0},
+      {{"Type": "ShowHighlight", "ObjectTag": "Level1Button", "HighlightSizeOffset": [40, 1400]}}, {0},
+      {{"Type": "HideHighlight"}}]}}]}})",
+                                 say);
+  Launch({.WithTutorial = true, .BuiltInFiles = {{"Ftue/FtueStepsSolmara.json", steps}}});
+  game->Tap("Accept").Wait(1);
+  game->TapAt(ScreenAreaOf(*SystemOf<World>().FindByTag("Island_greenhollow")).Center()).WaitFor("Tap to continue");
+  const auto expectInSight = [&](const char* moment) {
+    const auto bubble = FindSpeech().Bubble;
+    ASSERT_TRUE(bubble);
+    for (const char* tag : {"ScreenTitle", "Resources"}) {
+      const auto tagged = AllTagged(tag);
+      EXPECT_FALSE(tagged.empty()) << tag;
+      for (const auto& object : tagged) EXPECT_FALSE(Overlap(*bubble, *object)) << tag << ' ' << moment;
+    }
+    EXPECT_THAT(MarksUnder(*FindSpeech().TapHint), testing::IsEmpty()) << moment;
+  };
+  expectInSight("before the light");
+  game->Wait(1).TapAt(Vec2(Window::ScreenSize()) * 0.5f).WaitFor("Tap to continue");
+  expectInSight("beside the light");
+  const auto light = SystemOf<World>().FindFirst<Tutorial::FtueHighlightView>()->Owner().Find("Focus");
+  EXPECT_FALSE(Overlap(*FindSpeech().Bubble, *light));
+  EXPECT_FALSE(Overlap(*FindSpeech().TapHint, *light));
 }
 
 TEST_P(TheTutorial, ResumesAfterAQuitInEveryStepAndNeverAsksTwiceForAPurchase) {

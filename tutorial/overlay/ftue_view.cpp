@@ -43,6 +43,13 @@ Rect FtueView::AreaOf(const SceneObject& object) const {
   return Rect::Between(toLocal(onScreen.Min), toLocal(onScreen.Max()));
 }
 
+Rect FtueView::LitAreaOf(const SceneObject& target, const SceneObject* second, Vec2 offset, Vec2 grow) const {
+  const Rect first = AreaOf(target);
+  const Rect other = second ? AreaOf(*second) : first;
+  const Rect both = Rect::Between(glm::min(first.Min, other.Min), glm::max(first.Max(), other.Max()));
+  return Rect::Around(both.Center() + offset, (Canvas::Of(target) ? both.Size : Vec2(0)) + grow);
+}
+
 void FtueView::Close() {
   OnClosed();
   Owner().Destroy();

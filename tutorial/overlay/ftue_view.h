@@ -25,6 +25,9 @@ class FtueView : public Component, public IFtueBehaviour {
 
   /// Where the object is seen now, in the view's own units. An object of the stage is a mere point.
   Rect AreaOf(const SceneObject& object) const;
+  /// What a highlight lights of one object or two: around both, moved by `offset` and grown by `grow`. Around an
+  /// object of the stage, which is a point, only `grow` is lit.
+  Rect LitAreaOf(const SceneObject& target, const SceneObject* second, Vec2 offset, Vec2 grow) const;
   void Close();
 
   Injected<FtueService> _ftueService;

@@ -75,12 +75,7 @@ void FtueHighlightView::Animate(bool isShown, float seconds) {
 }
 
 void FtueHighlightView::OnLateUpdate() {
-  if (_target) {
-    const Rect first = AreaOf(*_target);
-    const Rect second = _secondTarget ? AreaOf(*_secondTarget) : first;
-    const Rect both = Rect::Between(glm::min(first.Min, second.Min), glm::max(first.Max(), second.Max()));
-    _to = Rect::Around(both.Center() + _positionOffset, (Canvas::Of(*_target) ? both.Size : Vec2(0)) + _sizeOffset);
-  }
+  if (_target) _to = LitAreaOf(*_target, _secondTarget.Get(), _positionOffset, _sizeOffset);
   _focusImage->Area().SetRectInParent({Lerp(_from.Min, _to.Min, _progress), Lerp(_from.Size, _to.Size, _progress)});
 }
 

@@ -1,5 +1,7 @@
 #include "tutorial/overlay/pointing_indication_view.h"
 
+#include <cmath>
+
 #include "platform/assets/register_type.h"
 #include "platform/tasks/waits.h"
 #include "platform/tween/pose_tweens.h"
@@ -9,6 +11,13 @@
 namespace Zendra::Vantorra::Game::Tutorial {
 
 using enum FtueStepBehaviourType;
+
+namespace {
+
+/// Turning this way, an arrow that reaches up reaches to the left.
+constexpr float QuarterTurn = 90;
+
+}  // namespace
 
 REGISTER_TYPE(FtuePointingIndicationView);
 
@@ -33,6 +42,12 @@ void FtuePointingIndicationView::Aim(const FtueStepBehaviour& behaviour) {
   _target = FindTarget(behaviour.ObjectTag, "pointing arrow");
   _targetToGo = NamesSecondObject(behaviour) ? FindTarget(behaviour.ObjectToMoveTag, "pointing arrow") : _target;
   _targetOffset = behaviour.HighlightPositionOffset;
+  _anchor->Owner().SetLocalEuler(Vec3(0, 0, TurnFor(_targetOffset)));
+}
+
+float FtuePointingIndicationView::TurnFor(Vec2 aim) {
+  if (std::abs(aim.x) > std::abs(aim.y)) return aim.x < 0 ? QuarterTurn : -QuarterTurn;
+  return aim.y < 0 ? 2 * QuarterTurn : 0;
 }
 
 void FtuePointingIndicationView::Follow() {

@@ -6,7 +6,9 @@
 
 namespace Zendra::Vantorra::Game::Tutorial {
 
-/// An arrow that taps on an object, or travels from one to another, again and again.
+/// An arrow that taps on an object, or travels from one to another, again and again. It reaches up from where its
+/// tip rests, and turns to reach down or sideways when that point lies below or beside the object's middle, so that
+/// it can point from below or from the side and leave the labels above in sight.
 class FtuePointingIndicationView final : public FtueView {
  public:
   static constexpr float AnimationInTime = 0.75f;
@@ -25,6 +27,8 @@ class FtuePointingIndicationView final : public FtueView {
   void OnLateUpdate() override { Follow(); }
 
   void Aim(const FtueStepBehaviour& behaviour);
+  /// About the tip, in degrees: away from the object's middle.
+  static float TurnFor(Vec2 aim);
   void Follow();
   Vec2 ToScreenPoint(Vec2 point) const;
   Routine EndShow();

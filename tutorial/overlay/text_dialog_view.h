@@ -27,17 +27,31 @@ class FtueTextDialogView final : public FtueView {
  private:
   void SetSide(FtueTextCharacterSide side);
   void OnLateUpdate() override;
-  std::array<Rect, 2> SpeechArea() const;
-  std::vector<Rect> KeptAreas() const;
-  bool HidesNothing(const std::array<Rect, 2>& speech, const std::vector<Rect>& kept) const;
+  /// The bubble, and the hint below it while it is to appear.
+  std::vector<Rect> SpeechArea() const;
+  /// Where the objects of the first `count` entries of `_keepInSight` are seen.
+  std::vector<Rect> KeptAreas(std::size_t count) const;
+  /// What the step lights or points at while the words are up.
+  std::vector<Rect> ShownAreas() const;
+  /// The labels and small pictures, such as symbols, of the screens below, which the hint must leave readable.
+  std::vector<Rect> MarksBelow() const;
+  bool HidesNothing(const std::vector<Rect>& speech, const std::vector<Rect>& kept) const;
+  void FindWhatIsShown(const FtueStepBehaviour& behaviour);
   void StandClear();
+  /// Drops by at most `lowest`.
+  bool TryToStandClearOf(const std::vector<Rect>& speech, const std::vector<Rect>& kept, float lowest);
+  /// Whether the entry stands for what the step shows rather than for a tag.
+  static bool IsShown(const std::string& entry);
+  void PlaceTapHint();
+  Routine PlaceTapHintWhenDue();
   void OnPressed();
   Routine DestroyWhenGone();
 
   /// Where the speech stands: at the top of the screen, or just below or beside what it would hide of `_keepInSight`.
   Ref<UiRect> _stand;
   /// Tags of what the player should go on seeing while someone speaks, such as the player's name or a fighter's
-  /// health.
+  /// health, the most important first; "Shown" stands for what the step lights or points at. Where the speech finds
+  /// no place clear of them all, it gives up the last ones first.
   std::vector<std::string> _keepInSight;
   /// How far beyond a tagged object's left, top, right and bottom edges the speech stays clear: a tag may sit on a
   /// part of what is to be seen, as the battle's tags sit on the dots below a health bar and its badge.
@@ -57,8 +71,19 @@ class FtueTextDialogView final : public FtueView {
   Ref<UiGroup> _tapHint;
 
   Vec2 _standHome{0};
+  Vec2 _tapHintHome{0};
   /// While a speaker shows, until the dialog closes.
   bool _isStanding = false;
+  bool _hasTapHint = false;
+  /// Once the hint is about to appear, it finds its own place whenever the speech moves.
+  bool _isTapHintDue = false;
+  /// Of the screen, in the view's units, when it last stood clear.
+  Vec2 _screenSize{0};
+  /// How many entries of `_keepInSight` it found room to keep clear of.
+  std::size_t _keptCount = 0;
+  /// The step's highlights and hands that are up while it speaks: those still up from before it, and for words that
+  /// stay while the player acts, those that come after it until it closes.
+  std::vector<const FtueStepBehaviour*> _shown;
   Vec2 _initialPosition{0};
   DateTime _initialDateTime;
   Subscription _click;
