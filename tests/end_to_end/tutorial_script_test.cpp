@@ -155,7 +155,7 @@ TEST_F(TutorialScript, ACardBattleObeysItsScriptAndLeavesNoCardsBehind) {
   const CombatantList all = Combatants();
   std::vector<float> bars;
   for (const auto* combatant : all) bars.push_back(PresentationOf(*combatant).HealthBar()->CurrentHealth());
-  EXPECT_THAT(bars, testing::ElementsAre(951, 7, 0, 400)) << "the second hit is for the goblin that still stands";
+  EXPECT_THAT(bars, testing::ElementsAre(379, 7, 0, 400)) << "the second hit is for the goblin that still stands";
   EXPECT_FALSE(PresentationOf(*all[0]).IsVisible());
   EXPECT_EQ(Service<CombatService>().CombatModel().Deck.size(), 2u);
 

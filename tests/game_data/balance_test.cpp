@@ -99,6 +99,32 @@ TEST(Pace, EveryPromotionRaisesPowerByAtLeastEightPercent) {
   EXPECT_GE(Played(PlayStyle::Farmer).SmallestPromotionGain, 0.08);
 }
 
+// A player may promote a hero the moment it is unlocked, at level 1, where its base stats weigh most against what the
+// star adds; and later at every level up to the cap.
+TEST(ShippedEconomy, EveryPromotionAtEveryLevelRaisesPowerByAtLeastEightPercent) {
+  Arena arena{Shipped()};
+  const WeakestPromotion weakest = FindWeakestPromotion(arena);
+  ASSERT_TRUE(weakest.Hero);
+  EXPECT_GE(weakest.Gain, 0.08) << weakest.Hero->Name << " at level " << weakest.Level << " from " << weakest.Stars
+                                << " stars";
+}
+
+// Base stats as heavy as the growth of nine levels drown a promotion at the first levels, and nowhere else.
+TEST(ShippedEconomy, HeavyBaseStatsShowAsAWeakPromotionAtLevelOne) {
+  GameData data = Shipped();
+  Character& dorvik = *FindRecord(data.Characters, CharacterId("Dorvik"));
+  dorvik.BaseStats.Health = FixedPoint(950);
+  dorvik.BaseStats.Attack = FixedPoint(130);
+  dorvik.BaseStats.Spirit = FixedPoint(60);
+  Arena arena(data);
+
+  const WeakestPromotion weakest = FindWeakestPromotion(arena);
+  ASSERT_TRUE(weakest.Hero);
+  EXPECT_EQ(weakest.Hero->Name, "Dorvik");
+  EXPECT_EQ(weakest.Level, 1);
+  EXPECT_LT(weakest.Gain, 0.05);
+}
+
 // Without energy, the first battle waits for as many recharge steps as it costs, and not a minute longer.
 TEST(Pace, AnEmptyBarIsWaitedOutByTheRulesRecharge) {
   GameData data = Shipped();

@@ -81,6 +81,14 @@ std::string PaceTable(Arena& arena, PlayStyle style, int seed) {
   return table + fmt::format("The smallest promotion raised power by {:.1f} %.\n", 100 * run.SmallestPromotionGain);
 }
 
+std::string PromotionLine(Arena& arena) {
+  const WeakestPromotion weakest = FindWeakestPromotion(arena);
+  if (!weakest.Hero) return "No hero can be promoted.\n";
+  return fmt::format(
+      "Any promotion at any level raises power by {:.1f} % or more: least for {} at level {}, from {} {}.\n",
+      100 * weakest.Gain, weakest.Hero->Name, weakest.Level, weakest.Stars, weakest.Stars == 1 ? "star" : "stars");
+}
+
 }  // namespace
 
 std::string FarmingLine(const GameData& data) {
@@ -94,8 +102,8 @@ std::string BalanceReport(const GameData& data, int seed) {
   Arena arena(data);
   const std::vector<Milestone> run = RunCampaign(arena, seed);
   return fmt::format("{}\n{}\n{}\n{}\n{}", CampaignTable(arena, run), PaceTable(arena, PlayStyle::Story, seed),
-                     PaceTable(arena, PlayStyle::Farmer, seed) + FarmingLine(data), EventTable(arena),
-                     HeroTable(arena, run));
+                     PaceTable(arena, PlayStyle::Farmer, seed) + FarmingLine(data) + PromotionLine(arena),
+                     EventTable(arena), HeroTable(arena, run));
 }
 
 }  // namespace Zendra::Vantorra::Authoring

@@ -267,6 +267,34 @@ FarmToTheLastStar QuickestFarmToTheLastStar(const GameData& data) {
   return quickest;
 }
 
+WeakestPromotion FindWeakestPromotion(Arena& arena) {
+  const GameData& data = arena.Data();
+  const auto stars = data.Config<StarRatingConfig>().StarRatingRequirements;
+  const auto levels = data.Config<LevelingConfig>().LevelingRequirements;
+  const int cap = std::ranges::max(levels, {}, &LevelRequirements::Level).Level;
+  WeakestPromotion weakest{.Gain = std::numeric_limits<double>::infinity()};
+  for (const Character* character : data.Heroes()) {
+    PlayerCombatant hero = arena.NewHero(character->Id);
+    const int first = hero.Stars;
+    const auto& ladder =
+        std::ranges::find(stars, character->Hero().Rarity, &StarRatingRequirements::Rarity)->Requirements;
+    for (int level = 1; level <= cap; ++level) {
+      for (const StarRatingRequirement& step : ladder) {
+        if (step.Stars <= first) continue;
+        hero.Level = level;
+        hero.Stars = step.Stars - 1;
+        arena.Recalculate(hero);
+        const double before = hero.Power.ToDouble();
+        hero.Stars = step.Stars;
+        arena.Recalculate(hero);
+        const double gain = hero.Power.ToDouble() / before - 1;
+        if (gain < weakest.Gain) weakest = {character, level, step.Stars - 1, gain};
+      }
+    }
+  }
+  return weakest;
+}
+
 ClockRun PlayOnTheClock(Arena& arena, PlayStyle style, int seed) { return ClockPlayer(arena, style, seed).Play(); }
 
 }  // namespace Zendra::Vantorra::Authoring

@@ -54,6 +54,17 @@ struct FarmToTheLastStar {
 };
 FarmToTheLastStar QuickestFarmToTheLastStar(const GameData& data);
 
+/// The promotion that raises a hero's power least, over every hero, every level up to the last that gold can buy, and
+/// every star from the one that the hero is unlocked with to its last.
+struct WeakestPromotion {
+  const Character* Hero = nullptr;
+  int Level = 0;
+  /// The stars before the promotion.
+  int Stars = 0;
+  double Gain = 0;
+};
+WeakestPromotion FindWeakestPromotion(Arena& arena);
+
 /// Plays the campaign from a new account, with time passing as the player plays and waits, energy coming back by the
 /// rules' own recharge, and gems buying energy refills whenever the player would otherwise wait.
 ClockRun PlayOnTheClock(Arena& arena, PlayStyle style, int seed);
