@@ -173,13 +173,18 @@ int Band(const Dungeon& dungeon) {
   return level;
 }
 
-// A replay pays about one level-up at the dungeon's band, and the first win several times what a replay pays.
+// A replay pays about one level-up at the dungeon's band, and the first win several times what a replay pays; in the
+// events as in the campaign.
 TEST(ShippedEconomy, ADungeonPaysItsBulkOnTheFirstWin) {
   const GameData& data = Shipped();
   const auto levels = data.Config<LevelingConfig>().LevelingRequirements;
   for (std::size_t i = 1; i < levels.size(); ++i) EXPECT_GT(levels[i].SoftCurrency, levels[i - 1].SoftCurrency);
 
-  for (const Dungeon* dungeon : CampaignDungeons(data)) {
+  std::vector<const Dungeon*> paying = CampaignDungeons(data);
+  for (const Dungeon& dungeon : data.Dungeons) {
+    if (FindRecord(data.Islands, dungeon.IslandId)->Type == IslandType::Event) paying.push_back(&dungeon);
+  }
+  for (const Dungeon* dungeon : paying) {
     const int band = std::min(Band(*dungeon) + 1, levels.back().Level);
     const int price = std::ranges::find(levels, band, &LevelRequirements::Level)->SoftCurrency;
     const DungeonRewards& rewards = *dungeon->Rewards;
