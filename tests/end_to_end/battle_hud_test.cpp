@@ -22,7 +22,7 @@ class BattleHud : public GameTest {
  protected:
   /// Up to the player's first move.
   void Enter() {
-    server.SetTeamLevel(12);
+    server.SetTeamLevel(5);
     battle.emplace(Launch({.FirstScene = "CombatHybrid"}));
     battle->AwaitMove();
   }

@@ -41,7 +41,7 @@ class CardBattle : public GameTest {
 
   void ReachThreeWaves() {
     server.FinishCampaignUpTo("greenhollow_09");
-    server.SetTeamLevel(12);
+    server.SetTeamLevel(15);
   }
 
   static std::int64_t ShownGold() { return Service<IResourceService>().CreateOrGet(Gold)->Amount(); }
@@ -117,7 +117,7 @@ TEST_F(CardBattle, ADefeatIsNotSent) {
 }
 
 TEST_F(CardBattle, ATurnStartThatKillsTheLastHeroEndsInOneDefeat) {
-  server.SetTeamLevel(20);
+  server.SetTeamLevel(5);
   Enter(FirstDungeon).AwaitMove();
   for (CombatantState* hero : battle->Heroes()) {
     auto& poison = hero->GetOrCreateStatusEffects<DamageOverTimeEffect>();

@@ -21,7 +21,7 @@ class CardHand : public GameTest {
  protected:
   BattlePlayer& StartFourAgainstFour() {
     server.FinishCampaignUpTo("greenhollow_18");
-    server.SetTeamLevel(14);
+    server.SetTeamLevel(17);
     player.emplace(EnterBattle("greenhollow_18")).AwaitMove();
     return *player;
   }
@@ -157,7 +157,7 @@ TEST_F(CardHand, NoFigureHidesAnotherInAnyWindowShape) {
   const std::pair<std::vector<std::string>, const char*> teams[] = {
       {{"Dorvik", "Quilby", "Morvash", "Pellarin"}, "greenhollow_18"},
       {{"Dorvik", "Quilby", "Morvash"}, "greenhollow_18"},
-      {{"Dorvik", "Morvash"}, "greenhollow_01"}};
+      {{"Dorvik", "Morvash"}, "greenhollow_10"}};
   for (const auto& [team, dungeon] : teams) {
     server.SetTeam(team);
     server.SetTeamLevel(30);

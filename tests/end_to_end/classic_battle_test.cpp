@@ -110,7 +110,7 @@ TEST_F(ClassicBattle, ADefeatIsNotSent) {
 
 TEST_F(ClassicBattle, AButtonExplainsItselfWhenHeldAndAimsAtTheTappedEnemy) {
   server.FinishCampaignUpTo("greenhollow_09");
-  server.SetTeamLevel(8);
+  server.SetTeamLevel(10);
   Enter("greenhollow_10");
   ASSERT_TRUE(AwaitTurn());
   game->ScreenshotAtEveryShape("classic/turn");
@@ -139,7 +139,7 @@ TEST_F(ClassicBattle, AButtonExplainsItselfWhenHeldAndAimsAtTheTappedEnemy) {
 
 TEST_F(ClassicBattle, ThePlayerCanHandOverAndTakeBackAndLeave) {
   server.FinishCampaignUpTo("greenhollow_09");
-  server.SetTeamLevel(8);
+  server.SetTeamLevel(10);
   Enter("greenhollow_10");
   AwaitTurn();
   const auto actions = Actions().size();

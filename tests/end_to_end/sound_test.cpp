@@ -16,7 +16,7 @@ TEST_F(Sound, TheMainSceneHasItsThemeAndBothBanksAreLoaded) {
 TEST_F(Sound, ABattleHasTheMusicAndTheAmbienceOfItsPlace) {
   server.FinishCampaignUpTo("sunscar_10");
   server.SetPlayerLevel(30);
-  server.SetTeamLevel(30);
+  server.SetTeamLevel(38);
   EnterBattle("gloomspire_01").WaitForScene("CombatHybrid").Step(3);
   const auto& sound = SystemOf<SoundEngine>();
   EXPECT_TRUE(sound.IsPlaying("Music_Purple") && sound.IsPlaying("Ambience_Purple"));
