@@ -37,6 +37,7 @@ class Descriptor {
 
   bool IsOpen() const { return _number >= 0; }
   int Number() const { return _number; }
+  int Release() { return std::exchange(_number, -1); }
 
  private:
   int _number = -1;
@@ -64,19 +65,21 @@ bool IsInFolderOf(const fs::path& path, const fs::path& file) {
   return end == folder.end() && inFolder != file.end();
 }
 
-/// Refuses an open file that is no plain file of the path's folder.
-void RequirePlain(std::string_view action, const fs::path& path, const Descriptor& file) {
+/// Refuses an open file that is no plain file, or unless `mayLeaveFolder` none of the path's folder.
+void RequirePlain(std::string_view action, const fs::path& path, const Descriptor& file, bool mayLeaveFolder) {
   struct stat opened{};
   if (::fstat(file.Number(), &opened) != 0) Fail(action, path);
   if (const auto why = StrangenessOf(opened.st_mode); !why.empty()) Refuse(action, path, why);
+  if (mayLeaveFolder) return;
   // What the descriptor itself leads to, so that no link can be swapped in after a check.
   std::error_code error;
   const fs::path real = fs::read_symlink(fmt::format("/proc/self/fd/{}", file.Number()), error);
   if (error || !IsInFolderOf(path, real)) Refuse(action, path, "it leads out of its folder");
 }
 
-/// Opens the path only if it holds a plain file of its own folder: see the header. Not open when there is none.
-Descriptor OpenPlain(const fs::path& path, int flags, std::string_view action) {
+/// Opens the path only if it holds a plain file of its own folder, or of any with `mayLeaveFolder`: see the header.
+/// Not open when there is none.
+Descriptor OpenPlain(const fs::path& path, int flags, std::string_view action, bool mayLeaveFolder = false) {
   // A device is not even opened, since opening some does something; a pipe is opened without waiting, in case one
   // takes the place of the file meanwhile.
   struct stat seen{};
@@ -88,7 +91,7 @@ Descriptor OpenPlain(const fs::path& path, int flags, std::string_view action) {
   Descriptor file(path, flags | O_NONBLOCK | O_NOCTTY);
   if (!file.IsOpen() && IsMissing(errno)) return {};
   if (!file.IsOpen()) Fail(action, path);
-  RequirePlain(action, path, file);
+  RequirePlain(action, path, file, mayLeaveFolder);
   return file;
 }
 
@@ -146,11 +149,37 @@ void AppendToFile(const fs::path& path, std::string_view bytes) {
   if (IsStrangeFile(path) && ::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("write", path);
   const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY);
   if (!file.IsOpen()) Fail("write", path);
-  RequirePlain("write", path, file);
+  RequirePlain("write", path, file, false);
   while (!bytes.empty()) {
     const ssize_t written = ::write(file.Number(), bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) Fail("write", path);
     if (written > 0) bytes.remove_prefix(written);
+  }
+}
+
+OpenedFile::OpenedFile(const fs::path& path) : _path(path) {
+  Descriptor file = OpenPlain(path, O_RDONLY, "open", true);
+  if (!file.IsOpen()) throw FileNotFoundException(fmt::format("Could not find file '{}'.", path.string()));
+  // It was opened without waiting, in case a pipe took its place; a plain file never waits anyway, but whoever reads
+  // it may expect a descriptor that does.
+  if (::fcntl(file.Number(), F_SETFL, ::fcntl(file.Number(), F_GETFL) & ~O_NONBLOCK) != 0) Fail("open", path);
+  _descriptor = file.Release();
+}
+
+OpenedFile::~OpenedFile() {
+  if (_descriptor >= 0) ::close(_descriptor);
+}
+
+void OpenedFile::ReadInPieces(const std::function<void(std::string_view)>& take) const {
+  if (_descriptor < 0) throw InvalidOperationException("The file was handed on already.");
+  std::array<char, 65536> chunk;
+  for (off_t offset = 0;;) {
+    const ssize_t count = ::pread(_descriptor, chunk.data(), chunk.size(), offset);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) Fail("read", _path);
+    if (count == 0) return;
+    offset += count;
+    take({chunk.data(), static_cast<std::size_t>(count)});
   }
 }
 

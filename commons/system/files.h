@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "commons/namespaces.h"
 
@@ -29,6 +30,31 @@ bool TryReadFileInPieces(const std::filesystem::path& path, const std::function<
                          std::uintmax_t largest = LargestFileRead);
 /// Whether something is at the path that the reads above refuse; false when nothing is there.
 bool IsStrangeFile(const std::filesystem::path& path);
+
+/// A plain file opened once for reading, such as an archive that is checked before it is read: everything is checked
+/// on the opened file itself, so whatever takes the path's place meanwhile, what is checked is what is read. A pipe,
+/// a device or a socket is refused without waiting for its other end. Unlike the reads above, a link may lead out of
+/// the folder.
+class OpenedFile {
+ public:
+  /// A missing file is a `FileNotFoundException`; anything else that cannot be opened or is refused, an
+  /// `IOException`.
+  explicit OpenedFile(const std::filesystem::path& path);
+  OpenedFile(OpenedFile&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+  ~OpenedFile();
+
+  /// Hands all of its bytes to `take` a piece at a time, from the start whatever was read before, and leaves the
+  /// place where the next read begins as it was.
+  void ReadInPieces(const std::function<void(std::string_view)>& take) const;
+  /// For a reader that closes it itself; this object is then done with.
+  int Release() { return std::exchange(_descriptor, -1); }
+
+ private:
+  std::filesystem::path _path;
+  int _descriptor = -1;
+};
 
 /// Adds the bytes to the end of the file, creating it and its folder. Something else in the file's place, which a
 /// read would refuse, is first replaced by an empty file, so that what is added goes nowhere else. A failure is an

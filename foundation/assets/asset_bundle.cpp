@@ -41,11 +41,12 @@ void LogFailure(const std::string& bundleName, const ContentException& error) {
 }  // namespace
 
 std::shared_ptr<IAssetBundle> EngineAssetBundleFactory::CreateFromFile(const std::string& bundleName,
-                                                                       const std::optional<std::string>& bundlePath) {
+                                                                       const std::optional<std::string>& bundlePath,
+                                                                       const std::string& checksum) {
   const std::string path = VerifiedPath(bundleName, bundlePath);
   const auto bundle = std::make_shared<EngineAssetBundle>(bundleName);
   try {
-    if (!bundle->IsOpen()) SystemOf<Assets>().OpenBundle(bundleName, path);
+    if (!bundle->IsOpen()) SystemOf<Assets>().OpenBundle(bundleName, path, checksum);
   } catch (const ContentException& error) {
     LogFailure(bundleName, error);
     return nullptr;
@@ -53,13 +54,14 @@ std::shared_ptr<IAssetBundle> EngineAssetBundleFactory::CreateFromFile(const std
   return bundle;
 }
 
-Task<std::shared_ptr<IAssetBundle>> EngineAssetBundleFactory::CreateFromFileAsync(
-    std::string bundleName, std::optional<std::string> bundlePath) {
+Task<std::shared_ptr<IAssetBundle>> EngineAssetBundleFactory::CreateFromFileAsync(std::string bundleName,
+                                                                                  std::optional<std::string> bundlePath,
+                                                                                  std::string checksum) {
   const std::string path = VerifiedPath(bundleName, bundlePath);
   const auto bundle = std::make_shared<EngineAssetBundle>(bundleName);
   try {
     // Another loader may close it again before this task resumes.
-    while (!bundle->IsOpen()) co_await SystemOf<Assets>().OpenBundleAsync(bundleName, path);
+    while (!bundle->IsOpen()) co_await SystemOf<Assets>().OpenBundleAsync(bundleName, path, checksum);
   } catch (const ContentException& error) {
     LogFailure(bundleName, error);
     co_return nullptr;

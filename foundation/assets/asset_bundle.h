@@ -43,23 +43,27 @@ class IAssetBundle {
   virtual std::optional<std::string> PathOf(const std::string& assetName) const = 0;
 };
 
-/// Opens bundle files. An absent or empty path is an argument error; a damaged file is logged and gives none.
+/// Opens bundle files. An absent or empty path is an argument error; a damaged file, or one whose bytes have not the
+/// SHA-256 `checksum` when that is given, is logged and gives none.
 class IAssetBundleFactory {
  public:
   virtual ~IAssetBundleFactory() = default;
 
   virtual std::shared_ptr<IAssetBundle> CreateFromFile(const std::string& bundleName,
-                                                       const std::optional<std::string>& bundlePath) = 0;
+                                                       const std::optional<std::string>& bundlePath,
+                                                       const std::string& checksum) = 0;
   virtual Task<std::shared_ptr<IAssetBundle>> CreateFromFileAsync(std::string bundleName,
-                                                                  std::optional<std::string> bundlePath) = 0;
+                                                                  std::optional<std::string> bundlePath,
+                                                                  std::string checksum) = 0;
 };
 
 class EngineAssetBundleFactory final : public IAssetBundleFactory {
  public:
   std::shared_ptr<IAssetBundle> CreateFromFile(const std::string& bundleName,
-                                               const std::optional<std::string>& bundlePath) override;
-  Task<std::shared_ptr<IAssetBundle>> CreateFromFileAsync(std::string bundleName,
-                                                          std::optional<std::string> bundlePath) override;
+                                               const std::optional<std::string>& bundlePath,
+                                               const std::string& checksum) override;
+  Task<std::shared_ptr<IAssetBundle>> CreateFromFileAsync(std::string bundleName, std::optional<std::string> bundlePath,
+                                                          std::string checksum) override;
 };
 
 }  // namespace Zendra::Vantorra::Game

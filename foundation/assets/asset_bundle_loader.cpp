@@ -83,7 +83,10 @@ std::shared_ptr<IAssetBundle> AssetBundleLoader::FindOpen(const std::string& bun
 
 std::shared_ptr<IAssetBundle> AssetBundleLoader::Open(const std::string& bundleName) {
   auto bundle = FindOpen(bundleName);
-  if (!bundle) bundle = _assetBundleFactory.CreateFromFile(bundleName, GetBundlePath(bundleName));
+  if (!bundle) {
+    bundle = _assetBundleFactory.CreateFromFile(bundleName, GetBundlePath(bundleName),
+                                                _pathProvider.GetChecksum(bundleName));
+  }
   if (bundle) _loadedBundles[bundleName] = bundle;
   return bundle;
 }
@@ -96,7 +99,8 @@ Task<> AssetBundleLoader::OpenAsync(std::string bundleName) {
   if (FindOpen(bundleName)) co_return;
   _bundlesBeingLoaded.insert(bundleName);
   const Subscription clearMark([&] { _bundlesBeingLoaded.erase(bundleName); });
-  const auto bundle = co_await _assetBundleFactory.CreateFromFileAsync(bundleName, GetBundlePath(bundleName));
+  const auto bundle = co_await _assetBundleFactory.CreateFromFileAsync(bundleName, GetBundlePath(bundleName),
+                                                                       _pathProvider.GetChecksum(bundleName));
   if (bundle) _loadedBundles[bundleName] = bundle;
 }
 

@@ -22,6 +22,10 @@ std::optional<std::string> TelvaneAssetPathProvider::GetPath(const std::string& 
   return PathIn(_downloader.DownloadedAssets(), assetId);
 }
 
+std::string TelvaneAssetPathProvider::GetChecksum(const std::string& assetId) const {
+  return _downloader.ChecksumOf(assetId);
+}
+
 std::vector<std::string> TelvaneAssetPathProvider::GetAllPaths() const {
   return Select(_downloader.DownloadedAssets(), &Paths::value_type::second);
 }

@@ -19,6 +19,8 @@ class IAssetPathProvider {
 
   virtual std::optional<std::string> GetPath(const std::string& assetId) const = 0;
   virtual std::vector<std::string> GetAllPaths() const = 0;
+  /// The SHA-256 that the file's bytes must have, in hexadecimal; empty where nobody vouches for them.
+  virtual std::string GetChecksum(const std::string& /*assetId*/) const { return {}; }
 };
 
 /// Knows what the synchronisation has published.
@@ -28,6 +30,7 @@ class TelvaneAssetPathProvider final : public IAssetPathProvider {
 
   std::optional<std::string> GetPath(const std::string& assetId) const override;
   std::vector<std::string> GetAllPaths() const override;
+  std::string GetChecksum(const std::string& assetId) const override;
 
  private:
   IAssetsDownloader& _downloader;

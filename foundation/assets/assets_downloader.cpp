@@ -90,7 +90,17 @@ Routine TelvaneAssetsDownloader::Load(std::vector<std::string> names) {
 
 void TelvaneAssetsDownloader::RefreshFilePathIndex(const std::vector<std::string>& names) {
   _downloadedAssets.clear();
-  for (const auto& name : names) _downloadedAssets[name] = _telvaneService.TelvaneAssets()->Get(name);
+  _checksums.clear();
+  auto& assets = *_telvaneService.TelvaneAssets();
+  for (const auto& name : names) {
+    _downloadedAssets[name] = assets.Get(name);
+    _checksums[name] = assets.GetChecksum(name);
+  }
+}
+
+std::string TelvaneAssetsDownloader::ChecksumOf(const std::string& name) const {
+  const auto entry = _checksums.find(name);
+  return entry == _checksums.end() ? "" : entry->second;
 }
 
 void TelvaneAssetsDownloader::Fail(std::string message) {

@@ -20,6 +20,8 @@ class IAssetsDownloader {
 
   /// From entry name to local path, which is empty for an entry without a local copy. Filled when a download ends.
   virtual const std::map<std::string, std::string>& DownloadedAssets() const = 0;
+  /// The SHA-256 of the local copy, as checked when it was downloaded or found; empty when there is none.
+  virtual std::string ChecksumOf(const std::string& /*name*/) const { return {}; }
   /// Clean-up, then download. It always ends, whatever fails.
   virtual Routine SyncRemoteAssetsAsync() = 0;
   virtual Routine CleanupCacheAsync() = 0;
@@ -42,6 +44,7 @@ class TelvaneAssetsDownloader final : public IAssetsDownloader {
   static bool FilterAssetsToDownload(std::string_view name);
 
   const std::map<std::string, std::string>& DownloadedAssets() const override { return _downloadedAssets; }
+  std::string ChecksumOf(const std::string& name) const override;
   Routine SyncRemoteAssetsAsync() override;
   Routine CleanupCacheAsync() override;
   Routine DownloadAssetsAsync() override;
@@ -55,6 +58,7 @@ class TelvaneAssetsDownloader final : public IAssetsDownloader {
 
   ICloudAssetsSource& _telvaneService;
   std::map<std::string, std::string> _downloadedAssets;
+  std::map<std::string, std::string> _checksums;
   TelvaneAssetMetadataProvider _assetMetadataProvider;
   bool _isSyncing = false;
   std::optional<std::string> _failure;

@@ -262,12 +262,12 @@ std::string Assets::Qualify(const std::string& path, const std::string& fromBund
   return isOwn ? InBundle(fromBundle, path) : path;
 }
 
-void Assets::OpenBundle(const std::string& name, const std::filesystem::path& file) {
-  OpenBundle(name, BundleFiles::FromArchive(file));
+void Assets::OpenBundle(const std::string& name, const std::filesystem::path& file, std::string_view sha256) {
+  OpenBundle(name, BundleFiles::FromArchive(file, sha256));
 }
 
-Task<> Assets::OpenBundleAsync(std::string name, std::filesystem::path file) {
-  OpenBundle(name, co_await RunOnWorker([file] { return BundleFiles::FromArchive(file); }));
+Task<> Assets::OpenBundleAsync(std::string name, std::filesystem::path file, std::string sha256) {
+  OpenBundle(name, co_await RunOnWorker([file, sha256] { return BundleFiles::FromArchive(file, sha256); }));
 }
 
 void Assets::OpenBundle(const std::string& name, std::shared_ptr<BundleFiles> files) {

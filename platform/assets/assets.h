@@ -59,9 +59,9 @@ class Assets final : public System {
   /// What a path means in a file of that bundle: the bundle's own if it has one, else the built-in one.
   std::string Qualify(const std::string& path, const std::string& fromBundle) const;
 
-  /// Throws ContentException when the file is missing or corrupt.
-  void OpenBundle(const std::string& name, const std::filesystem::path& file);
-  Task<> OpenBundleAsync(std::string name, std::filesystem::path file);
+  /// Throws ContentException when the file is missing or corrupt, or not the one of that SHA-256 when one is given.
+  void OpenBundle(const std::string& name, const std::filesystem::path& file, std::string_view sha256 = {});
+  Task<> OpenBundleAsync(std::string name, std::filesystem::path file, std::string sha256 = {});
   /// The empty name replaces the built-in bundle.
   void OpenBundle(const std::string& name, std::shared_ptr<BundleFiles> files);
   /// Without `unloadObjects`, the templates and assets already loaded from it stay usable.

@@ -1,9 +1,11 @@
 #include "platform/assets/bundle.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <mutex>
 
+#include "commons/hashing.h"
 #include "commons/system/files.h"
 #include "commons/text.h"
 #include "platform/assets/register_type.h"
@@ -22,8 +24,8 @@ std::vector<std::string> KeysOf(const Map& map) {
 
 class ArchiveFiles final : public BundleFiles {
  public:
-  explicit ArchiveFiles(const std::filesystem::path& file)
-      : _file(file.string()), _archive(zip_open(_file.c_str(), ZIP_RDONLY, nullptr), zip_discard) {
+  ArchiveFiles(const std::filesystem::path& file, std::string_view sha256)
+      : _file(file.string()), _archive(Open(file, sha256), zip_discard) {
     if (!_archive) Fail("is missing or damaged");
     for (zip_int64_t i = 0, count = zip_get_num_entries(_archive.get(), 0); i < count; ++i) {
       zip_stat_t entry;
@@ -63,6 +65,26 @@ class ArchiveFiles final : public BundleFiles {
     throw ContentException("The bundle " + _file + ' ' + problem + '.');
   }
 
+  // The file is opened once, and its hash and its entries are read from what was opened: a file put in its place
+  // after the check, or a pipe that would never end, is never read.
+  zip_t* Open(const std::filesystem::path& file, std::string_view sha256) const {
+    std::optional<OpenedFile> opened;
+    try {
+      opened.emplace(file);
+    } catch (const IOException& error) {
+      Fail(std::string("cannot be read: ") + error.what());
+    }
+    if (!sha256.empty()) {
+      IncrementalHash hash = HashStrategy::Sha256().Begin();
+      opened->ReadInPieces([&](std::string_view piece) { hash.Add(piece); });
+      if (hash.FinishToHex() != sha256) Fail("is not the one that was downloaded");
+    }
+    const int descriptor = opened->Release();
+    zip_t* archive = zip_fdopen(descriptor, 0, nullptr);
+    if (!archive) ::close(descriptor);
+    return archive;
+  }
+
   std::string _file;
   std::unique_ptr<zip_t, decltype(&zip_discard)> _archive;
   std::map<std::string, Entry> _entries;
@@ -87,8 +109,8 @@ class MemoryFiles final : public BundleFiles {
 
 }  // namespace
 
-std::shared_ptr<BundleFiles> BundleFiles::FromArchive(const std::filesystem::path& file) {
-  return std::make_shared<ArchiveFiles>(file);
+std::shared_ptr<BundleFiles> BundleFiles::FromArchive(const std::filesystem::path& file, std::string_view sha256) {
+  return std::make_shared<ArchiveFiles>(file, sha256);
 }
 
 std::shared_ptr<BundleFiles> BundleFiles::FromMemory(std::map<std::string, std::string> files) {

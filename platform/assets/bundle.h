@@ -17,8 +17,9 @@ class BundleFiles {
  public:
   virtual ~BundleFiles() = default;
 
-  /// A zip archive. Throws ContentException when it is missing or corrupt, or a name in it would leave it.
-  static std::shared_ptr<BundleFiles> FromArchive(const std::filesystem::path& file);
+  /// A zip archive. Throws ContentException when it is missing, corrupt or no plain file, when a name in it would
+  /// leave it, or, given its SHA-256 in hexadecimal, when its bytes have another.
+  static std::shared_ptr<BundleFiles> FromArchive(const std::filesystem::path& file, std::string_view sha256 = {});
   static std::shared_ptr<BundleFiles> FromMemory(std::map<std::string, std::string> files);
 
   virtual bool Has(const std::string& path) const = 0;

@@ -1,8 +1,15 @@
 #include "platform/assets/assets.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <chrono>
+#include <future>
+
+#include "commons/hashing.h"
 #include "commons/system/files.h"
 #include "platform/assets/register_type.h"
 #include "tests/support/engine_test.h"
@@ -132,6 +139,33 @@ TEST_F(Content, DamagedAndEscapingArchivesAreErrors) {
   EXPECT_THROW(LoadAsset<Motto>("c:Saying"), ContentException);
   WriteFileAtomically(path, bytes.substr(0, bytes.size() / 2));
   EXPECT_THROW(assets.OpenBundle("d", path), ContentException);
+}
+
+// A bundle is opened once, and checked and read through what was opened, so that nothing can take its place between
+// the two; a pipe in its place is refused at once rather than waited on for ever.
+TEST_F(Content, ABundleIsReadFromWhatWasCheckedAndNothingElseIsWaitedFor) {
+  const auto path = WriteArchive("Saying.json", R"({"Type": "Motto", "Text": "whole"})");
+  const auto sha256 = HashStrategy::Sha256().HashToHex(ReadFile(path));
+  assets.OpenBundle("b", path, sha256);
+  EXPECT_EQ(LoadAsset<Motto>("b:Saying")->Text, "whole");
+  EXPECT_THAT([&] { assets.OpenBundle("c", path, std::string(64, '0')); },
+              ThrowsMessage<ContentException>(HasSubstr("not the one that was downloaded")));
+
+  const auto pipe = folder.Path() / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const auto& [file, why] : {std::pair{pipe, "it is a pipe"}, std::pair{folder.Path(), "it is not a file"}}) {
+    for (const std::string& checksum : {sha256, std::string()}) {
+      auto opening = std::async(std::launch::async, [&] { assets.OpenBundle("d", file, checksum); });
+      if (opening.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        // A writer lets a reader that waits for one go on, so that the test ends.
+        const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        ::close(writer);
+        ADD_FAILURE() << "opening " << file << " waited for a writer";
+      }
+      EXPECT_THAT([&] { opening.get(); }, ThrowsMessage<ContentException>(HasSubstr(why))) << file;
+    }
+  }
+  EXPECT_FALSE(assets.IsOpen("d"));
 }
 
 TEST_F(Content, TheManifestListsIndirectDependenciesOnceEvenInACircle) {
