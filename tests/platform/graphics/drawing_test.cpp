@@ -33,6 +33,8 @@ class BareSurface final : public Surface {
  public:
   /// As a canvas group's.
   float Opacity = 1;
+  /// In pixels, as a scroll view's.
+  std::optional<Rect> Clip;
 
  private:
   Ref<Camera> DrawnBy() const override { return Camera::Main(); }
@@ -40,7 +42,9 @@ class BareSurface final : public Surface {
   void Draw(DrawContext& context) override {
     std::vector<Renderer*> renderers;
     for (const auto& renderer : Owner().GetComponentsInChildren<Renderer>()) renderers.push_back(renderer.Get());
+    context.SetClip(Clip);
     context.DrawEmbedded(renderers, Opacity);
+    context.SetClip(std::nullopt);
   }
 };
 
@@ -666,6 +670,7 @@ TEST_F(Drawing, ACardThatLooksAsBeforeIsCopiedFromItsPictureAndEveryChangeDrawsI
          }
        }},
       {"faded", [&] { surface->Opacity = 0.5f; }},
+      {"clipped", [&] { surface->Clip = Rect{{40.3f, 20}, {30, 45.6f}}; }},
   };
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
