@@ -45,7 +45,7 @@ using Core::Combats::CombatService;
 using Core::Combats::DeckView;
 
 constexpr const char* DungeonId = "greenhollow_18";
-constexpr int HeroLevel = 14;
+constexpr int HeroLevel = 17;
 
 double Percentile(std::vector<double> values, double fraction) {
   std::ranges::sort(values);
