@@ -33,10 +33,11 @@ float PixelsOf(const Rect& area, glm::ivec2 size) {
 
 bool StillFrame::Draw(DrawContext& context, const Camera& camera, const Material* sky, std::vector<DrawnPart>& parts,
                       const std::function<void(DrawContext&)>& drawBackdrop) {
-  if ((_camera && _camera != &camera) || camera.GetBackdrop() == Backdrop::Nothing) return false;
+  if ((_camera && _camera.Get() != &camera) || camera.GetBackdrop() == Backdrop::Nothing) return false;
   const glm::ivec2 size = context.TargetSize();
-  // Held until the next frame that stands still, the old picture would lie beside the new one.
-  if (_target && _target->Size() != size) Free();
+  // Held until the next frame that stands still, the old picture would lie beside the new one; and a camera of
+  // another scene sees nothing of the old one.
+  if (_camera.Get() != &camera || (_target && _target->Size() != size)) Free();
   _camera = &camera;
   _isUsed = true;
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ref.h"
 #include "platform/graphics/draw_context.h"
 #include "platform/graphics/renderers/renderer.h"
 
@@ -72,7 +73,7 @@ class StillFrame {
 
   DrawCounts& _counts;
   DriverQueue& _queue;
-  const Camera* _camera = nullptr;
+  Ref<const Camera> _camera;
   bool _isUsed = false;
   /// What was seen the frame before, of the sections that can tell.
   std::map<PartKey, PartLook> _lastLooks;
