@@ -400,13 +400,8 @@ bool DrawContext::DrawGroupPicture(const Group& group, GroupPicture& kept) {
     return false;
   }
   if (size.x == 0 || size.y == 0) return true;
-  // A new context has lost the picture. One that is painted now is copied only from the next frame on: a software
-  // renderer copies it only once it has drawn all that came before, which held the frame after the hand came to rest
-  // for 4-15 ms a card. Painting one a frame spreads the rest over the frames that follow.
-  if (!kept.IsPainted || !kept.Picture->_drawn.IsLive()) {
-    if (_picturesPainted++ == 0) PaintGroupPicture(group, kept);
-    return false;
-  }
+  // A new context has lost the picture.
+  if (!kept.IsPainted || !kept.Picture->_drawn.IsLive()) PaintGroupPicture(group, kept);
   if (!kept.Copier) kept.Copier = std::make_shared<Material>(Shader::Find("Hidden/GroupPicture"));
   ShaderValues values;
   values.SetTexture(MainTexture, kept.Picture);

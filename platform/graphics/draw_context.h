@@ -180,8 +180,6 @@ class DrawContext {
   std::vector<Group> _raised;
   /// While set, draw calls are noted here instead of being made.
   std::vector<DrawnCall>* _recorded = nullptr;
-  /// Group pictures painted into during this drawing.
-  int _picturesPainted = 0;
 };
 
 }  // namespace Zendra::Vantorra::Platform
