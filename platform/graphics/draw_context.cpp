@@ -253,10 +253,21 @@ void DrawContext::Submit(const VertexBuffer& buffer, IndexRange range) {
   _queue.Triangles += range.Count / 3;
   if (_queue.HandsOverEachDraw) glFlush();
   if (_queue.MostTriangles > 0 && _queue.Triangles > _queue.MostTriangles) {
-    glFinish();
+    if (_queue.HandedOver) {
+      const auto handedOver = static_cast<GLsync>(std::exchange(_queue.HandedOver, nullptr));
+      glClientWaitSync(handedOver, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+      glDeleteSync(handedOver);
+      ++_counts.Waits;
+    }
+    _queue.HandedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     _queue.Triangles = 0;
-    ++_counts.Waits;
   }
+}
+
+void DriverQueue::Drawn() {
+  if (HandedOver) glDeleteSync(static_cast<GLsync>(std::exchange(HandedOver, nullptr)));
+  Triangles = 0;
 }
 
 void DrawContext::DrawFullScreen(const Material& material, const ShaderValues* overrides) {

@@ -40,12 +40,18 @@ struct DrawCounts {
 };
 
 /// A renderer that draws in software keeps every triangle it is given, with all that it worked out for it, until it
-/// has drawn them; a busy frame would hold tens of megabytes at once. Waiting for it whenever it holds enough bounds
-/// that, and costs little, since it draws on all cores while it waits.
+/// has drawn them; a busy frame would hold tens of megabytes at once. Handing it what it holds whenever that is enough,
+/// and waiting only until it has drawn the hand before, bounds that to two hands, while it draws one on all cores as
+/// the next is set up.
 struct DriverQueue {
-  /// None: never wait.
+  /// The triangles of a hand; none: never hand over, nor wait.
   std::size_t MostTriangles = 0;
   std::size_t Triangles = 0;
+  /// The driver's mark after the last hand, until the driver has drawn it.
+  void* HandedOver = nullptr;
+
+  /// Once the driver has drawn all that it was given.
+  void Drawn();
   /// Hands each draw to the driver at once, which then starts on it while the next is prepared.
   bool HandsOverEachDraw = false;
 };

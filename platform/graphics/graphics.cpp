@@ -23,10 +23,11 @@ namespace {
 
 constexpr std::chrono::milliseconds SlowFrame{33};
 constexpr int MostSlowFrames = 20;
-/// A busy battle frame has some 130,000 triangles, for which a software renderer held about 25 MB at once. Waiting for
-/// it two or three times a frame, as this does, holds that to about 6 MB and costs about 3 ms of a 25 ms frame; each
-/// wait costs about a millisecond, as the driver then reads and writes again the parts of the picture it draws into.
-constexpr std::size_t SoftwareQueue = 40'000;
+/// A busy battle frame has some 130,000 triangles, for which a software renderer held about 25 MB at once. Handing them
+/// over in hands of this size holds that to about 6 MB. Waiting for the driver at 40,000 instead kept the same memory,
+/// but left the driver's threads idle while the frame's next triangles were set up, and that thread idle while they
+/// drew: a battle frame took 4-5 ms longer.
+constexpr std::size_t SoftwareQueue = 20'000;
 
 void Fit(std::shared_ptr<RenderTarget>& target, glm::ivec2 size) {
   if (!target || target->Size() != size) target = std::make_shared<RenderTarget>(size.x, size.y);
@@ -123,7 +124,7 @@ void Graphics::ShowFrame(Window& window) {
   // for it, and would hold the next frame's triangles beside them; copying from a target waited for it to finish.
   if (_queue.MostTriangles > 0) {
     glFinish();
-    _queue.Triangles = 0;
+    _queue.Drawn();
   }
   // A software renderer takes twice as long with samples. Smooth motion matters more than smooth edges.
   const bool isSlow = std::chrono::steady_clock::now() - start > SlowFrame;
@@ -134,6 +135,8 @@ void Graphics::ShowFrame(Window& window) {
 Bitmap Graphics::Screenshot() {
   DrawFrame();
   Bitmap picture = _screen ? _screen->Read() : Window::Current()->Read();
+  // Reading waits until all is drawn.
+  _queue.Drawn();
   for (Pixel& pixel : picture.Pixels) pixel.A = 255;
   return picture;
 }

@@ -31,8 +31,8 @@ class Graphics final : public System {
   /// from the first shown frame on when a software renderer draws it.
   int Samples() const { return _samples; }
   void SetSamples(int samples) { _samples = samples; }
-  /// Triangles that the driver may hold before drawing waits for it to draw them; none never waits. Unless set, only
-  /// a software renderer is held to a bound.
+  /// Triangles that the driver is handed at a time (see `DriverQueue`); none never hands over, nor waits. Unless set,
+  /// only a software renderer is held to a bound.
   void SetMostQueuedTriangles(std::size_t triangles) {
     _queue.MostTriangles = triangles;
     _isQueueChosen = true;

@@ -408,17 +408,18 @@ TEST_F(Drawing, APartPastedIntoATextureThatTheDriverHoldsGoesThereAtOnceYetEarli
   EXPECT_EQ(At(-3, 0), Blue);
 }
 
-TEST_F(Drawing, DrawingWaitsForTheDriverWheneverItHoldsMoreTrianglesThanItMay) {
-  for (int i = 0; i < 4; ++i) Square("#ff0000", {-3.0f + 2 * i, 0, 0});
-  // The software renderer these tests draw with holds far more than four squares before it must draw them.
-  EXPECT_EQ(At(-3, 0), Red);
+TEST_F(Drawing, DrawingWaitsForTheDriverToDrawTheHandBeforeWheneverItHandsOverAnother) {
+  for (int i = 0; i < 6; ++i) Square("#ff0000", {-4.0f + 1.6f * static_cast<float>(i), 0, 0});
+  // The software renderer these tests draw with holds far more than six squares before it must draw them.
+  EXPECT_EQ(At(-4, 0), Red);
   EXPECT_EQ(SystemOf<Graphics>().Counts().Waits, 0);
 
-  // Two triangles a square: it waits after the second and after the fourth.
+  // Two triangles a square: a hand goes after the second, the fourth and the sixth, and each but the first waits for
+  // the one before it. So nothing is left over from one frame to the next.
   SystemOf<Graphics>().SetMostQueuedTriangles(3);
-  EXPECT_EQ(At(3, 0), Red);
+  EXPECT_EQ(At(4, 0), Red);
   EXPECT_EQ(SystemOf<Graphics>().Counts().Waits, 2);
-  EXPECT_EQ(At(-3, 0), Red);
+  EXPECT_EQ(At(-4, 0), Red);
   EXPECT_EQ(SystemOf<Graphics>().Counts().Waits, 2);
 
   SystemOf<Graphics>().SetMostQueuedTriangles(0);
