@@ -128,8 +128,15 @@ glm::ivec2 DrawContext::TargetSize() const { return _targetSize; }
 void DrawContext::SetView(const Viewpoint& view) {
   _view = view;
   _viewRotation = glm::mat4_cast(glm::conjugate(view.Rotation));
+  _viewToClip = view.Projection;
+  if (view.Shift != glm::ivec2(0)) {
+    Mat4 shifted(1);
+    shifted[3][0] = 2.0f * static_cast<float>(view.Shift.x) / static_cast<float>(TargetSize().x);
+    shifted[3][1] = 2.0f * static_cast<float>(view.Shift.y) / static_cast<float>(TargetSize().y);
+    _viewToClip = shifted * view.Projection;
+  }
   _surroundings.Clear();
-  _surroundings.SetMatrix("ViewToClip", view.Projection);
+  _surroundings.SetMatrix("ViewToClip", _viewToClip);
   _surroundings.SetMatrix("Lamps", Mat4(0));
   _surroundings.SetVector("LightDirection", {LightDirection, 0});
   _surroundings.SetVector("TargetSize", Vec4(TargetSize(), 0, 0));
@@ -149,7 +156,7 @@ Mat4 DrawContext::ToView(Mat4 toWorld) const {
 }
 
 float DrawContext::PixelsPerUnit(const Mat4& toWorld) const {
-  const float distance = (_view.Projection * ToView(toWorld)[3]).w;
+  const float distance = (_viewToClip * ToView(toWorld)[3]).w;
   return glm::length(toWorld[1]) * _view.Projection[1][1] * TargetSize().y / (2 * std::max(distance, 0.001f));
 }
 
@@ -185,7 +192,7 @@ void DrawContext::Draw(const VertexBuffer& buffer, IndexRange range, const Mater
   const Mat4 toView = ToView(toWorld);
   _placement.SetMatrix(ObjectToWorld, toWorld);
   _placement.SetMatrix(ObjectToView, toView);
-  _placement.SetMatrix(ObjectToClip, _view.Projection * toView);
+  _placement.SetMatrix(ObjectToClip, _viewToClip * toView);
   _placement.SetInt(IsSkinned, !joints.empty());
   _placement.SetFloat(Opacity, _opacity);
 
@@ -278,7 +285,7 @@ std::optional<Rect> DrawContext::AreaOf(const Bounds& bounds) const {
   if (bounds.IsEmpty()) return std::nullopt;
   // Outlines reach beyond the bounds.
   const Vec3 margin(glm::length(bounds.Size()) * 0.03f);
-  const Mat4 toClip = _view.Projection * _viewRotation;
+  const Mat4 toClip = _viewToClip * _viewRotation;
   Bounds seen;
   glm::bvec3 isAllBelow(true), isAllAbove(true);
   bool reachesBehind = false;
@@ -335,7 +342,7 @@ void DrawContext::DrawParts(std::span<const DrawnPart> parts) {
   for (const DrawnPart& part : parts) Guarded([&] { part.Drawn->Draw(*this, part.Section); });
 }
 
-void DrawContext::CopyFrom(const RenderTarget& target) {
+void DrawContext::CopyFrom(const RenderTarget& target, glm::ivec2 offset) {
   if (target.Size() != _targetSize || target._samples != 0) {
     throw InvalidOperationException("Only a target of the same size, with one sample a pixel, can be copied in");
   }
@@ -346,8 +353,11 @@ void DrawContext::CopyFrom(const RenderTarget& target) {
   glDepthMask(true);
   glStencilMask(0xff);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target._drawn.Name());
-  glBlitFramebuffer(0, 0, _targetSize.x, _targetSize.y, 0, 0, _targetSize.x, _targetSize.y,
-                    GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+  const glm::ivec2 from = glm::max(-offset, 0), to = glm::min(_targetSize - offset, _targetSize);
+  if (glm::all(glm::lessThan(from, to))) {
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x + offset.x, from.y + offset.y, to.x + offset.x,
+                      to.y + offset.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+  }
   Resume();
 }
 
@@ -468,7 +478,8 @@ void DrawContext::PaintGroupPicture(const Group& group, GroupPicture& kept) {
     toPicture[3][0] = shift.x;
     toPicture[3][1] = shift.y;
     Viewpoint view = _view;
-    view.Projection = toPicture * _view.Projection;
+    view.Projection = toPicture * _viewToClip;
+    view.Shift = glm::ivec2(0);
     painter.SetView(view);
     painter._surroundings = _surroundings;
     painter._surroundings.SetMatrix(ViewToClip, view.Projection);

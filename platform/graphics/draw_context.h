@@ -25,6 +25,8 @@ struct Viewpoint {
   Vec3 Position{0};
   Quat Rotation = NoRotation;
   Mat4 Projection{1};
+  /// Whole pixels by which the picture is moved, after `Projection`, as by a camera's `Shift`.
+  glm::ivec2 Shift{0};
 
   /// World positions are screen points; z may be anything within ten thousand pixels.
   static Viewpoint OfScreen(glm::ivec2 size);
@@ -109,6 +111,8 @@ class DrawContext {
 
   glm::ivec2 TargetSize() const;
   const Viewpoint& View() const { return _view; }
+  /// The view's projection with its `Shift`, as the shaders get it.
+  const Mat4& ViewToClip() const { return _viewToClip; }
   /// Also forgets the `Surroundings` of the view before. The light comes from the viewer's upper left.
   void SetView(const Viewpoint& view);
   /// Makes the light turn with the viewer, but not tilt with it.
@@ -122,6 +126,7 @@ class DrawContext {
   void ClearDepthAndStencil();
   /// Confines drawing to a rectangle of the target's pixels; none lifts that.
   void SetClip(std::optional<Rect> pixels);
+  const std::optional<Rect>& Clip() const { return _clip; }
 
   /// One draw call. `overrides` win over the material's values.
   void Draw(const VertexBuffer& buffer, IndexRange range, const Material& material, const Mat4& toWorld,
@@ -136,8 +141,9 @@ class DrawContext {
   std::vector<DrawnPart> Sort(std::span<Renderer* const> renderers, bool byDistance) const;
   void DrawParts(std::span<const DrawnPart> parts);
   /// Starts again from the colours, depth and stencil of a target of this size that was drawn with one sample a
-  /// pixel, as if all that was drawn into it had been drawn here.
-  void CopyFrom(const RenderTarget& target);
+  /// pixel, as if all that was drawn into it had been drawn here, moved by `offset` pixels. What the offset leaves
+  /// uncovered keeps what it held.
+  void CopyFrom(const RenderTarget& target, glm::ivec2 offset = glm::ivec2(0));
 
   /// For a surface: draws renderers that lie between its widgets, over all that is drawn so far. Those of one
   /// `RenderGroup` must come in one call. A group with a sorting order above 0 waits for `DrawRaised`.
@@ -177,6 +183,7 @@ class DrawContext {
   DrawCounts& _counts;
   DriverQueue& _queue;
   Viewpoint _view;
+  Mat4 _viewToClip{1};
   Mat4 _viewRotation{1};
   ShaderValues _surroundings;
   ShaderValues _placement;

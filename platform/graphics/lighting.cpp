@@ -61,17 +61,32 @@ void Atmosphere::Surround(DrawContext& context) {
   _material->SetMatrix("_ScreenToRay", screenToRay);
   _material->SetVector("_Heights", {heights, 0, 0});
   _material->SetColor("_Sky", _sky);
-  _shareBelow = ShareBelow(heights.x, screenToRay);
+  // The sky moves with a shifted picture, as the shader finds from the projection. The material stays as it is, so
+  // that a shifted sky still counts as the one before.
+  Mat4 shifted = screenToRay;
+  if (view.Shift != glm::ivec2(0)) {
+    const Vec2 lens = Vec2(view.Shift) * 2.0f / Vec2(context.TargetSize());
+    Mat4 back(1);
+    back[2] = Vec4(-lens, 1, 0);
+    shifted = screenToRay * back;
+  }
+  _shareBelow = ShareBelow(heights.x, shifted);
 }
 
 void Atmosphere::DrawSky(DrawContext& context) {
   if (!_material) throw InvalidOperationException("The sky is drawn before it is readied");
   // Most of the picture lies below the gradient, and clearing is far cheaper than shading.
   const Vec2 size = context.TargetSize();
+  const std::optional<Rect> outer = context.Clip();
   context.Clear(_horizon);
-  context.SetClip(Rect{{0, size.y * _shareBelow}, size});
+  Rect above{{0, size.y * _shareBelow}, size};
+  if (outer) {
+    const Vec2 min = glm::max(above.Min, outer->Min);
+    above = Rect{min, glm::max(glm::min(above.Max(), outer->Max()) - min, 0.0f)};
+  }
+  context.SetClip(above);
   context.DrawFullScreen(*_material);
-  context.SetClip(std::nullopt);
+  context.SetClip(outer);
 }
 
 const Material& Atmosphere::SkyMaterial() const {

@@ -41,11 +41,15 @@ bool StillFrame::Draw(DrawContext& context, const Camera& camera, const Material
   _camera = &camera;
   _isUsed = true;
 
-  // The clock is told apart by the shaders that follow it.
-  static const PropertyId Time("Time");
+  // The clock is told apart by the shaders that follow it, and a shift by the offset at which the picture is copied.
+  static const PropertyId Time("Time"), ViewToClip("ViewToClip");
+  const glm::ivec2 shift = context.View().Shift;
+  Viewpoint steady = context.View();
+  steady.Shift = glm::ivec2(0);
   ShaderValues surroundings = context.Surroundings();
   surroundings.SetFloat(Time, 0);
-  ViewLook view{.View = context.View(), .Size = size, .Background = camera.Background(), .HasSky = sky != nullptr};
+  surroundings.SetMatrix(ViewToClip, steady.Projection);
+  ViewLook view{.View = steady, .Size = size, .Background = camera.Background(), .HasSky = sky != nullptr};
   if (sky) {
     const std::array<const ShaderValues*, 4> sources{sky, &surroundings, &ShaderValues::Global(),
                                                      &sky->GetShader()->Defaults()};
@@ -95,7 +99,9 @@ bool StillFrame::Draw(DrawContext& context, const Camera& camera, const Material
 
   std::vector<DrawnPart> keptParts, live;
   for (std::size_t i = 0; i < parts.size(); ++i) (isKept[i] ? keptParts : live).push_back(parts[i]);
-  if (!_target || !_target->HoldsDrawing() || kept != _kept || view != _keptView) {
+  const glm::ivec2 offset = shift - _keptShift;
+  const bool isMovedAway = glm::any(glm::greaterThanEqual(glm::abs(offset), size));
+  if (!_target || !_target->HoldsDrawing() || kept != _kept || view != _keptView || isMovedAway) {
     if (!_target) _target = std::make_shared<RenderTarget>(size.x, size.y, TargetFormat::Default, TargetDepth::Kept);
     {
       DrawContext into(*_target, 1, _counts, _queue);
@@ -106,12 +112,36 @@ bool StillFrame::Draw(DrawContext& context, const Camera& camera, const Material
     }
     _kept = std::move(kept);
     _keptView = std::move(view);
+    _keptShift = shift;
     ++_redraws;
   }
-  context.CopyFrom(*_target);
+  context.CopyFrom(*_target, shift - _keptShift);
+  DrawUncovered(context, shift - _keptShift, keptParts, drawBackdrop);
   ++_copies;
   parts = std::move(live);
   return true;
+}
+
+void StillFrame::DrawUncovered(DrawContext& context, glm::ivec2 offset, std::span<const DrawnPart> kept,
+                               const std::function<void(DrawContext&)>& drawBackdrop) {
+  if (offset == glm::ivec2(0)) return;
+  const Vec2 size = context.TargetSize();
+  const Vec2 moved = glm::abs(Vec2(offset));
+  // A column the full height, then a row across the rest.
+  std::vector<Rect> strips;
+  if (offset.x != 0) strips.push_back({{offset.x > 0 ? 0 : size.x - moved.x, 0}, {moved.x, size.y}});
+  if (offset.y != 0) {
+    strips.push_back({{offset.x > 0 ? moved.x : 0, offset.y > 0 ? 0 : size.y - moved.y}, {size.x - moved.x, moved.y}});
+  }
+  const std::optional<Rect> clip = context.Clip();
+  for (const Rect& strip : strips) {
+    context.SetClip(strip);
+    // Depth is cleared in each strip, whatever was drawn in the one before.
+    context.Resume();
+    drawBackdrop(context);
+    context.DrawParts(kept);
+  }
+  context.SetClip(clip);
 }
 
 void StillFrame::EndFrame() {

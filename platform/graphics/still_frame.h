@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,9 @@ class StillFrame {
   using PartKey = std::pair<const Renderer*, std::size_t>;
 
   void Free();
+  /// Draws afresh what a copy moved by `offset` leaves uncovered: the backdrop and the `kept` sections.
+  static void DrawUncovered(DrawContext& context, glm::ivec2 offset, std::span<const DrawnPart> kept,
+                            const std::function<void(DrawContext&)>& drawBackdrop);
 
   DrawCounts& _counts;
   DriverQueue& _queue;
@@ -81,6 +85,8 @@ class StillFrame {
   /// What the target holds, in the order drawn.
   std::vector<PartLook> _kept;
   std::optional<ViewLook> _keptView;
+  /// The view's shift when the target was drawn: a frame shifted otherwise copies it in moved by the difference.
+  glm::ivec2 _keptShift{0};
   std::shared_ptr<RenderTarget> _target;
   int _redraws = 0;
   int _copies = 0;

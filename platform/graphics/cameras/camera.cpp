@@ -50,6 +50,12 @@ Vec2 Camera::ViewSizeAt(float depth) const {
   return Vec2(aspect, 1) * (2 * halfHeight * std::max(1.0f, _narrowestAspect / aspect));
 }
 
+glm::ivec2 Camera::ShiftPixels() const {
+  if (_shift == Vec2(0)) return glm::ivec2(0);
+  // A point that the camera passes seems to move the other way.
+  return glm::ivec2(glm::round(-_shift / ViewSizeAt(1) * Vec2(PixelSize()) / _part.Size));
+}
+
 Viewpoint Camera::View() const {
   const Vec2 half = ViewSizeAt(_near) / 2.0f;
   const Mat4 projection = _flatSize > 0 ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _near, _far)
@@ -60,17 +66,17 @@ Viewpoint Camera::View() const {
   toPart[1][1] = 1 / _part.Size.y;
   toPart[3][0] = (1 - 2 * _part.Center().x) / _part.Size.x;
   toPart[3][1] = (1 - 2 * _part.Center().y) / _part.Size.y;
-  return {Owner().Position(), Owner().Rotation(), toPart * projection};
+  return {Owner().Position(), Owner().Rotation(), toPart * projection, ShiftPixels()};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
   const Vec3 seen = glm::conjugate(Owner().Rotation()) * (point - Owner().Position());
   const Vec2 share = seen.z == 0 && _flatSize == 0 ? Vec2(0) : Vec2(seen) / ViewSizeAt(seen.z);
-  return {(share + 0.5f - _part.Min) / _part.Size * Vec2(PixelSize()), seen.z};
+  return {(share + 0.5f - _part.Min) / _part.Size * Vec2(PixelSize()) + Vec2(ShiftPixels()), seen.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
-  const Vec2 share = Vec2(point) / Vec2(PixelSize()) * _part.Size + _part.Min - 0.5f;
+  const Vec2 share = (Vec2(point) - Vec2(ShiftPixels())) / Vec2(PixelSize()) * _part.Size + _part.Min - 0.5f;
   return Owner().Position() + Owner().Rotation() * Vec3(share * ViewSizeAt(point.z), point.z);
 }
 

@@ -74,6 +74,12 @@ class Camera final : public Listed<Camera> {
   float Aspect() const;
   /// The width and height of what it sees at that distance.
   Vec2 ViewSizeAt(float depth) const;
+  /// Moves the picture as if the camera moved across its view by `Shift` times the distance, at every distance alike,
+  /// in whole pixels: a shake. Where nothing else changes, what stands still is then copied in at that offset instead
+  /// of being drawn again. In units at a distance of 1 in front of it; right and up.
+  Vec2 Shift() const { return _shift; }
+  void SetShift(Vec2 shift) { _shift = shift; }
+  /// With `Shift`.
   Viewpoint View() const;
 
   /// x and y are pixels from the bottom left, z is the distance along the camera's +z.
@@ -94,10 +100,14 @@ class Camera final : public Listed<Camera> {
   Color _background = Color::Black();
   std::shared_ptr<RenderTarget> _target;
   Rect _part{Vec2(0), Vec2(1)};
+  Vec2 _shift{0};
+
+  /// The pixels by which `Shift` moves the picture.
+  glm::ivec2 ShiftPixels() const;
 
   BOOST_DESCRIBE_CLASS(Camera, (Component), (), (),
-                       (_fieldOfView, _flatSize, _narrowestAspect, _near, _far, _layers, _order, _backdrop,
-                        _background))
+                       (_fieldOfView, _flatSize, _narrowestAspect, _near, _far, _layers, _order, _backdrop, _background,
+                        _shift))
 };
 
 /// A full-screen pass. While it is live, the world seen by the camera on its object goes through a material.

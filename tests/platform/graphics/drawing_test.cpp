@@ -1047,6 +1047,51 @@ std::vector<StillChange> StillChanges() {
 INSTANTIATE_TEST_SUITE_P(Drawing, ChangedStillPart, testing::ValuesIn(StillChanges()),
                          [](const auto& info) { return info.param.Name; });
 
+struct StillShift {
+  std::string Name;
+  /// The picture's offset in pixels, frame by frame, on the camera that shows it and on the one that draws all.
+  std::vector<glm::ivec2> Offsets;
+  /// How often what stood still is drawn again meanwhile.
+  int Redraws = 0;
+};
+
+void PrintTo(const StillShift& shift, std::ostream* out) { *out << shift.Name; }
+
+class ShiftedStillPart : public StillPart, public testing::WithParamInterface<StillShift> {
+ protected:
+  void Shift(glm::ivec2 pixels) {
+    for (const char* name : {"Main", "Whole"}) {
+      const auto camera = rig->Find(name)->GetComponent<Camera>();
+      camera->SetShift(-Vec2(pixels) * camera->ViewSizeAt(1) / Vec2(camera->PixelSize()));
+    }
+  }
+};
+
+TEST_P(ShiftedStillPart, ComesOutAsAWholeFrameDrawnWithTheShift) {
+  const StillFrame& kept = SystemOf<Graphics>().Still();
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  ASSERT_EQ(kept.Redraws(), 1);
+  for (const glm::ivec2 offset : GetParam().Offsets) {
+    Shift(offset);
+    const auto [shown, all] = Frame();
+    ExpectSame(shown, all, fmt::format("shifted by {}, {}", offset.x, offset.y));
+    EXPECT_EQ(rig->Find("Main")->GetComponent<Camera>()->WorldToScreen(still->Position()),
+              rig->Find("Whole")->GetComponent<Camera>()->WorldToScreen(still->Position()));
+  }
+  EXPECT_EQ(kept.Redraws(), 1 + GetParam().Redraws);
+  EXPECT_EQ(kept.Copies(), 2 + std::ssize(GetParam().Offsets));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, ShiftedStillPart,
+    testing::Values(StillShift{"Right", {{3, 0}, {4, 0}, {0, 0}}}, StillShift{"Left", {{-3, 0}, {-1, 0}}},
+                    StillShift{"UpAndDown", {{0, 2}, {0, -2}, {0, 0}}},
+                    StillShift{"Across", {{5, -4}, {-7, 6}, {2, 3}, {-1, -1}, {0, 0}}},
+                    // Solids that leave the view are no longer kept, and those that come back are kept anew.
+                    StillShift{"ToTheEdges", {{159, 0}, {-159, 0}, {0, 89}, {0, -89}, {-159, 89}}, 2},
+                    StillShift{"WhollyOut", {{160, 0}, {161, 0}, {0, 0}}, 2}, StillShift{"NotAtAll", {{0, 0}}}),
+    [](const auto& info) { return info.param.Name; });
+
 class ShownStillPart : public OnDisplay<StillPart> {
  protected:
   WindowOptions Options() const override { return {.Size = {640, 360}}; }
