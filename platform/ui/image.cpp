@@ -48,7 +48,7 @@ void Image::Build(QuadList& quads, float pixelsPerUnit) {
     AddWhole(quads, pixelsPerUnit);
   } else if (!_blank) {
     const AtlasRegion& white = Atlas::Shared().White();
-    quads.Add(quads.Frame, white.Page, white.Uv, TintsOf(ShownColor()), quads.Frame);
+    quads.AddPlain(quads.Frame, white.Page, white.Uv, TintsOf(ShownColor()), quads.Frame);
   }
   if (_fill < 1) CutToFill(quads);
 }

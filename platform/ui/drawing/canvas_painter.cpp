@@ -15,8 +15,25 @@ constexpr float LeastVisibleAlpha = 1 / 255.0f;
 /// How far a text may stick out of its rectangle and still be drawn when that is out of sight.
 constexpr float Overhang = 200;
 constexpr std::uint32_t QuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// From this many pixels on, a plain widget is drawn by a shader that reads no texture. On a software renderer that
+/// costs well under half as much a pixel, which pays for the draw call that parting it from its neighbours may add.
+constexpr float LeastPlainPixels = 16384;
+
+float AreaOf(std::span<const Quad> quads) {
+  float area = 0;
+  for (const Quad& quad : quads) {
+    float twice = 0;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+      const Vec2 from = quad[i].Position, to = quad[(i + 1) % quad.size()].Position;
+      twice += from.x * to.y - to.x * from.y;
+    }
+    area += std::abs(twice) / 2;
+  }
+  return area;
+}
 
 /// In wide steps, so that a widget that pulses or pops is not rasterised anew in every frame.
+
 float SteadyScale(const Affine& toCanvas) {
   const float scale = std::sqrt(std::max(glm::dot(toCanvas.X, toCanvas.X), glm::dot(toCanvas.Y, toCanvas.Y)));
   float step = 0.25f;
@@ -32,7 +49,8 @@ CanvasPainter::CanvasPainter()
                                    {offsetof(QuadVertex, Place), 2},
                                    {offsetof(QuadVertex, Tint), 4, VertexAttribute::Type::Byte},
                                    {offsetof(QuadVertex, Shading), 1}}),
-      _defaultPaint(std::make_shared<Material>(Shader::Find("Interface/Default"))) {
+      _defaultPaint(std::make_shared<Material>(Shader::Find("Interface/Default"))),
+      _plainPaint(std::make_shared<Material>(Shader::Find("Hidden/PlainWidget"))) {
   _values.SetColor("_Ink", Theme::Current()->Ink());
 }
 
@@ -105,12 +123,15 @@ void CanvasPainter::Rebuild() {
 }
 
 void CanvasPainter::AppendFlat(const Item& item) {
-  const auto& paint = item.Paint ? item.Flat->GetMaterial() : _defaultPaint;
   const Quad* quad = item.Quads->Quads.data();
   for (const QuadList::Run& run : item.Quads->Runs) {
     const std::size_t first = _quads.size();
     for (const Quad* end = quad + run.Count; quad != end; ++quad) AppendQuad(*quad, item);
     if (_quads.size() == first) continue;
+    const bool isLargeAndPlain =
+        !item.Paint && run.IsPlain &&
+        AreaOf(std::span(_quads).subspan(first)) * _pixelsPerUnit * _pixelsPerUnit >= LeastPlainPixels;
+    const auto& paint = item.Paint ? item.Flat->GetMaterial() : isLargeAndPlain ? _plainPaint : _defaultPaint;
     if (_batches.empty() || _batches.back().Paint != paint || _batches.back().Page != run.Page) {
       _batches.push_back({paint, run.Page, {first * std::size(QuadIndices), 0}});
     }

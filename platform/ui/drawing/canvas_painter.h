@@ -60,6 +60,8 @@ class CanvasPainter final : private CanvasVisitor {
   std::vector<Batch> _batches;
   VertexBuffer _buffer;
   std::shared_ptr<Material> _defaultPaint;
+  /// For large plain widgets: the pixels of the default one over white.
+  std::shared_ptr<Material> _plainPaint;
   ShaderValues _values;
 };
 

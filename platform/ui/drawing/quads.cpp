@@ -52,6 +52,16 @@ void QuadList::Reset(const Rect& frame) {
 
 void QuadList::Add(const Rect& area, const std::shared_ptr<Texture>& page, const Rect& uv, const CornerTints& tints,
                    const Rect& tinted, bool isShaded) {
+  AddQuad(area, page, uv, tints, tinted, isShaded, false);
+}
+
+void QuadList::AddPlain(const Rect& area, const std::shared_ptr<Texture>& page, const Rect& uv,
+                        const CornerTints& tints, const Rect& tinted) {
+  AddQuad(area, page, uv, tints, tinted, false, true);
+}
+
+void QuadList::AddQuad(const Rect& area, const std::shared_ptr<Texture>& page, const Rect& uv, const CornerTints& tints,
+                       const Rect& tinted, bool isShaded, bool isPlain) {
   if (area.IsEmpty() || !page) return;
   const auto corner = [&](Vec2 fraction) -> QuadVertex {
     const Vec2 position = area.At(fraction);
@@ -60,7 +70,7 @@ void QuadList::Add(const Rect& area, const std::shared_ptr<Texture>& page, const
     return {position, uv.At(fraction), FractionIn(Frame, position), Pixel::Of(tint), isShaded ? 1.0f : 0.0f};
   };
   Quads.push_back({corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
-  if (Runs.empty() || Runs.back().Page != page) Runs.push_back({page});
+  if (Runs.empty() || Runs.back().Page != page || Runs.back().IsPlain != isPlain) Runs.push_back({page, 0, isPlain});
   ++Runs.back().Count;
 }
 

@@ -46,6 +46,8 @@ struct QuadList {
   struct Run {
     std::shared_ptr<Texture> Page;
     std::size_t Count = 0;
+    /// Their texture is white where they read it: what they show is their tints alone.
+    bool IsPlain = false;
   };
 
   /// The widget's rectangle.
@@ -57,8 +59,15 @@ struct QuadList {
   /// `tints` are those of the corners of `tinted`, which holds `area`.
   void Add(const Rect& area, const std::shared_ptr<Texture>& page, const Rect& uv, const CornerTints& tints,
            const Rect& tinted, bool isShaded = false);
+  /// Tints alone, where `uv` is white in `page`.
+  void AddPlain(const Rect& area, const std::shared_ptr<Texture>& page, const Rect& uv, const CornerTints& tints,
+                const Rect& tinted);
   /// Keeps what lies in all the planes of any one of `regions`.
   void KeepOnly(std::span<const std::vector<HalfPlane>> regions);
+
+ private:
+  void AddQuad(const Rect& area, const std::shared_ptr<Texture>& page, const Rect& uv, const CornerTints& tints,
+               const Rect& tinted, bool isShaded, bool isPlain);
 };
 
 /// Scales, turns and moves points of a plane.

@@ -139,6 +139,44 @@ TEST_F(Painting, ManyWidgetsShareOneCallAndAreRasterisedOnce) {
   EXPECT_EQ(Atlas::Shared().PaintedCount(), painted);
 }
 
+TEST_F(Painting, ALargePlainWidgetReadsNoTextureYetComesOutAsTheDefaultShaderDrawsIt) {
+  // Over stripes of colour that it blends with, and below a picture of the same page.
+  const std::string stripes = R"(<svg viewBox="0 0 8 1"><path d="M0 0H8V1H0" fill="#fff"/>)"
+                              R"(<path d="M1 0h1v1H1M5 0h1v1H5" fill="#c03"/><path d="M3 0h1v1H3" fill="#147"/>)"
+                              R"(<path d="M6 0h2v1H6" fill="#8e4"/></svg>)";
+  const std::pair<std::string, std::string> cases[] = {
+      {"opaque", R"("Rect": {"Size": [700, 500]}, "Image": {"Color": "#3a7"})"},
+      {"the hand's shade", R"("Rect": {"Anchor": "BottomEdge", "Height": 260},
+                              "Image": {"Gradient": ["Ink@0", "Ink@0.7"]})"},
+      {"four corners seen through", R"("Rect": {"Size": [900, 400]},
+                                       "Image": {"Gradient": ["#ff000088", "#00ff00cc", "#0000ff33", "#ffff0011"]})"},
+      {"faded and turned", R"("Rect": {"Size": 600}, "Rotation": [0, 0, 30], "Image": {"Color": "#e91@0.6"})"},
+      {"in a faded group and clipped", R"("Rect": {"Size": 300}, "Clip": {}, "Group": {"Alpha": 0.4}, "Children": {
+                                          "In": {"Rect": {"Size": 600}, "Image": {"Color": "#f80"}}})"},
+      {"partly filled", R"("Rect": {"Size": 500}, "Image": {"Color": "#7cf", "Fill": 0.37, "FillFrom": "Clockwise"})"},
+      {"small", R"("Rect": {"Size": [90, 60]}, "Image": {"Color": "#3a7@0.5"})"},
+  };
+  for (const auto& [name, plain] : cases) {
+    SCOPED_TRACE(name);
+    Show(R"("Below": {"Image": {}}, "Plain": {)" + plain + R"(}, "Above": {"Rect": {"Size": 120}, "Image": {}})");
+    Get<Image>("Below").SetSprite(Sprite::FromSvg(stripes));
+    Get<Image>("Above").SetSprite(Sprite::FromSvg(stripes));
+    const Bitmap drawn = SystemOf<Graphics>().Screenshot();
+    const int calls = SystemOf<Graphics>().Counts().Calls;
+    // The stripes below are large enough for a texture of their own; the picture above shares the white's page.
+    EXPECT_EQ(calls, name == "small" ? 2 : 3) << "a small one stays with its neighbours";
+    for (const auto& image : root->GetComponentsInChildren<Image>()) {
+      if (!image->GetSprite()) image->SetMaterial(std::make_shared<Material>(Shader::Find("Interface/Default")));
+    }
+    const Bitmap reference = SystemOf<Graphics>().Screenshot();
+    const auto differing = std::ranges::mismatch(drawn.Pixels, reference.Pixels).in1;
+    EXPECT_EQ(differing, drawn.Pixels.end()) << "first at pixel " << differing - drawn.Pixels.begin();
+    root->Find("Plain")->SetActive(false);
+    EXPECT_NE(SystemOf<Graphics>().Screenshot().Pixels, drawn.Pixels) << "drawn nowhere";
+    root->DestroyNow();
+  }
+}
+
 TEST_F(Painting, ALargePictureThatNothingShowsGoesAtOnceAndIsPaintedAgainWhenShown) {
   const auto sprite = Sprite::FromSvg(R"(<svg viewBox="0 0 4 2"><path d="M0 0H4V2H0" fill="#f00"/></svg>)");
   // Shows it once, on a canvas of its own that is gone afterwards.
