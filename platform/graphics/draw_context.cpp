@@ -214,12 +214,16 @@ void DrawContext::Draw(const VertexBuffer& buffer, IndexRange range, const Mater
   const bool writesDepth = state.DepthUse == Depth::Write || state.DepthUse == Depth::Nearest;
   glDepthMask(writesDepth);
   _isDepthUsed |= writesDepth;
+  // The outlines' indices, where the shader has a program for them, switch to it and back.
+  std::function<void(bool)> toOutline;
+  if (shader.HasOutlineProgram()) toOutline = [&](bool isOutline) { shader.Use(sources, joints, isOutline); };
   if (state.DepthUse == Depth::Nearest || (writesDepth && _opacity < 1)) {
     SetColorWrites(false);
-    Submit(buffer, range);
+    Submit(buffer, range, toOutline);
+    if (toOutline) shader.Use(sources, joints);
   }
   SetColorWrites(state.Blending != Blend::Hidden);
-  Submit(buffer, range);
+  Submit(buffer, range, toOutline);
 }
 
 void DrawContext::Record(const VertexBuffer& buffer, IndexRange range, const Shader& shader,
@@ -253,8 +257,8 @@ void DrawContext::ApplyStencil(const Shader& shader, std::span<const ShaderValue
   _isDepthUsed |= replaces;
 }
 
-void DrawContext::Submit(const VertexBuffer& buffer, IndexRange range) {
-  buffer.DrawTriangles(range);
+void DrawContext::Submit(const VertexBuffer& buffer, IndexRange range, const std::function<void(bool)>& toVariant) {
+  buffer.DrawTriangles(range, toVariant);
   ++_counts.Calls;
   _counts.Triangles += range.Count / 3;
   _queue.Triangles += range.Count / 3;

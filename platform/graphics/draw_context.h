@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -174,7 +175,8 @@ class DrawContext {
   /// None for what is out of view.
   std::optional<Rect> AreaOf(const Bounds& bounds) const;
   void ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources);
-  void Submit(const VertexBuffer& buffer, IndexRange range);
+  /// `toVariant` as for `VertexBuffer::DrawTriangles`.
+  void Submit(const VertexBuffer& buffer, IndexRange range, const std::function<void(bool)>& toVariant = {});
 
   /// None for the window.
   const RenderTarget* _target;

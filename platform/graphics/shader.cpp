@@ -43,10 +43,10 @@ ShaderValue ReadDefault(std::string text) {
   return count == 1 ? Vec4(value.x) : value;
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& name, const std::string& source) {
-  const std::array<const char*, 3> parts{"#version 300 es\nprecision highp float;\nprecision highp int;\n",
-                                         stage == GL_VERTEX_SHADER ? "#define VERTEX\n#line 1\n" : "#line 1\n",
-                                         source.c_str()};
+void AttachStage(GLuint program, GLenum stage, const std::string& name, const std::string& source, bool isOutline) {
+  const std::array<const char*, 4> parts{
+      "#version 300 es\nprecision highp float;\nprecision highp int;\n", isOutline ? "#define OUTLINE\n" : "",
+      stage == GL_VERTEX_SHADER ? "#define VERTEX\n#line 1\n" : "#line 1\n", source.c_str()};
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, parts.size(), parts.data(), nullptr);
   glCompileShader(shader);
@@ -92,6 +92,8 @@ struct Shader::Program {
   GpuHandle Handle{GpuHandle::Kind::Program};
   std::vector<Uniform> Uniforms;
   int JointsLocation = -1;
+  /// The same code with OUTLINE defined, where it asks for that; compiled when an outline is first drawn.
+  std::unique_ptr<Program> Outline;
 };
 
 Shader::Shader(std::string name, std::string_view source) : _shaderName(std::move(name)) {
@@ -106,6 +108,10 @@ Shader::Shader(std::string name, std::string_view source) : _shaderName(std::mov
   std::erase_if(programs, [](const auto& entry) { return entry.second.expired(); });
   _program = std::make_shared<Program>();
   _program->Uniforms = _uniforms;
+  if (code.find("OUTLINE") != std::string::npos) {
+    _program->Outline = std::make_unique<Program>();
+    _program->Outline->Uniforms = _uniforms;
+  }
   programs.emplace(code, _program);
 }
 
@@ -211,11 +217,16 @@ void Shader::ReadValues(std::span<const ShaderValues* const> sources, std::vecto
 }
 
 void Shader::Compile() const {
-  if (!_program->Handle.Ensure()) return;
-  const GLuint program = _program->Handle.Name();
+  Compile(*_program, false);
+  if (_program->Outline) Compile(*_program->Outline, true);
+}
+
+void Shader::Compile(Program& compiled, bool isOutline) const {
+  if (!compiled.Handle.Ensure()) return;
+  const GLuint program = compiled.Handle.Name();
   try {
-    AttachStage(program, GL_VERTEX_SHADER, _shaderName, _source);
-    AttachStage(program, GL_FRAGMENT_SHADER, _shaderName, _source);
+    AttachStage(program, GL_VERTEX_SHADER, _shaderName, _source, isOutline);
+    AttachStage(program, GL_FRAGMENT_SHADER, _shaderName, _source, isOutline);
     glLinkProgram(program);
     // A stage that is deleted goes only once no program holds it. The driver keeps each compiled stage, which a
     // software renderer holds as its whole tree of code, beside what the program was linked into.
@@ -232,26 +243,30 @@ void Shader::Compile() const {
     glGetProgramInfoLog(program, log.size(), nullptr, log.data());
     if (!isLinked) throw GraphicsException(fmt::format("Shader \"{}\" does not link: {}", _shaderName, log.data()));
   } catch (const GraphicsException&) {
-    _program->Handle.Reset();
+    compiled.Handle.Reset();
     throw;
   }
 
   glUseProgram(program);
-  _program->JointsLocation = glGetUniformLocation(program, "Joints");
+  compiled.JointsLocation = glGetUniformLocation(program, "Joints");
   int unit = 0;
-  for (Uniform& uniform : _program->Uniforms) {
+  for (Uniform& uniform : compiled.Uniforms) {
     uniform.Location = glGetUniformLocation(program, uniform.Name.c_str());
     uniform.Sent.reset();
     if (uniform.Of == Uniform::Type::Sampler && uniform.Location >= 0) glUniform1i(uniform.Location, unit++);
   }
 }
 
-void Shader::Use(std::span<const ShaderValues* const> sources, std::span<const Mat4> joints) const {
+bool Shader::HasOutlineProgram() const { return _program->Outline != nullptr; }
+
+void Shader::Use(std::span<const ShaderValues* const> sources, std::span<const Mat4> joints, bool isOutline) const {
   static const ShaderValue Unset = 0.0f;
-  Compile();
-  glUseProgram(_program->Handle.Name());
+  const bool isOwnOutline = isOutline && _program->Outline;
+  Program& used = isOwnOutline ? *_program->Outline : *_program;
+  Compile(used, isOwnOutline);
+  glUseProgram(used.Handle.Name());
   int unit = 0;
-  for (Uniform& uniform : _program->Uniforms) {
+  for (Uniform& uniform : used.Uniforms) {
     if (uniform.Location < 0) continue;
     const ShaderValue* value = FindIn(sources, uniform.Id, uniform.Reads());
     if (uniform.Of == Uniform::Type::Sampler) {
@@ -262,9 +277,8 @@ void Shader::Use(std::span<const ShaderValues* const> sources, std::span<const M
       uniform.Send(value ? *value : Unset);
     }
   }
-  if (_program->JointsLocation >= 0 && !joints.empty()) {
-    glUniformMatrix4fv(_program->JointsLocation, static_cast<GLsizei>(joints.size()), false,
-                       glm::value_ptr(joints.front()));
+  if (used.JointsLocation >= 0 && !joints.empty()) {
+    glUniformMatrix4fv(used.JointsLocation, static_cast<GLsizei>(joints.size()), false, glm::value_ptr(joints.front()));
   }
 }
 

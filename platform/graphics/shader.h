@@ -49,8 +49,12 @@ class Shader final : public Asset {
   bool HasProperty(PropertyId property) const;
   const ShaderValues& Defaults() const { return _defaults; }
 
-  /// Compiles it now, if the driver has not yet. Throws a `GraphicsException` with the driver's complaint.
+  /// Compiles it now, with its outlines' program, if the driver has not yet. Throws a `GraphicsException` with the
+  /// driver's complaint.
   void Compile() const;
+  /// Whether its code asks, by `#ifdef OUTLINE`, for a program of its own for the indices that draw a model's
+  /// outlines (a vertex buffer's variant), which can skip what an outline never shows.
+  bool HasOutlineProgram() const;
 
   /// Whether it draws otherwise as the clock runs, with these values: it declares "Time", and the property named by
   /// its `#pragma clock`, if any, is not 0.
@@ -85,8 +89,10 @@ class Shader final : public Asset {
   std::string ReadLine(const std::string& line);
   std::string Include(const std::string& name);
   void ReadPragma(const std::string& name, const std::string& value);
-  /// Each property takes its value from the first of `sources` that has one. They may be null.
-  void Use(std::span<const ShaderValues* const> sources, std::span<const Mat4> joints) const;
+  void Compile(Program& compiled, bool isOutline) const;
+  /// Each property takes its value from the first of `sources` that has one. They may be null. `isOutline` picks the
+  /// outline's program, where there is one.
+  void Use(std::span<const ShaderValues* const> sources, std::span<const Mat4> joints, bool isOutline = false) const;
 
   std::string _shaderName;
   std::string _source;

@@ -101,7 +101,7 @@ void VertexBuffer::PointAttributes(bool isVariant) const {
   }
 }
 
-void VertexBuffer::DrawTriangles(IndexRange range) const {
+void VertexBuffer::DrawTriangles(IndexRange range, const std::function<void(bool isVariant)>& toVariant) const {
   const GLenum type = _indexSize == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   const auto draw = [&](std::size_t first, std::size_t end) {
     if (first < end) {
@@ -117,9 +117,11 @@ void VertexBuffer::DrawTriangles(IndexRange range) const {
     if (from == to) continue;
     draw(at, from);
     glBindVertexArray(_variantArray.Name());
+    if (toVariant) toVariant(true);
     draw(from, to);
     glBindVertexArray(_array.Name());
     at = to;
+    if (at < end && toVariant) toVariant(false);
   }
   draw(at, end);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -59,8 +60,9 @@ class VertexBuffer {
  private:
   friend class DrawContext;
   void Bind() const;
-  /// Of the bound buffer. A range that reaches into the variant's takes several draws.
-  void DrawTriangles(IndexRange range) const;
+  /// Of the bound buffer. A range that reaches into the variant's takes several draws; `toVariant`, if any, is told
+  /// before each of them whether the variant's indices come next, so that they may be drawn otherwise.
+  void DrawTriangles(IndexRange range, const std::function<void(bool isVariant)>& toVariant = {}) const;
   /// Points the bound vertex array's attributes at the vertex store; in the variant's array, one at the variant's.
   void PointAttributes(bool isVariant) const;
 

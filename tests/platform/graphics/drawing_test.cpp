@@ -216,6 +216,64 @@ TEST_F(Drawing, OutlinesFollowTheirSolidsInEverySectionOnJointsAndIntoANewContex
   }
 }
 
+TEST_F(Drawing, OutlinesDrawnByTheirOwnProgramComeOutAsTheWholeShaderDrawsThem) {
+  window.reset();
+  window.emplace(WindowOptions{.Size = {160, 160}, .IsOffscreen = true});
+  camera->SetFlatSize(0);
+  // Lit, shaded, highlit and rimmed solids, glowing ones, two tones and an element's shade, on joints.
+  const auto figure = Make(R"({"Children": {"Arm": {"Position": [1.5, 0, 0]}, "Body": {"SkinnedMeshRenderer": {
+    "Materials": [{"Extends": "Materials/Character", "_MatLight": {"Gradient": ["#6080a0", "#ffffff"]}}],
+    "Mesh": {"Color": "element", "Outline": 0.08, "Parts": [
+      {"Shape": "Ball", "HalfSize": 1.6},
+      {"Shape": "Box", "HalfSize": [0.8, 0.5, 0.6], "Position": [-2, -1.2, -0.5], "Rotation": [20, 30, 0],
+       "Color": "#e0a070", "TopColor": "#4060c0"},
+      {"Shape": "Cone", "HalfSize": [0.6, 1.2, 0.6], "Position": [1.5, 0, 0], "Joint": "Arm", "Color": "#80ff80"},
+      {"Shape": "Ball", "HalfSize": 0.4, "Position": [0.5, 0.8, -1.5], "Glow": 1, "Color": "#ffff00"},
+      {"Shape": "Drum", "HalfSize": [0.5, 0.8, 0.5], "Position": [-1.5, 1.5, 0], "Glow": 0.5}]}}}}})");
+  figure->Find("Arm")->SetLocalRotation(AngleAxis(30, Vec3(0, 0, 1)));
+  figure->SetLocalRotation(AngleAxis(25, Vec3(0, 1, 0)));
+  Material& material = figure->Find("Body")->GetComponent<Renderer>()->OwnMaterial();
+
+  struct Case {
+    std::string Name;
+    std::string Shader;
+    /// What the shader declares of its draw state, which an including shader does not take over.
+    std::string State;
+    std::function<void()> Apply;
+  };
+  const Case cases[] = {
+      {"Lit", "Vantorra/Character Matcap", "", [] {}},
+      {"Element", "Vantorra/Character Matcap", "", [&] { material.SetInt("_Element", 2); }},
+      {"Flash", "Vantorra/Character Matcap", "", [&] { material.SetColor("_Flash", {1, 0.9f, 0.2f, 0.4f}); }},
+      {"Fog", "Vantorra/Character Matcap", "",
+       [&] { Make(R"({"Atmosphere": {"Horizon": "#3050a0", "FogRange": [8, 14], "FogDensity": 0.8}})"); }},
+      {"Lamp", "Vantorra/Character Matcap", "",
+       [&] { Make(R"({"Position": [-2, 1, -2], "PointLight": {"Color": "#ff8000", "Intensity": 3, "Range": 5}})"); }},
+      {"Studio", "Vantorra/Character Matcap HDR", "", [] {}},
+      {"Stealth", "Vantorra/Character Stealth", "#pragma blend alpha\n#pragma depth nearest\n#pragma queue 2900\n",
+       [] {}},
+      {"OnACard", "Hidden/Character Card", "#pragma queue 3000\n", [&] { material.SetFloat("_Grayscale", 0.5f); }},
+      {"Scenery", "Landscape", "#pragma clock _Sway\n", [] {}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    each.Apply();
+    const auto shader = Shader::Find(each.Shader);
+    ASSERT_TRUE(shader->HasOutlineProgram());
+    material.SetShader(shader);
+    const Bitmap drawn = SystemOf<Graphics>().Screenshot();
+    // The same code with every outline drawn by the whole of it.
+    material.SetShader(std::make_shared<Shader>(each.Shader + " Whole",
+                                                each.State + "#undef OUTLINE\n#include \"" + each.Shader + "\"\n"));
+    const Bitmap whole = SystemOf<Graphics>().Screenshot();
+    const auto [own, plain] = std::ranges::mismatch(drawn.Pixels, whole.Pixels);
+    if (own != drawn.Pixels.end()) {
+      ADD_FAILURE() << fmt::format("first at pixel {}: {} {} {} against {} {} {}", own - drawn.Pixels.begin(), own->R,
+                                   own->G, own->B, plain->R, plain->G, plain->B);
+    }
+  }
+}
+
 TEST_F(Drawing, FogThickensWithTheDistanceFromTheViewerInAFlatAndInADeepView) {
   Make(R"({"Atmosphere": {"Horizon": "#0000ff", "FogRange": [20, 40], "FogDensity": 1}})");
   const auto square = Square("#ff0000", Vec3(0));

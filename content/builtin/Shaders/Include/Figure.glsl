@@ -15,7 +15,9 @@ vec2 Strengths() { return vec2(_LightStrength, _MatcapStrength); }
 #ifndef VERTEX
 vec4 Flashed() {
   vec4 color = Shaded();
+#ifndef OUTLINE
   color.rgb *= mix(vec3(1), textureLod(_MatLight, facing.xy * 0.5 + 0.5, 0.0).rgb, facing.w);
+#endif
   return vec4(mix(color.rgb, _Flash.rgb, _Flash.a), color.a);
 }
 #endif

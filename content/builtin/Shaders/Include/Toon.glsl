@@ -1,7 +1,9 @@
 // Two tones, an outline, lamps and fog, for meshes made of solids. The including shader defines, before it,
 //   vec3 Tint()       a factor on every colour
 //   vec2 Strengths()  of the shade and of the highlight
-// and, after it, the fragment stage's main, which starts from Shaded(). With WEATHER defined, its vertex stage has
+// and, after it, the fragment stage's main, which starts from Shaded(). The indices that draw a model's outlines have a
+// program of their own, with OUTLINE defined: an outline takes no light, so it needs neither the normal nor its maths.
+// With WEATHER defined, its vertex stage has
 //   vec3 Blown(vec3 point)                    where the wind has moved a point of the mesh
 //   vec3 Weathered(vec3 paint, vec3 normal)   the colour of a surface in the open
 uniform mat4 ObjectToView;
@@ -21,7 +23,9 @@ layout(location = 1) in vec3 normal;
 layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 traits;  // joint, outline, element, glow
 out vec4 base;
+#ifndef OUTLINE
 out vec4 facing;  // the normal, and how much the light counts
+#endif
 out float depth;
 
 #ifdef SKINNED
@@ -66,17 +70,25 @@ void main() {
 #endif
   paint += (0.35 + 0.65 * paint) * (Lamp(seen.xyz, Lamps[0], Lamps[1]) + Lamp(seen.xyz, Lamps[2], Lamps[3]));
   base = vec4(mix(paint, paint * 0.2 + vec3(0.02, 0.01, 0.06), isOutline), color.a * _Color.a * Opacity);
+#ifndef OUTLINE
   facing = vec4(normalize(mat3(ObjectToView) * away), (1.0 - traits.w) * (1.0 - isOutline));
+#endif
   depth = seen.z;
 }
 #else
 in vec4 base;
+#ifndef OUTLINE
 in vec4 facing;
+#endif
 in float depth;
 out vec4 result;
 
 // Not yet multiplied by its alpha.
 vec4 Shaded() {
+#ifdef OUTLINE
+  // Where the light counts for nothing, shade, highlight and rim each come to a factor of exactly 1 or a term of 0.
+  vec3 color = base.rgb;
+#else
   vec3 normal = normalize(facing.xyz);
   float light = dot(normal, LightDirection);
   vec2 strengths = Strengths() * facing.w;
@@ -85,6 +97,7 @@ vec4 Shaded() {
   float highlight = clamp((light - 0.9) * 40.0, 0.0, 1.0) * 0.07;
   float rim = clamp((normal.z + 0.34) * 9.0, 0.0, 1.0) * clamp(-normal.x * 2.0, 0.0, 1.0) * (1.0 - shade) * 0.1;
   color += (highlight + rim) * strengths.y;
+#endif
   float fog = clamp((depth - FogRange.x) * FogRange.y, 0.0, 1.0) * FogColor.a;
   return vec4(mix(color, FogColor.rgb, fog), base.a);
 }
