@@ -75,8 +75,11 @@ void DrawSurfaces(DrawContext& context, Camera* camera) {
     if (!camera || camera->Layers().Has(surface->Owner().Layer())) surfaces.push_back(surface);
   }
   std::ranges::stable_sort(surfaces, {}, &Surface::DrawOrder);
+  // A camera's canvases are not shifted with its picture: the interface stands still while the world shakes.
+  Viewpoint view = camera ? camera->View() : Viewpoint::OfScreen(context.TargetSize());
+  view.Shift = glm::ivec2(0);
   for (Surface* surface : surfaces) {
-    context.SetView(camera ? camera->View() : Viewpoint::OfScreen(context.TargetSize()));
+    context.SetView(view);
     Guarded([&] { surface->Draw(context); });
     context.DrawRaised();
   }

@@ -61,25 +61,25 @@ void Atmosphere::Surround(DrawContext& context) {
   _material->SetMatrix("_ScreenToRay", screenToRay);
   _material->SetVector("_Heights", {heights, 0, 0});
   _material->SetColor("_Sky", _sky);
-  // The sky moves with a shifted picture, as the shader finds from the projection. The material stays as it is, so
-  // that a shifted sky still counts as the one before.
-  Mat4 shifted = screenToRay;
-  if (view.Shift != glm::ivec2(0)) {
-    const Vec2 lens = Vec2(view.Shift) * 2.0f / Vec2(context.TargetSize());
-    Mat4 back(1);
-    back[2] = Vec4(-lens, 1, 0);
-    shifted = screenToRay * back;
-  }
-  _shareBelow = ShareBelow(heights.x, shifted);
+  _screenToRay = screenToRay;
+  _lowestSkySlope = heights.x;
 }
 
 void Atmosphere::DrawSky(DrawContext& context) {
   if (!_material) throw InvalidOperationException("The sky is drawn before it is readied");
   // Most of the picture lies below the gradient, and clearing is far cheaper than shading.
   const Vec2 size = context.TargetSize();
+  // A shifted picture moves its sky too, as the shader finds from the projection; the material stays as it is, so
+  // that a shifted sky still counts as the one before.
+  Mat4 screenToRay = _screenToRay;
+  if (const glm::ivec2 shift = context.View().Shift; shift != glm::ivec2(0)) {
+    Mat4 back(1);
+    back[2] = Vec4(-Vec2(shift) * 2.0f / size, 1, 0);
+    screenToRay = _screenToRay * back;
+  }
   const std::optional<Rect> outer = context.Clip();
   context.Clear(_horizon);
-  Rect above{{0, size.y * _shareBelow}, size};
+  Rect above{{0, size.y * ShareBelow(_lowestSkySlope, screenToRay)}, size};
   if (outer) {
     const Vec2 min = glm::max(above.Min, outer->Min);
     above = Rect{min, glm::max(glm::min(above.Max(), outer->Max()) - min, 0.0f)};

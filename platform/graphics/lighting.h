@@ -51,8 +51,9 @@ class Atmosphere final : public Listed<Atmosphere> {
   float _fogDensity = 0.8f;
 
   std::shared_ptr<Material> _material;
-  /// How much of the picture, from its bottom, lies below the sky's gradient.
-  float _shareBelow = 0;
+  /// As the view was when the sky was readied, and the slope below which the sky is the horizon's colour.
+  Mat4 _screenToRay{1};
+  float _lowestSkySlope = 0;
 
   BOOST_DESCRIBE_CLASS(Atmosphere, (Component), (), (), (_sky, _horizon, _skyAngles, _fogRange, _fogDensity))
 };

@@ -95,28 +95,31 @@ bool StillFrame::Draw(DrawContext& context, const Camera& camera, const Material
   }
   _lastLooks = std::move(looks);
   _lastView = view;
-  if (kept.empty() || keptPixels < LeastKeptScreens * static_cast<float>(size.x * size.y)) return false;
+  // A picture shifted off the screen shows nothing of the copy.
+  const bool isShiftedAway = glm::any(glm::greaterThanEqual(glm::abs(shift), size));
+  if (kept.empty() || keptPixels < LeastKeptScreens * static_cast<float>(size.x * size.y) || isShiftedAway) {
+    return false;
+  }
 
   std::vector<DrawnPart> keptParts, live;
   for (std::size_t i = 0; i < parts.size(); ++i) (isKept[i] ? keptParts : live).push_back(parts[i]);
-  const glm::ivec2 offset = shift - _keptShift;
-  const bool isMovedAway = glm::any(glm::greaterThanEqual(glm::abs(offset), size));
-  if (!_target || !_target->HoldsDrawing() || kept != _kept || view != _keptView || isMovedAway) {
+  if (!_target || !_target->HoldsDrawing() || kept != _kept || view != _keptView) {
     if (!_target) _target = std::make_shared<RenderTarget>(size.x, size.y, TargetFormat::Default, TargetDepth::Kept);
     {
+      // Without the shift, so that a shake that ends finds the picture where it stands.
       DrawContext into(*_target, 1, _counts, _queue);
-      into.SetView(context.View());
+      into.SetView(steady);
       into.Surroundings() = context.Surroundings();
+      into.Surroundings().SetMatrix(ViewToClip, steady.Projection);
       drawBackdrop(into);
       into.DrawParts(keptParts);
     }
     _kept = std::move(kept);
     _keptView = std::move(view);
-    _keptShift = shift;
     ++_redraws;
   }
-  context.CopyFrom(*_target, shift - _keptShift);
-  DrawUncovered(context, shift - _keptShift, keptParts, drawBackdrop);
+  context.CopyFrom(*_target, shift);
+  DrawUncovered(context, shift, keptParts, drawBackdrop);
   ++_copies;
   parts = std::move(live);
   return true;

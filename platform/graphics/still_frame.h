@@ -85,8 +85,6 @@ class StillFrame {
   /// What the target holds, in the order drawn.
   std::vector<PartLook> _kept;
   std::optional<ViewLook> _keptView;
-  /// The view's shift when the target was drawn: a frame shifted otherwise copies it in moved by the difference.
-  glm::ivec2 _keptShift{0};
   std::shared_ptr<RenderTarget> _target;
   int _redraws = 0;
   int _copies = 0;

@@ -76,13 +76,14 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 point) const {
-  const Vec2 share = (Vec2(point) - Vec2(ShiftPixels())) / Vec2(PixelSize()) * _part.Size + _part.Min - 0.5f;
+  const Vec2 share = Vec2(point) / Vec2(PixelSize()) * _part.Size + _part.Min - 0.5f;
   return Owner().Position() + Owner().Rotation() * Vec3(share * ViewSizeAt(point.z), point.z);
 }
 
 Ray Camera::RayThrough(Vec2 screenPoint) const {
-  const Vec3 origin = ScreenToWorld({screenPoint, _near});
-  return {origin, Normalized(ScreenToWorld({screenPoint, _far}) - origin)};
+  const Vec2 unshifted = screenPoint - Vec2(ShiftPixels());
+  const Vec3 origin = ScreenToWorld({unshifted, _near});
+  return {origin, Normalized(ScreenToWorld({unshifted, _far}) - origin)};
 }
 
 }  // namespace Zendra::Vantorra::Platform

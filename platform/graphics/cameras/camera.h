@@ -82,9 +82,13 @@ class Camera final : public Listed<Camera> {
   /// With `Shift`.
   Viewpoint View() const;
 
-  /// x and y are pixels from the bottom left, z is the distance along the camera's +z.
+  /// x and y are pixels from the bottom left, z is the distance along the camera's +z. Where the picture shows the
+  /// point, with its `Shift`.
   Vec3 WorldToScreen(Vec3 point) const;
+  /// Without the `Shift`, as the canvases that the camera draws stand still while it shakes: a point placed so
+  /// on one of them follows what it was placed over.
   Vec3 ScreenToWorld(Vec3 point) const;
+  /// Through what the picture shows there, with its `Shift`.
   Ray RayThrough(Vec2 screenPoint) const;
 
  private:

@@ -27,6 +27,19 @@ TEST_F(Cameras, ConvertBetweenWorldAndScreenAndKeepTheirWidthInANarrowWindow) {
   EXPECT_TRUE(IsNear(camera->ScreenToWorld({200, 50, 4}), {4, 3, -8}));
 }
 
+TEST_F(Cameras, AShiftMovesWhereTheWorldShowsButNotTheirCanvasesPlane) {
+  Window window({.Size = {200, 100}, .IsOffscreen = true});
+  Make(R"({"Tag": "MainCamera", "Position": [0, 1, 0], "Rotation": [0, 90, 0], "Camera": {"FieldOfView": 90}})");
+  const auto camera = Camera::Main();
+  // As if it had moved 0.8 units to its right and 0.4 down at a distance of 4: 10 pixels to the left and 5 up.
+  camera->SetShift({0.2f, -0.1f});
+  EXPECT_TRUE(IsNear(camera->WorldToScreen({4, 3, -8}), {190, 80, 4}));
+  EXPECT_TRUE(IsNear(camera->ScreenToWorld({200, 75, 4}), {4, 3, -8}));
+  const Ray ray = camera->RayThrough({190, 80});
+  EXPECT_TRUE(IsNear(ray.Origin + ray.Direction * ((4 - ray.Origin.x) / ray.Direction.x), {4, 3, -8}));
+  EXPECT_EQ(camera->View().Shift, glm::ivec2(-10, 5));
+}
+
 TEST_F(Cameras, ARayPicksTheNearestLiveCapsule) {
   const auto far = Make(R"({"Position": [0, 0, 9], "CapsuleCollider": {}})");
   const auto near = Make(R"({"Position": [0, 0, 5], "Scale": [-1, 1, 1], "CapsuleCollider": {}})");

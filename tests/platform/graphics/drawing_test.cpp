@@ -1129,15 +1129,18 @@ TEST_P(ShiftedStillPart, ComesOutAsAWholeFrameDrawnWithTheShift) {
   const StillFrame& kept = SystemOf<Graphics>().Still();
   for (int frame = 0; frame < 3; ++frame) Frame();
   ASSERT_EQ(kept.Redraws(), 1);
+  int copies = kept.Copies();
   for (const glm::ivec2 offset : GetParam().Offsets) {
     Shift(offset);
     const auto [shown, all] = Frame();
     ExpectSame(shown, all, fmt::format("shifted by {}, {}", offset.x, offset.y));
     EXPECT_EQ(rig->Find("Main")->GetComponent<Camera>()->WorldToScreen(still->Position()),
               rig->Find("Whole")->GetComponent<Camera>()->WorldToScreen(still->Position()));
+    // Shifted off the screen, nothing of the copy would show.
+    if (glm::all(glm::lessThan(glm::abs(offset), Window::ScreenSize()))) ++copies;
   }
   EXPECT_EQ(kept.Redraws(), 1 + GetParam().Redraws);
-  EXPECT_EQ(kept.Copies(), 2 + std::ssize(GetParam().Offsets));
+  EXPECT_EQ(kept.Copies(), copies);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1146,9 +1149,23 @@ INSTANTIATE_TEST_SUITE_P(
                     StillShift{"UpAndDown", {{0, 2}, {0, -2}, {0, 0}}},
                     StillShift{"Across", {{5, -4}, {-7, 6}, {2, 3}, {-1, -1}, {0, 0}}},
                     // Solids that leave the view are no longer kept, and those that come back are kept anew.
-                    StillShift{"ToTheEdges", {{159, 0}, {-159, 0}, {0, 89}, {0, -89}, {-159, 89}}, 2},
-                    StillShift{"WhollyOut", {{160, 0}, {161, 0}, {0, 0}}, 2}, StillShift{"NotAtAll", {{0, 0}}}),
+                    StillShift{"ToTheEdges", {{159, 0}, {-159, 0}, {0, 89}, {0, -89}, {-159, 89}, {0, 0}}, 1},
+                    StillShift{"WhollyOut", {{160, 0}, {0, -90}, {0, 0}}, 1}, StillShift{"NotAtAll", {{0, 0}}}),
     [](const auto& info) { return info.param.Name; });
+
+TEST_F(ShiftedStillPart, DrawnAgainWhileShiftedIsCopiedAsItStandsOnceTheShiftEnds) {
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  const int callsAtRest = SystemOf<Graphics>().Counts().Calls;
+  Shift({4, -3});
+  still->SetLocalPosition({-1, -1, 0});
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  ASSERT_GT(SystemOf<Graphics>().Still().Redraws(), 1);
+  Shift({0, 0});
+  const auto [shown, all] = Frame();
+  ExpectSame(shown, all, "after the shift");
+  // Nothing is uncovered, so nothing of what stood still is drawn again.
+  EXPECT_EQ(SystemOf<Graphics>().Counts().Calls, callsAtRest);
+}
 
 class ShownStillPart : public OnDisplay<StillPart> {
  protected:
