@@ -96,6 +96,65 @@ TEST_F(Environments, ShowEveryCombatantApartAndAboveTheCards) {
   }
 }
 
+/// Where the camera stands, relative to the battle's own place, and how it turns from it.
+struct SceneryView {
+  std::string Scene;
+  std::string Name;
+  Vec3 Offset;
+  Vec3 Turn;
+};
+void PrintTo(const SceneryView& view, std::ostream* out) { *out << view.Scene << " " << view.Name; }
+
+class SceneryViews : public EngineTest, public testing::WithParamInterface<SceneryView> {
+ protected:
+  Window window{{.IsOffscreen = true}};
+};
+
+// "Landscape" hands the driver what is alike at a triangle's corners and the fog's share in other ways than the
+// plain "Scenery": where the weather does nothing, both must give the same picture but for rounding.
+TEST_P(SceneryViews, ComeOutFromTheLandscapeAsFromThePlainSceneryWhereTheWeatherIsStill) {
+  const SceneryView& view = GetParam();
+  OpenBundle(ToLower(view.Scene));
+  SystemOf<World>().LoadScene(view.Scene);
+  Step();
+  const auto rig = Instantiate(LoadTemplate("Combat/StageLayout"))->Find("CameraRig");
+  rig->SetLocalPosition(rig->LocalPosition() + view.Offset);
+  rig->SetLocalEuler(rig->LocalEuler() + view.Turn);
+  std::vector<Renderer*> landscape;
+  for (Renderer* renderer : Renderer::All()) {
+    if (!dynamic_cast<MeshRenderer*>(renderer)) continue;
+    if (renderer->SharedMaterials().at(0)->GetShader()->ShaderName() != "Landscape") continue;
+    for (const char* still : {"_Multiply", "_Sway"}) renderer->Overrides().SetFloat(still, 0);
+    renderer->Overrides().SetVector("_Sunlight", Vec4(0));
+    landscape.push_back(renderer);
+  }
+  ASSERT_FALSE(landscape.empty());
+  const Bitmap drawn = SystemOf<Graphics>().Screenshot();
+  for (Renderer* renderer : landscape) {
+    auto materials = renderer->SharedMaterials();
+    materials.at(0) = LoadAsset<Material>("Materials/Scenery");
+    renderer->SetSharedMaterials(materials);
+  }
+  const Bitmap plain = SystemOf<Graphics>().Screenshot();
+
+  ASSERT_EQ(drawn.Pixels.size(), plain.Pixels.size());
+  int farthest = 0;
+  for (std::size_t i = 0; i < drawn.Pixels.size(); ++i) {
+    const Pixel a = drawn.Pixels[i], b = plain.Pixels[i];
+    farthest = std::max({farthest, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
+  }
+  EXPECT_LE(farthest, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, SceneryViews,
+    testing::Values(SceneryView{"Blue_Environment_001", "Battle", {}, {}},
+                    SceneryView{"Blue_Environment_001", "CloseUp", {15, -4.6f, 3}, {-10, 25, 0}},
+                    SceneryView{"Blue_Environment_001", "FromAbove", {-8, 9, -5}, {20, 15, 0}},
+                    SceneryView{"Green_Environment_001", "Battle", {}, {}},
+                    SceneryView{"Green_Environment_001", "LowAcross", {12, -5.8f, -9}, {-16, -40, 0}}),
+    [](const auto& info) { return info.param.Scene.substr(0, info.param.Scene.find('_')) + info.param.Name; });
+
 // Each chapter of the campaign has a stage of its own: one kept after its battle would stay for good.
 TEST_F(Environments, LetWhatTheirBundlesHeldGoWithTheBattle) {
   EditorAssetBundlesPathProvider paths({{.RootPath = Engine::DefaultContentFolder() / "server" / "assets"}});

@@ -22,11 +22,26 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 traits;  // joint, outline, element, glow
+#ifdef WEATHER
+// Each solid of the scenery is opaque and lets the light count alike all over, so those are the same at a triangle's
+// three corners and need no interpolating over its pixels; and the fog's share grows with the distance in step.
+vec4 base;
+out vec3 tone;
+flat out float alpha;
+#ifndef OUTLINE
+vec4 facing;
+out vec3 turned;
+flat out float lit;
+#endif
+float depth;
+out float fogDistance;
+#else
 out vec4 base;
 #ifndef OUTLINE
 out vec4 facing;  // the normal, and how much the light counts
 #endif
 out float depth;
+#endif
 
 #ifdef SKINNED
 uniform int IsSkinned;
@@ -74,17 +89,42 @@ void main() {
   facing = vec4(normalize(mat3(ObjectToView) * away), (1.0 - traits.w) * (1.0 - isOutline));
 #endif
   depth = seen.z;
+#ifdef WEATHER
+  tone = base.rgb;
+  alpha = base.a;
+#ifndef OUTLINE
+  turned = facing.xyz;
+  lit = facing.w;
+#endif
+  fogDistance = (depth - FogRange.x) * FogRange.y;
+#endif
 }
+#else
+#ifdef WEATHER
+in vec3 tone;
+flat in float alpha;
+#ifndef OUTLINE
+in vec3 turned;
+flat in float lit;
+#endif
+in float fogDistance;
 #else
 in vec4 base;
 #ifndef OUTLINE
 in vec4 facing;
 #endif
 in float depth;
+#endif
 out vec4 result;
 
 // Not yet multiplied by its alpha.
 vec4 Shaded() {
+#ifdef WEATHER
+  vec4 base = vec4(tone, alpha);
+#ifndef OUTLINE
+  vec4 facing = vec4(turned, lit);
+#endif
+#endif
 #ifdef OUTLINE
   // Where the light counts for nothing, shade, highlight and rim each come to a factor of exactly 1 or a term of 0.
   vec3 color = base.rgb;
@@ -98,7 +138,11 @@ vec4 Shaded() {
   float rim = clamp((normal.z + 0.34) * 9.0, 0.0, 1.0) * clamp(-normal.x * 2.0, 0.0, 1.0) * (1.0 - shade) * 0.1;
   color += (highlight + rim) * strengths.y;
 #endif
+#ifdef WEATHER
+  float fog = clamp(fogDistance, 0.0, 1.0) * FogColor.a;
+#else
   float fog = clamp((depth - FogRange.x) * FogRange.y, 0.0, 1.0) * FogColor.a;
+#endif
   return vec4(mix(color, FogColor.rgb, fog), base.a);
 }
 #endif
