@@ -124,6 +124,29 @@ TEST_F(Painting, MeshesLieBetweenWidgetsAndObeyTheClip) {
   }
 }
 
+TEST_F(Painting, ACanvasStandsStillWhileItsCameraShiftsThePicture) {
+  const auto eye = Make(R"({"Camera": {}, "Position": [3, 8, -12], "Rotation": [25, 40, 0]})");
+  // In the world, right of the middle, about 90 pixels across.
+  Make(R"({"MeshRenderer": {"Mesh": {"Shape": "Ball", "Color": "#0f0"}, "Materials": ["Materials/Character"]}})")
+      ->SetPosition(eye->Position() + eye->Rotation() * Vec3(4.7f, 0, 10));
+  Show(R"("Window": {"Rect": {"Size": [200, 1000]}, "Clip": {}, "Children": {
+            "Card": {"Scale": [200, 200, 10], "RenderGroup": {}, "MeshRenderer": {
+              "Mesh": {"Shape": "Ball", "Color": "#f00"}, "Materials": ["Materials/Character"]}}}},
+          "Above": {"Rect": {"Size": 50}, "Image": {}})");
+  const auto camera = eye->GetComponent<Camera>();
+  root->GetComponent<Canvas>()->SetCamera(camera);
+  const auto before = Draw();
+  // 100 pixels to the left.
+  camera->SetShift({100 * camera->ViewSizeAt(1).x / 1920, 0});
+  const auto shifted = Draw();
+  for (const glm::ivec2 point : {glm::ivec2(960, 540), glm::ivec2(960, 700), glm::ivec2(1000, 600)}) {
+    EXPECT_EQ(shifted(point.x, point.y), before(point.x, point.y)) << point.x << ", " << point.y;
+  }
+  EXPECT_GT(before(1400, 540) >> 8 & 0xff, 0x80);
+  EXPECT_EQ(shifted(1300, 540), before(1400, 540));
+  EXPECT_NE(shifted(1460, 540), before(1460, 540));
+}
+
 TEST_F(Painting, ManyWidgetsShareOneCallAndAreRasterisedOnce) {
   Show(R"("Grid": {"Grid": {"Cell": [90, 36], "Spacing": 4}})");
   const auto grid = root->Find("Grid");
