@@ -107,19 +107,23 @@ void PrintTo(const SceneryView& view, std::ostream* out) { *out << view.Scene <<
 
 class SceneryViews : public EngineTest, public testing::WithParamInterface<SceneryView> {
  protected:
+  void Stand() {
+    const SceneryView& view = GetParam();
+    OpenBundle(ToLower(view.Scene));
+    SystemOf<World>().LoadScene(view.Scene);
+    Step();
+    const auto rig = Instantiate(LoadTemplate("Combat/StageLayout"))->Find("CameraRig");
+    rig->SetLocalPosition(rig->LocalPosition() + view.Offset);
+    rig->SetLocalEuler(rig->LocalEuler() + view.Turn);
+  }
+
   Window window{{.IsOffscreen = true}};
 };
 
 // "Landscape" hands the driver what is alike at a triangle's corners and the fog's share in other ways than the
 // plain "Scenery": where the weather does nothing, both must give the same picture but for rounding.
 TEST_P(SceneryViews, ComeOutFromTheLandscapeAsFromThePlainSceneryWhereTheWeatherIsStill) {
-  const SceneryView& view = GetParam();
-  OpenBundle(ToLower(view.Scene));
-  SystemOf<World>().LoadScene(view.Scene);
-  Step();
-  const auto rig = Instantiate(LoadTemplate("Combat/StageLayout"))->Find("CameraRig");
-  rig->SetLocalPosition(rig->LocalPosition() + view.Offset);
-  rig->SetLocalEuler(rig->LocalEuler() + view.Turn);
+  Stand();
   std::vector<Renderer*> landscape;
   for (Renderer* renderer : Renderer::All()) {
     if (!dynamic_cast<MeshRenderer*>(renderer)) continue;
@@ -144,6 +148,29 @@ TEST_P(SceneryViews, ComeOutFromTheLandscapeAsFromThePlainSceneryWhereTheWeather
     farthest = std::max({farthest, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)});
   }
   EXPECT_LE(farthest, 1);
+}
+
+// The ground's layers, the clouds and the flowers glow and have no outline, so the outlines' program draws them.
+TEST_P(SceneryViews, ComeOutFromTheProgramThatSkipsTheLightAsFromTheWholeOnePixelForPixel) {
+  Stand();
+  const Bitmap drawn = SystemOf<Graphics>().Screenshot();
+  int unlit = 0;
+  for (Renderer* renderer : Renderer::All()) {
+    auto* solid = dynamic_cast<MeshRenderer*>(renderer);
+    if (!solid || !solid->SharedMesh() || solid->SharedMesh()->Contents().Unlit.empty()) continue;
+    MeshData whole = solid->SharedMesh()->Contents();
+    whole.Unlit.clear();
+    solid->SetSharedMesh(std::make_shared<Mesh>(std::move(whole)));
+    ++unlit;
+  }
+  ASSERT_GT(unlit, 0);
+  const Bitmap plain = SystemOf<Graphics>().Screenshot();
+
+  const auto [own, whole] = std::ranges::mismatch(drawn.Pixels, plain.Pixels);
+  if (own != drawn.Pixels.end()) {
+    ADD_FAILURE() << fmt::format("first at pixel {}: {} {} {} against {} {} {}", own - drawn.Pixels.begin(), own->R,
+                                 own->G, own->B, whole->R, whole->G, whole->B);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -155,11 +155,14 @@ const VertexBuffer& Mesh::Buffer() const {
     const MeshData& data = Contents();
     Summarized();
     _buffer.Set(Packed(data.Vertices), data.Indices, VertexBuffer::Copy::Dropped);
-    if (!data.Outlines.empty()) {
+    std::vector<IndexRange> variant = data.Outlines;
+    variant.insert(variant.end(), data.Unlit.begin(), data.Unlit.end());
+    if (!variant.empty()) {
+      std::ranges::sort(variant, {}, &IndexRange::First);
       std::vector<Traits> outlined;
       outlined.reserve(data.Vertices.size());
       for (const MeshVertex& vertex : data.Vertices) outlined.push_back(TraitsOf(vertex, true));
-      _buffer.SetVariant(TraitsAttribute, std::as_bytes(std::span(outlined)), data.Outlines);
+      _buffer.SetVariant(TraitsAttribute, std::as_bytes(std::span(outlined)), std::move(variant));
     }
     if (_source) _data.reset();
   }

@@ -55,6 +55,9 @@ struct MeshData {
   /// Ranges of the indices that draw outlines: solids inside out, from their own vertices, pushed out by their
   /// `Outline` and darkened.
   std::vector<IndexRange> Outlines;
+  /// Ranges of solids without outlines that the light does not reach: drawn as the outlines are, by a program that
+  /// leaves the light out where the shader has one, which gives the same pixels for less.
+  std::vector<IndexRange> Unlit;
   std::vector<MeshJoint> Joints;
 
   /// Joins four vertices, given clockwise, by two triangles.

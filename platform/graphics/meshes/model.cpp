@@ -186,6 +186,8 @@ MeshData Model::Build(float detail) const {
   struct Section {
     MeshData Solids;
     std::vector<std::uint32_t> Outlines;
+    /// Within its solids' indices.
+    std::vector<IndexRange> Unlit;
   };
   std::vector<Section> sections;
   for (const PlacedSolid& solid : _solids) {
@@ -202,6 +204,15 @@ MeshData Model::Build(float detail) const {
     if (std::ssize(sections) <= solid.Material) sections.resize(solid.Material + 1);
     Section& section = sections[solid.Material];
     const auto first = static_cast<std::uint32_t>(section.Solids.Vertices.size());
+    // Scenery that glows fully and has no outline comes out alike from the outlines' program, which skips the light.
+    // Only runs of such solids in the order they were authored, so that what is drawn first stays so.
+    if (_joints.size() == 1 && outline == 0 && solid.Glow >= 1) {
+      const std::size_t start = section.Solids.Indices.size();
+      if (section.Unlit.empty() || section.Unlit.back().First + section.Unlit.back().Count != start) {
+        section.Unlit.push_back({start, 0});
+      }
+      section.Unlit.back().Count += piece.Indices.size();
+    }
     Append(section.Solids, piece);
     if (outline == 0) continue;
     for (const std::uint32_t index : piece.Indices | std::views::reverse) section.Outlines.push_back(first + index);
@@ -211,6 +222,7 @@ MeshData Model::Build(float detail) const {
   for (const Section& section : sections) {
     const std::size_t first = mesh.Indices.size();
     const auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
+    for (const IndexRange& unlit : section.Unlit) mesh.Unlit.push_back({first + unlit.First, unlit.Count});
     Append(mesh, section.Solids);
     if (!section.Outlines.empty()) mesh.Outlines.push_back({mesh.Indices.size(), section.Outlines.size()});
     for (const std::uint32_t index : section.Outlines) mesh.Indices.push_back(base + index);
