@@ -21,6 +21,10 @@ namespace {
 
 constexpr std::string_view ElementName = "element";
 constexpr float UsualOutline = 0.03f;
+/// Triangles in a run of solids that the light does not reach, below which the run is left to the whole program: each
+/// run switches to the program that leaves the light out and back, and small ones, such as a building's glowing
+/// windows or a flower, cover few pixels.
+constexpr std::size_t LeastUnlitRun = 128;
 
 using Palette = std::map<std::string, Paint>;
 
@@ -222,7 +226,9 @@ MeshData Model::Build(float detail) const {
   for (const Section& section : sections) {
     const std::size_t first = mesh.Indices.size();
     const auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
-    for (const IndexRange& unlit : section.Unlit) mesh.Unlit.push_back({first + unlit.First, unlit.Count});
+    for (const IndexRange& unlit : section.Unlit) {
+      if (unlit.Count >= LeastUnlitRun * 3) mesh.Unlit.push_back({first + unlit.First, unlit.Count});
+    }
     Append(mesh, section.Solids);
     if (!section.Outlines.empty()) mesh.Outlines.push_back({mesh.Indices.size(), section.Outlines.size()});
     for (const std::uint32_t index : section.Outlines) mesh.Indices.push_back(base + index);
