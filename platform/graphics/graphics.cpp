@@ -13,6 +13,7 @@
 #include "platform/graphics/cameras/virtual_camera.h"
 #include "platform/graphics/lighting.h"
 #include "platform/graphics/renderers/renderer.h"
+#include "platform/graphics/shader.h"
 #include "platform/graphics/surface.h"
 #include "platform/graphics/texture.h"
 #include "platform/graphics/window.h"
@@ -101,6 +102,7 @@ void Graphics::Run(Phase phase) {
     if (window->IsOffscreen()) {
       DrawFrame();
       window->Present();
+      Shader::ReleaseCompiler();
     } else {
       ShowFrame(*window);
     }
@@ -123,6 +125,7 @@ void Graphics::ShowFrame(Window& window) {
   _queue.HandsOverEachDraw = false;
   if (_screen) _screen->CopyToWindow();
   window.Present();
+  Shader::ReleaseCompiler();
   // A software renderer shows a frame drawn straight into the window before it has let go of all that it was given
   // for it, and would hold the next frame's triangles beside them; copying from a target waited for it to finish.
   if (_queue.MostTriangles > 0) {
@@ -140,11 +143,17 @@ Bitmap Graphics::Screenshot() {
   Bitmap picture = _screen ? _screen->Read() : Window::Current()->Read();
   // Reading waits until all is drawn.
   _queue.Drawn();
+  Shader::ReleaseCompiler();
   for (Pixel& pixel : picture.Pixels) pixel.A = 255;
   return picture;
 }
 
 void Graphics::DrawNow(Camera& camera) {
+  DrawIntoTarget(camera);
+  Shader::ReleaseCompiler();
+}
+
+void Graphics::DrawIntoTarget(Camera& camera) {
   if (!camera.Target()) throw InvalidOperationException("The camera has no target to draw into");
   OpenContext();
   DrawContext context(*camera.Target(), _samples, _counts, _queue);
@@ -165,7 +174,7 @@ void Graphics::DrawFrame() {
   std::vector cameras(Camera::All().begin(), Camera::All().end());
   std::ranges::stable_sort(cameras, {}, &Camera::Order);
   for (Camera* camera : cameras) {
-    if (camera->Target()) Guarded([&] { DrawNow(*camera); });
+    if (camera->Target()) Guarded([&] { DrawIntoTarget(*camera); });
   }
   std::erase_if(cameras, [](const Camera* camera) { return camera->Target() != nullptr; });
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <unordered_map>
+#include <utility>
 
 #include "commons/errors.h"
 #include "platform/assets/assets.h"
@@ -20,6 +21,9 @@ namespace {
 
 constexpr std::string_view Folder = "Shaders/";
 constexpr std::array<std::string_view, 3> StencilProperties{"_StencilRef", "_StencilComp", "_StencilOp"};
+
+/// Whether the driver has set up its compiler since it was last let go.
+bool isCompilerSetUp = false;
 
 template <class T>
 T Choose(const std::string& word, const std::map<std::string, T>& choices) {
@@ -224,6 +228,7 @@ void Shader::Compile() const {
 void Shader::Compile(Program& compiled, bool isOutline) const {
   if (!compiled.Handle.Ensure()) return;
   const GLuint program = compiled.Handle.Name();
+  isCompilerSetUp = true;
   try {
     AttachStage(program, GL_VERTEX_SHADER, _shaderName, _source, isOutline);
     AttachStage(program, GL_FRAGMENT_SHADER, _shaderName, _source, isOutline);
@@ -234,9 +239,6 @@ void Shader::Compile(Program& compiled, bool isOutline) const {
     GLsizei stageCount = 0;
     glGetAttachedShaders(program, stages.size(), &stageCount, stages.data());
     for (GLsizei i = 0; i < stageCount; ++i) glDetachShader(program, stages[i]);
-    // The compiler's tables of built-in functions take a software renderer some 9 MB, and only a new program needs
-    // them: the few that a game ever links each take a few milliseconds more to set them up again.
-    glReleaseShaderCompiler();
     GLint isLinked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     std::array<char, 2048> log{};
@@ -255,6 +257,10 @@ void Shader::Compile(Program& compiled, bool isOutline) const {
     uniform.Sent.reset();
     if (uniform.Of == Uniform::Type::Sampler && uniform.Location >= 0) glUniform1i(uniform.Location, unit++);
   }
+}
+
+void Shader::ReleaseCompiler() {
+  if (std::exchange(isCompilerSetUp, false)) glReleaseShaderCompiler();
 }
 
 bool Shader::HasOutlineProgram() const { return _program->Outline != nullptr; }

@@ -52,6 +52,11 @@ class Shader final : public Asset {
   /// Compiles it now, with its outlines' program, if the driver has not yet. Throws a `GraphicsException` with the
   /// driver's complaint.
   void Compile() const;
+  /// Lets the driver drop what it keeps to compile programs, if it has compiled one since the last call. The
+  /// compiler's tables of built-in functions take a software renderer some 9 MB, and only a new program needs them;
+  /// but setting them up again cost each program after the first of a frame a few milliseconds, so they are let go
+  /// once a frame has been drawn and shown.
+  static void ReleaseCompiler();
   /// Whether its code asks, by `#ifdef OUTLINE`, for a program of its own for the indices that draw a model's
   /// outlines (a vertex buffer's variant), which can skip what an outline never shows.
   bool HasOutlineProgram() const;
