@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <future>
+#include <thread>
 
 #include "apps/game/data_folder.h"
+#include "commons/net/json_client.h"
 #include "commons/text.h"
 #include "foundation/core/application.h"
 #include "foundation/core/log.h"
@@ -80,12 +82,24 @@ std::unique_ptr<Server::LocalServer> StartLocalServer(const DataFolder& data) {
 /// Starts the local server on a thread of its own, which is made before the graphics driver is loaded: making a
 /// thread waits while another loads a library, and the driver's are large. Whether the server is needed is told once
 /// the settings are read; one that is not asked for is called off.
+///
+/// The thread then loads the HTTP library, which the first request needs soon after the window opens: by then the
+/// driver's thread has loaded its own libraries, so neither waits on the other.
 class LocalServerStart {
  public:
   explicit LocalServerStart(const DataFolder& data)
-      : _starting(std::async(std::launch::async, [&data, isNeeded = _isNeeded.get_future()]() mutable {
-          return isNeeded.get() ? StartLocalServer(data) : nullptr;
-        })) {}
+      : _thread([this, &data, isNeeded = _isNeeded.get_future()]() mutable {
+          try {
+            _server.set_value(isNeeded.get() ? StartLocalServer(data) : nullptr);
+          } catch (...) {
+            _server.set_exception(std::current_exception());
+          }
+          try {
+            Commons::System::JsonClient::Prepare();
+          } catch (const std::exception&) {
+            // The first client asks again, and says why it cannot start.
+          }
+        }) {}
   LocalServerStart(const LocalServerStart&) = delete;
   ~LocalServerStart() { Decide(false); }
 
@@ -100,7 +114,9 @@ class LocalServerStart {
 
   std::promise<bool> _isNeeded;
   bool _isDecided = false;
-  std::future<std::unique_ptr<Server::LocalServer>> _starting;
+  std::promise<std::unique_ptr<Server::LocalServer>> _server;
+  std::future<std::unique_ptr<Server::LocalServer>> _starting = _server.get_future();
+  std::jthread _thread;
 };
 
 void Play(Options options) {

@@ -1,6 +1,5 @@
 #include "commons/net/json_client.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -11,19 +10,21 @@
 #include "commons/collections/lists.h"
 #include "commons/errors.h"
 #include "commons/guards.h"
+#include "commons/net/curl_library.h"
 #include "commons/text.h"
 
 namespace Zendra::Commons::System {
 namespace {
 
+/// Let go through the library's function that `Free` picks.
 template <class T, auto Free>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
+using Owned = std::unique_ptr<T, decltype([](T* handle) { (Curl().*Free)(handle); })>;
 
 /// An absolute http or https address.
 class Address {
  public:
   /// A relative `uri` is resolved against `base`.
-  explicit Address(const std::string& base, const std::string& uri = {}) : _url(curl_url()) {
+  explicit Address(const std::string& base, const std::string& uri = {}) : _url(Curl().UrlInit()) {
     if (!Apply(base) || (!uri.empty() && !Apply(uri))) {
       throw FormatException(fmt::format("Invalid URI: '{}'.", uri.empty() ? base : uri));
     }
@@ -42,18 +43,18 @@ class Address {
  private:
   bool Apply(const std::string& uri) {
     return uri.find('\0') == std::string::npos &&
-           curl_url_set(_url.get(), CURLUPART_URL, ReplaceAll(uri, " ", "%20").c_str(), 0) == CURLUE_OK &&
+           Curl().UrlSet(_url.get(), CURLUPART_URL, ReplaceAll(uri, " ", "%20").c_str(), 0) == CURLUE_OK &&
            (Part(CURLUPART_SCHEME) == "http" || Part(CURLUPART_SCHEME) == "https");
   }
 
   std::string Part(CURLUPart part, unsigned flags = 0) const {
     char* text = nullptr;
-    curl_url_get(_url.get(), part, &text, flags);
-    const Owned<char, curl_free> owned(text);
+    Curl().UrlGet(_url.get(), part, &text, flags);
+    const Owned<char, &CurlLibrary::Free> owned(text);
     return text ? text : "";
   }
 
-  Owned<CURLU, curl_url_cleanup> _url;
+  Owned<CURLU, &CurlLibrary::UrlCleanup> _url;
 };
 
 std::string HeaderLine(const std::string& name, const std::string& value) {
@@ -76,7 +77,7 @@ class JsonClient::Transfer {
     const Address address(client._options.BaseAddress, VerifyNotEmpty(request.Uri, "Uri"));
     const bool isOwnServer = address.Origin() == Address(client._options.BaseAddress).Origin();
     for (const std::string& line : client.HeaderLines(request, isOwnServer)) {
-      _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+      _headers.reset(Curl().ListAppend(_headers.release(), line.c_str()));
     }
     _description = address.Text();
 
@@ -97,12 +98,12 @@ class JsonClient::Transfer {
 
     const std::lock_guard lock(client._mutex);
     client._transfers.insert(this);
-    curl_multi_add_handle(_multi.get(), _easy.get());
+    Curl().MultiAdd(_multi.get(), _easy.get());
   }
 
   Transfer(const Transfer&) = delete;
   ~Transfer() {
-    curl_multi_remove_handle(_multi.get(), _easy.get());
+    Curl().MultiRemove(_multi.get(), _easy.get());
     const std::lock_guard lock(_client._mutex);
     _client._transfers.erase(this);
   }
@@ -121,34 +122,34 @@ class JsonClient::Transfer {
     std::int64_t reported = 0;
     for (int running = 1; running > 0;) {
       if (const std::lock_guard lock(_client._mutex); _client._isAborted) throw OperationCanceledException();
-      Check(curl_multi_perform(_multi.get(), &running));
+      Check(Curl().MultiPerform(_multi.get(), &running));
       if (_sinkFailure) std::rethrow_exception(_sinkFailure);
       if (progress && _response.IsSuccessStatusCode() && _received > reported) {
         reported = _received;
         progress(reported, TryParseNumber<std::int64_t>(_response.Headers.GetOrDefault("content-length")).value_or(0));
       }
-      if (running > 0) Check(curl_multi_poll(_multi.get(), nullptr, 0, 1000, nullptr));
+      if (running > 0) Check(Curl().MultiPoll(_multi.get(), nullptr, 0, 1000, nullptr));
     }
     int left = 0;
-    const CURLMsg* outcome = curl_multi_info_read(_multi.get(), &left);
+    const CURLMsg* outcome = Curl().MultiInfoRead(_multi.get(), &left);
     const CURLcode result = outcome ? outcome->data.result : CURLE_FAILED_INIT;
-    if (result == CURLE_OPERATION_TIMEDOUT) throw TimeoutException(Failure(curl_easy_strerror(result)));
-    if (result != CURLE_OK) throw HttpRequestException(Failure(curl_easy_strerror(result)));
+    if (result == CURLE_OPERATION_TIMEDOUT) throw TimeoutException(Failure(Curl().EasyError(result)));
+    if (result != CURLE_OK) throw HttpRequestException(Failure(Curl().EasyError(result)));
     return std::move(_response);
   }
 
-  void WakeUp() { curl_multi_wakeup(_multi.get()); }
+  void WakeUp() { Curl().MultiWakeUp(_multi.get()); }
 
  private:
   template <class Value>
   void Set(CURLoption option, Value value) {
-    if (const CURLcode result = curl_easy_setopt(_easy.get(), option, value); result != CURLE_OK) {
-      throw HttpRequestException(Failure(curl_easy_strerror(result)));
+    if (const CURLcode result = Curl().EasySetOption(_easy.get(), option, value); result != CURLE_OK) {
+      throw HttpRequestException(Failure(Curl().EasyError(result)));
     }
   }
 
   void Check(CURLMcode result) const {
-    if (result != CURLM_OK) throw HttpRequestException(Failure(curl_multi_strerror(result)));
+    if (result != CURLM_OK) throw HttpRequestException(Failure(Curl().MultiError(result)));
   }
 
   std::string Failure(const char* reason) const { return fmt::format("{} failed: {}.", _description, reason); }
@@ -212,16 +213,17 @@ class JsonClient::Transfer {
   std::exception_ptr _sinkFailure;
   /// Of the body of the latest answer.
   std::int64_t _received = 0;
-  Owned<curl_slist, curl_slist_free_all> _headers;
-  Owned<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
-  Owned<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
+  Owned<curl_slist, &CurlLibrary::ListFree> _headers;
+  Owned<CURLM, &CurlLibrary::MultiCleanup> _multi{Curl().MultiInit()};
+  Owned<CURL, &CurlLibrary::EasyCleanup> _easy{Curl().EasyInit()};
 };
 
 JsonClient::JsonClient(JsonClientOptions options) : _options(std::move(options)) {
-  [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
   [[maybe_unused]] const Address checked(_options.BaseAddress);
   AddDefaultRequestHeader("Accept", {MimeTypes::ApplicationJson});
 }
+
+void JsonClient::Prepare() { Curl(); }
 
 HttpResponseMessage JsonClient::Send(const WebRequest& request) {
   Transfer transfer(*this, request);

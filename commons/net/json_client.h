@@ -23,6 +23,10 @@ class JsonClient final : public IHttpClient {
  public:
   explicit JsonClient(JsonClientOptions options);
 
+  /// Loads the library that requests go through, which the first client would otherwise wait for: a thread that has
+  /// nothing better to do may. Throws an `IOException` where it cannot.
+  static void Prepare();
+
   const JsonClientOptions& Options() const { return _options; }
 
   using IHttpClient::Send;

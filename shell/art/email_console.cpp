@@ -1,12 +1,11 @@
 #include "shell/art/email_console.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
 #include <sstream>
 
+#include "commons/net/curl_library.h"
 #include "commons/text.h"
 #include "platform/assets/assets.h"
 #include "platform/assets/register_type.h"
@@ -45,13 +44,14 @@ void EmailConsole::SendMail(const std::string& from, const std::string& to, cons
   std::istringstream message(
       fmt::format("From: <{}>\r\nTo: <{}>\r\nSubject: {}\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n{}\r\n",
                   from, to, subject, ReplaceAll(ReplaceAll(body, "\r", ""), "\n", "\r\n")));
-  const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(curl_slist_append(nullptr, to.c_str()),
-                                                                               curl_slist_free_all);
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> session(curl_easy_init(), curl_easy_cleanup);
-  const auto require = [](CURLcode result) {
-    if (result != CURLE_OK) throw IOException(fmt::format("The mail was not sent: {}", curl_easy_strerror(result)));
+  const auto& curl = Commons::System::Curl();
+  const std::unique_ptr<curl_slist, decltype(curl.ListFree)> recipients(curl.ListAppend(nullptr, to.c_str()),
+                                                                        curl.ListFree);
+  const std::unique_ptr<CURL, decltype(curl.EasyCleanup)> session(curl.EasyInit(), curl.EasyCleanup);
+  const auto require = [&](CURLcode result) {
+    if (result != CURLE_OK) throw IOException(fmt::format("The mail was not sent: {}", curl.EasyError(result)));
   };
-  const auto set = [&](CURLoption option, auto value) { require(curl_easy_setopt(session.get(), option, value)); };
+  const auto set = [&](CURLoption option, auto value) { require(curl.EasySetOption(session.get(), option, value)); };
   set(CURLOPT_URL, fmt::format("smtp://{}:{}", settings->Server, settings->Port).c_str());
   set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});
   set(CURLOPT_USERNAME, from.c_str());
@@ -63,7 +63,7 @@ void EmailConsole::SendMail(const std::string& from, const std::string& to, cons
   set(CURLOPT_READDATA, static_cast<std::istream*>(&message));
   set(CURLOPT_TIMEOUT, TimeoutSeconds);
   set(CURLOPT_NOSIGNAL, 1L);
-  require(curl_easy_perform(session.get()));
+  require(curl.EasyPerform(session.get()));
 }
 
 }  // namespace Zendra::Vantorra::Game
