@@ -155,6 +155,7 @@ void Play(Options options) {
 int main(int count, char** arguments) {
   using namespace Zendra::Vantorra::App;
   Zendra::Vantorra::Platform::TuneHeap();
+  Zendra::Vantorra::Platform::Window::PrepareEnvironment();
   CLI::App app("Vantorra: collect heroes and lead them into card battles.");
   Options options;
   Describe(app, options);

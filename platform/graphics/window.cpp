@@ -166,6 +166,13 @@ void Window::AllowScreenSleep(bool isAllowed) {
   if (current && current->_window) isAllowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
+void Window::PrepareEnvironment() {
+  // The game reads keys and never text, but SDL opens X's input method with the display, which reads the locale's
+  // table of compose sequences, some thousands of lines, unless it is given one of its own: an empty one took 8 ms
+  // off the start. Where the user names a table, it is read as before.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
 void Window::PrepareDriver() {
   auto& preparing = Preparing();
   if (preparing.Thread.joinable()) return;

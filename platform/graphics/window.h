@@ -41,6 +41,9 @@ class Window {
   /// Starts loading the graphics driver on a thread of its own, which is most of what a shown window waits for on a
   /// software renderer: the program can do its other first things meanwhile. The window that opens waits for it.
   static void PrepareDriver();
+  /// Sets what the window system's libraries read from the environment as the window opens. Call it before any
+  /// thread starts, since the environment is not guarded against threads that read it meanwhile.
+  static void PrepareEnvironment();
 
   /// Notes what the user did to the window. Call it once a frame, after polling the events.
   void Refresh();
