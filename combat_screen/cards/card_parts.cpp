@@ -1,5 +1,9 @@
 #include "combat_screen/cards/card_parts.h"
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 #include "combat_screen/cards/shader_ids.h"
 #include "commons/guards.h"
 #include "platform/assets/register_type.h"
@@ -12,6 +16,60 @@
 #include "platform/ui/sprite.h"
 
 namespace Zendra::Vantorra::Game::Core::Combats {
+namespace {
+
+/// How many texels of the driver's copy around a clear middle must stay covered, for a copy that spans so many of them
+/// in a pixel where it is shown least. The driver reads the two smaller copies nearest to that size, and each read
+/// reaches a texel and a half of its copy around the point read; a level more allows for the driver's rough measure
+/// of the size and for a card that is turned, whose far side is shown smaller than its edges are on average.
+float CoveredTexels(float texelsPerPixel) {
+  const int level = std::max(1, static_cast<int>(std::floor(std::log2(std::max(texelsPerPixel, 0.5f)))) + 2);
+  return 2 + 1.5f * static_cast<float>(1 << std::min(level, 16));
+}
+
+/// A texture coordinate that the driver's half floats hold exactly, towards the middle: the triangles around the hole
+/// then read the texture where the quad's would, but for the rounding of their own planes.
+float Exact(float uv, bool isLow) {
+  constexpr float Steps = 2048;
+  return (isLow ? std::ceil(uv * Steps) : std::floor(uv * Steps)) / Steps;
+}
+
+/// The quad as a ring of four trapezoids around the part that shows `hole` of its texture, each point where the quad
+/// has it. Null for a mesh that is not one quad across its whole texture.
+std::shared_ptr<Mesh> RingOf(const MeshData& quad, Vec2 holeMin, Vec2 holeMax) {
+  if (quad.Vertices.size() != 4 || quad.Indices.size() != 6) return nullptr;
+  const auto corner = [&](Vec2 uv) -> const MeshVertex* {
+    const auto found = std::ranges::find(quad.Vertices, uv, &MeshVertex::Uv);
+    return found == quad.Vertices.end() ? nullptr : &*found;
+  };
+  const MeshVertex *low = corner({0, 0}), *right = corner({1, 0}), *up = corner({0, 1});
+  if (!low || !right || !up || !corner({1, 1})) return nullptr;
+  const Vec3 across = right->Position - low->Position, upwards = up->Position - low->Position;
+
+  MeshData ring;
+  // Clockwise in the texture, outside and then inside.
+  for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), holeMin, Vec2(holeMin.x, holeMax.y), holeMax,
+                        Vec2(holeMax.x, holeMin.y)}) {
+    MeshVertex vertex = *low;
+    vertex.Uv = uv;
+    vertex.Position = low->Position + across * uv.x + upwards * uv.y;
+    ring.Vertices.push_back(vertex);
+  }
+  for (std::uint32_t side = 0; side < 4; ++side) {
+    const std::uint32_t next = (side + 1) % 4;
+    ring.AddQuad(side, side + 4, next + 4, next);
+  }
+  // The quad's triangles face the side from which they run clockwise in its texture, or the other way round.
+  const auto turn = [&](std::span<const std::uint32_t> triangle, const std::vector<MeshVertex>& vertices) {
+    const Vec2 a = vertices[triangle[0]].Uv, b = vertices[triangle[1]].Uv, c = vertices[triangle[2]].Uv;
+    const Vec2 ab = b - a, ac = c - a;
+    return ab.x * ac.y - ab.y * ac.x > 0;
+  };
+  if (turn(quad.Indices, quad.Vertices) != turn(ring.Indices, ring.Vertices)) std::ranges::reverse(ring.Indices);
+  return std::make_shared<Mesh>(std::move(ring));
+}
+
+}  // namespace
 
 REGISTER_TYPE(CardAnimationComponent);
 REGISTER_TYPE(SetInstancedCardProperties);
@@ -81,6 +139,7 @@ void SetInstancedCardProperties::PushMarkers() {
 
 void CardPicture::SetSprite(std::shared_ptr<Sprite> sprite) {
   _sprite = std::move(sprite);
+  _ring = nullptr;
   Owner().GetComponent<Renderer>()->OwnMaterial().SetMainTexture(Deref(_sprite, "The picture's sprite").GetTexture());
 }
 
@@ -104,11 +163,33 @@ void CardPicture::TellShownSize() {
     return canvas->ToScreenPoint(Vec3(toWorld * Vec4(x, y, quad.Center().z, 1)));
   };
   const Vec2 min(quad.Min), max(quad.Max);
-  const Vec2 shown(std::max(glm::distance(seen(min.x, min.y), seen(max.x, min.y)),
-                            glm::distance(seen(min.x, max.y), seen(max.x, max.y))),
-                   std::max(glm::distance(seen(min.x, min.y), seen(min.x, max.y)),
-                            glm::distance(seen(max.x, min.y), seen(max.x, max.y))));
-  _sprite->GetTexture()->ShownAt(shown);
+  const float sides[4] = {
+      glm::distance(seen(min.x, min.y), seen(max.x, min.y)), glm::distance(seen(min.x, max.y), seen(max.x, max.y)),
+      glm::distance(seen(min.x, min.y), seen(min.x, max.y)), glm::distance(seen(max.x, min.y), seen(max.x, max.y))};
+  _sprite->GetTexture()->ShownAt({std::max(sides[0], sides[1]), std::max(sides[2], sides[3])});
+  ChooseMesh(*renderer, {std::min(sides[0], sides[1]), std::min(sides[2], sides[3])});
+}
+
+void CardPicture::ChooseMesh(MeshRenderer& renderer, Vec2 leastShown) {
+  const auto& clear = _sprite->ClearMiddle();
+  if (!clear && !_quad) return;
+  if (!_quad) _quad = renderer.SharedMesh();
+  std::shared_ptr<Mesh> chosen = _quad;
+  if (clear && glm::all(glm::greaterThan(leastShown, Vec2(0)))) {
+    // Other cards may show the texture larger later in the frame; its copy then grows, each of its texels covering
+    // less of the picture, and the margin more of them.
+    const Vec2 stored = _sprite->GetTexture()->StoredSize(), size = _sprite->Size();
+    const Vec2 margin = CoveredTexels(std::max(stored.x / leastShown.x, stored.y / leastShown.y)) * size / stored;
+    if (!_ring || margin != _ringMargin) {
+      const Vec2 low = (clear->Low() + margin) / size, high = Vec2(1) - (clear->High() + margin) / size;
+      _ring = glm::all(glm::lessThan(low, high)) ? RingOf(_quad->Contents(), {Exact(low.x, true), Exact(low.y, true)},
+                                                          {Exact(high.x, false), Exact(high.y, false)})
+                                                 : nullptr;
+      _ringMargin = margin;
+    }
+    if (_ring) chosen = _ring;
+  }
+  if (renderer.SharedMesh() != chosen) renderer.SetSharedMesh(std::move(chosen));
 }
 
 }  // namespace Zendra::Vantorra::Game::Core::Combats

@@ -9,6 +9,8 @@
 #include "platform/scene/scene_object.h"
 
 namespace Zendra::Vantorra::Platform {
+class Mesh;
+class MeshRenderer;
 class Renderer;
 class Sprite;
 class TimelineAsset;
@@ -74,6 +76,9 @@ class SetInstancedCardProperties final : public Component {
 
 /// Makes a sprite the main texture of its object's renderer, so that a frame can be drawn as an SVG file. Before each
 /// frame it tells the texture how large the renderer is on the screen, which the texture then holds no larger.
+///
+/// A picture with a clear middle, such as a frame's, is drawn by a ring around it: blending its transparent texels
+/// would leave the pixels there as they were. The ring covers all that the driver's reads of the other texels reach.
 class CardPicture final : public Component {
  public:
   void SetSprite(std::shared_ptr<Sprite> sprite);
@@ -83,9 +88,14 @@ class CardPicture final : public Component {
   void OnEnable() override;
   void OnDisable() override { _beginFrame.Dispose(); }
   void TellShownSize();
+  /// The ring, wide enough for the driver's reads of the texture shown so; the quad where none is left inside it.
+  void ChooseMesh(MeshRenderer& renderer, Vec2 leastShown);
 
   std::shared_ptr<Sprite> _sprite;
   Subscription _beginFrame;
+  /// As authored, and the ring cut from it `_ringMargin` around the clear middle, in the sprite's units.
+  std::shared_ptr<Mesh> _quad, _ring;
+  Vec2 _ringMargin{0};
 
   BOOST_DESCRIBE_CLASS(CardPicture, (Component), (), (), (_sprite))
 };

@@ -50,7 +50,7 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string text) {
   if (start == std::string::npos) throw ContentException("this is not an SVG picture");
   const std::string tag = text.substr(start, text.find('>', start) - start);
   const auto width = NumbersOf(tag, "width"), height = NumbersOf(tag, "height"), view = NumbersOf(tag, "viewBox");
-  const auto slices = NumbersOf(tag, "data-slice");
+  const auto slices = NumbersOf(tag, "data-slice"), clear = NumbersOf(tag, "data-clear");
 
   auto sprite = std::make_shared<Sprite>();
   sprite->_size = view.size() == 4 ? Vec2(view[2], view[3]) : Vec2(0);
@@ -60,6 +60,11 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string text) {
   if (slices.size() == 4) sprite->_slices = Edges{slices[0], slices[1], slices[2], slices[3]};
   if (!slices.empty() && (!sprite->_slices || glm::any(glm::greaterThan(sprite->_slices->Total(), sprite->_size)))) {
     throw ContentException("data-slice needs one number or four, which must fit the picture");
+  }
+  if (clear.size() == 4) sprite->_clearMiddle = Edges{clear[0], clear[1], clear[2], clear[3]};
+  if (!clear.empty() &&
+      (!sprite->_clearMiddle || glm::any(glm::greaterThanEqual(sprite->_clearMiddle->Total(), sprite->_size)))) {
+    throw ContentException("data-clear needs four numbers, which must leave a middle within the picture");
   }
   sprite->_isShaded = AttributeOf(tag, "data-tint") == "shade";
   sprite->_isSoft = tag.find(" data-soft=") != std::string::npos;

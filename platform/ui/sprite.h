@@ -17,7 +17,8 @@ namespace Zendra::Vantorra::Platform {
 /// The root of an SVG file may carry data-slice="left top right bottom" (or one number), the borders that do not
 /// stretch, and data-tint="shade": then its mid grey takes the image's colour, while black is ink and white stays
 /// white, so that one file serves every colour. data-soft="" marks a picture of gradients alone, without edges: it is
-/// never rasterised larger than its own size, since the driver enlarges it just as smoothly.
+/// never rasterised larger than its own size, since the driver enlarges it just as smoothly. data-clear="left top right
+/// bottom" marks the insets of a middle that is fully transparent, such as a frame's, which need not be drawn.
 class Sprite final : public Asset {
  public:
   static std::shared_ptr<Sprite> FromSvg(std::string text);
@@ -31,6 +32,8 @@ class Sprite final : public Asset {
   Vec2 Size() const { return _size; }
   Vec2 Pivot() const { return _pivot; }
   const std::optional<Edges>& Slices() const { return _slices; }
+  /// Where nothing shows, from data-clear: what covers it may leave it out.
+  const std::optional<Edges>& ClearMiddle() const { return _clearMiddle; }
   bool IsShaded() const { return _isShaded; }
 
   /// The picture in a texture of its own, for materials. Like a file's, it goes to the driver no larger than something
@@ -60,6 +63,7 @@ class Sprite final : public Asset {
   Vec2 _size{64};
   Vec2 _pivot{0.5f};
   std::optional<Edges> _slices;
+  std::optional<Edges> _clearMiddle;
   bool _isShaded = false;
   bool _isSoft = false;
 

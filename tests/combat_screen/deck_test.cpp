@@ -1,5 +1,8 @@
+#include "combat_screen/cards/card_parts.h"
 #include "combat_screen/deck/grid_layout.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/meshes/mesh.h"
+#include "platform/graphics/renderers/mesh_renderer.h"
 #include "platform/graphics/renderers/renderer.h"
 #include "platform/graphics/texture.h"
 #include "platform/tween/tween.h"
@@ -235,6 +238,71 @@ TEST_F(Deck, ACardsPicturesGoToTheDriverNoLargerThanTheWindowShowsThem) {
     EXPECT_EQ(frame->StoredSize(), glm::ivec2(360, 540));
     EXPECT_EQ(ultimate->StoredSize(), glm::ivec2(360, 540));
     EXPECT_EQ(icon->StoredSize(), glm::ivec2(128));
+  }
+}
+
+TEST_F(Deck, AFrameIsDrawnAsARingAroundItsClearMiddleWithThePixelsOfTheWholeQuad) {
+  game.Resize({1280, 720});
+  Deal({MakeCard("Dorvik", 0, 1), MakeCard("Quilby", 1, 2), MakeCard("Pellarin", 0, 3), MakeCard("Morvash", 2)});
+  const auto quad = Instantiate(LoadTemplate("UI/Cards/_Picture"))->GetComponent<MeshRenderer>()->SharedMesh();
+  std::vector<Ref<MeshRenderer>> frames;
+  for (const auto& view : deck->Cards()) {
+    for (const char* name : {"Bronze", "Silver", "Gold", "Ultimate"}) {
+      if (SceneObject& frame = *view->Owner().Find(name); frame.IsActiveInHierarchy())
+        frames.push_back(frame.GetComponent<MeshRenderer>());
+    }
+  }
+  ASSERT_EQ(frames.size(), 4u);
+  // Each card is drawn afresh, as one that moves is, rather than copied from its picture.
+  const auto drawn = [&](bool asRings) {
+    for (const auto& frame : frames) {
+      frame->Owner().GetComponent<CardPicture>()->SetEnabled(asRings);
+      if (!asRings) frame->SetSharedMesh(quad);
+    }
+    for (const auto& view : deck->Cards()) {
+      view->Owner().GetComponent<RenderGroup>()->SetEnabled(false);
+      view->Owner().GetComponent<RenderGroup>()->SetEnabled(true);
+    }
+    return SystemOf<Graphics>().Screenshot();
+  };
+
+  struct Case {
+    glm::ivec2 Window;
+    Vec3 Turn;
+    float Scale;
+    bool IsRing = true;
+  };
+  // In turn, since a texture that was shown larger keeps its size. A card is 120 pixels wide at 1280 x 720, and its
+  // frame's texture 180 texels until it is shown wider: the ring's margin is 8 texels, then 14 where a pixel spans
+  // two or more. A card shown tiny has no middle left.
+  const Case cases[] = {{{1280, 720}, Vec3(0), 1},
+                        {{1280, 720}, {0, 38, 0}, 1},
+                        {{1280, 720}, {30, 0, 0}, 1},
+                        {{1280, 720}, {0, 0, 25}, 1},
+                        {{1280, 720}, Vec3(0), 0.8f},
+                        {{1280, 720}, {0, 20, 0}, 0.7f},
+                        {{1280, 720}, Vec3(0), 0.05f, false},
+                        {{1920, 1080}, {20, -30, 10}, 1},
+                        {{2560, 1440}, Vec3(0), 1},
+                        {{1280, 720}, Vec3(0), 1}};
+  for (const Case& shown : cases) {
+    SCOPED_TRACE(fmt::format("{}x{}, turned by {}, {}, {}, at {}", shown.Window.x, shown.Window.y, shown.Turn.x,
+                             shown.Turn.y, shown.Turn.z, shown.Scale));
+    game.Resize(shown.Window).Wait(0.1);
+    for (const auto& view : deck->Cards()) {
+      SceneObject& face = *view->Owner().Find("Face");
+      face.SetLocalEuler(shown.Turn);
+      face.SetLocalScale(Vec3(shown.Scale));
+    }
+    const Bitmap whole = drawn(false), ring = drawn(true);
+    for (const auto& frame : frames) EXPECT_EQ(frame->SharedMesh()->Contents().Indices.size(), shown.IsRing ? 24u : 6u);
+    // The ring's triangles round their own planes, by a level or two of 255 where the frame's colours change fast.
+    int most = 0;
+    for (std::size_t i = 0; i < whole.Pixels.size(); ++i) {
+      const Pixel a = whole.Pixels[i], b = ring.Pixels[i];
+      most = std::max({most, std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B), std::abs(a.A - b.A)});
+    }
+    EXPECT_LE(most, 2);
   }
 }
 
