@@ -142,6 +142,7 @@ Texture::Texture(Bitmap pixels)
 const std::shared_ptr<Texture>& Texture::White() {
   static const auto white = [] {
     auto texture = std::make_shared<Texture>(Bitmap(1, 1, {255, 255, 255, 255}));
+    texture->SetFilter(TextureFilter::Nearest);
     texture->KeepPixels();
     return texture;
   }();
