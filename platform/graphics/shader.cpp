@@ -47,10 +47,12 @@ ShaderValue ReadDefault(std::string text) {
   return count == 1 ? Vec4(value.x) : value;
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& name, const std::string& source, bool isOutline) {
-  const std::array<const char*, 4> parts{
-      "#version 300 es\nprecision highp float;\nprecision highp int;\n", isOutline ? "#define OUTLINE\n" : "",
-      stage == GL_VERTEX_SHADER ? "#define VERTEX\n#line 1\n" : "#line 1\n", source.c_str()};
+void AttachStage(GLuint program, GLenum stage, const std::string& name, const std::string& source, bool isOutline,
+                 bool isPlain) {
+  const std::array<const char*, 5> parts{"#version 300 es\nprecision highp float;\nprecision highp int;\n",
+                                         isOutline ? "#define OUTLINE\n" : "", isPlain ? "#define PLAIN\n" : "",
+                                         stage == GL_VERTEX_SHADER ? "#define VERTEX\n#line 1\n" : "#line 1\n",
+                                         source.c_str()};
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, parts.size(), parts.data(), nullptr);
   glCompileShader(shader);
@@ -98,6 +100,8 @@ struct Shader::Program {
   int JointsLocation = -1;
   /// The same code with OUTLINE defined, where it asks for that; compiled when an outline is first drawn.
   std::unique_ptr<Program> Outline;
+  /// The same code with PLAIN defined, where it asks for that, with an outlines' program of its own as above.
+  std::unique_ptr<Program> Plain;
 };
 
 Shader::Shader(std::string name, std::string_view source) : _shaderName(std::move(name)) {
@@ -110,12 +114,17 @@ Shader::Shader(std::string name, std::string_view source) : _shaderName(std::mov
   if (const auto found = programs.find(code); found != programs.end()) _program = found->second.lock();
   if (_program) return;
   std::erase_if(programs, [](const auto& entry) { return entry.second.expired(); });
-  _program = std::make_shared<Program>();
-  _program->Uniforms = _uniforms;
-  if (code.find("OUTLINE") != std::string::npos) {
-    _program->Outline = std::make_unique<Program>();
-    _program->Outline->Uniforms = _uniforms;
-  }
+  const auto make = [&] {
+    auto program = std::make_unique<Program>();
+    program->Uniforms = _uniforms;
+    if (code.find("OUTLINE") != std::string::npos) {
+      program->Outline = std::make_unique<Program>();
+      program->Outline->Uniforms = _uniforms;
+    }
+    return program;
+  };
+  _program = make();
+  if (code.find("PLAIN") != std::string::npos) _program->Plain = make();
   programs.emplace(code, _program);
 }
 
@@ -166,6 +175,9 @@ std::string Shader::Include(const std::string& name) {
   }
   _defaults.SetAll(included->_defaults);
   if (!_clockFactor) _clockFactor = included->_clockFactor;
+  for (const PropertyId property : included->_plainWhere) {
+    if (std::ranges::find(_plainWhere, property) == _plainWhere.end()) _plainWhere.push_back(property);
+  }
   return included->_source;
 }
 
@@ -185,6 +197,9 @@ void Shader::ReadPragma(const std::string& name, const std::string& value) {
   } else if (name == "clock") {
     if (value.empty()) throw FormatException("\"clock\" wants the property that lets the clock change the picture");
     _clockFactor = PropertyId(value);
+  } else if (name == "plain") {
+    if (value.empty()) throw FormatException("\"plain\" wants the property that the plain program leaves out");
+    _plainWhere.push_back(PropertyId(value));
   } else {
     throw FormatException(fmt::format("Unknown pragma \"{}\"", name));
   }
@@ -201,6 +216,24 @@ bool Shader::FollowsClock(std::span<const ShaderValues* const> sources) const {
   const ShaderValue* factor = FindIn(sources, *_clockFactor, ShaderValueKind::Float);
   if (!factor) factor = _defaults.Find(*_clockFactor, ShaderValueKind::Float);
   return factor && AsNumber(*factor) != 0;
+}
+
+bool Shader::IsPlain(std::span<const ShaderValues* const> sources) const {
+  if (!_program->Plain) return false;
+  return std::ranges::all_of(_plainWhere, [&](PropertyId property) {
+    const auto declared = std::ranges::find(_uniforms, property, &Uniform::Id);
+    if (declared == _uniforms.end()) return true;
+    const ShaderValue* value = FindIn(sources, property, declared->Reads());
+    if (!value) value = _defaults.Find(property, declared->Reads());
+    if (!value) return true;
+    if (const auto* texture = std::get_if<std::shared_ptr<Texture>>(value)) {
+      return !*texture || *texture == Texture::White();
+    }
+    if (declared->Of == Uniform::Type::Mat4) return false;
+    // A colour that is laid over by its alpha counts for nothing where that is 0, whatever its hue.
+    const Vec4 vector = AsVector(*value);
+    return declared->Of == Uniform::Type::Vec4 ? vector.w == 0 : vector == Vec4(0);
+  });
 }
 
 bool Shader::UsesStencil() const {
@@ -221,17 +254,21 @@ void Shader::ReadValues(std::span<const ShaderValues* const> sources, std::vecto
 }
 
 void Shader::Compile() const {
-  Compile(*_program, false);
-  if (_program->Outline) Compile(*_program->Outline, true);
+  for (Program* program : {_program.get(), _program->Plain.get()}) {
+    if (!program) continue;
+    const bool isPlain = program != _program.get();
+    Compile(*program, false, isPlain);
+    if (program->Outline) Compile(*program->Outline, true, isPlain);
+  }
 }
 
-void Shader::Compile(Program& compiled, bool isOutline) const {
+void Shader::Compile(Program& compiled, bool isOutline, bool isPlain) const {
   if (!compiled.Handle.Ensure()) return;
   const GLuint program = compiled.Handle.Name();
   isCompilerSetUp = true;
   try {
-    AttachStage(program, GL_VERTEX_SHADER, _shaderName, _source, isOutline);
-    AttachStage(program, GL_FRAGMENT_SHADER, _shaderName, _source, isOutline);
+    AttachStage(program, GL_VERTEX_SHADER, _shaderName, _source, isOutline, isPlain);
+    AttachStage(program, GL_FRAGMENT_SHADER, _shaderName, _source, isOutline, isPlain);
     glLinkProgram(program);
     // A stage that is deleted goes only once no program holds it. The driver keeps each compiled stage, which a
     // software renderer holds as its whole tree of code, beside what the program was linked into.
@@ -267,9 +304,11 @@ bool Shader::HasOutlineProgram() const { return _program->Outline != nullptr; }
 
 void Shader::Use(std::span<const ShaderValues* const> sources, std::span<const Mat4> joints, bool isOutline) const {
   static const ShaderValue Unset = 0.0f;
-  const bool isOwnOutline = isOutline && _program->Outline;
-  Program& used = isOwnOutline ? *_program->Outline : *_program;
-  Compile(used, isOwnOutline);
+  const bool isPlain = IsPlain(sources);
+  Program& drawn = isPlain ? *_program->Plain : *_program;
+  const bool isOwnOutline = isOutline && drawn.Outline;
+  Program& used = isOwnOutline ? *drawn.Outline : drawn;
+  Compile(used, isOwnOutline, isPlain);
   glUseProgram(used.Handle.Name());
   int unit = 0;
   for (Uniform& uniform : used.Uniforms) {

@@ -94,7 +94,10 @@ class Shader final : public Asset {
   std::string ReadLine(const std::string& line);
   std::string Include(const std::string& name);
   void ReadPragma(const std::string& name, const std::string& value);
-  void Compile(Program& compiled, bool isOutline) const;
+  void Compile(Program& compiled, bool isOutline, bool isPlain) const;
+  /// Whether every property named by its `#pragma plain` counts for nothing in `sources`, so that its program with
+  /// PLAIN defined, where its code asks for one, draws as the whole would.
+  bool IsPlain(std::span<const ShaderValues* const> sources) const;
   /// Each property takes its value from the first of `sources` that has one. They may be null. `isOutline` picks the
   /// outline's program, where there is one.
   void Use(std::span<const ShaderValues* const> sources, std::span<const Mat4> joints, bool isOutline = false) const;
@@ -105,6 +108,8 @@ class Shader final : public Asset {
   ShaderValues _defaults;
   /// Of `#pragma clock`: the clock changes nothing where this property is 0.
   std::optional<PropertyId> _clockFactor;
+  /// Of `#pragma plain`.
+  std::vector<PropertyId> _plainWhere;
   std::vector<Uniform> _uniforms;
   std::shared_ptr<Program> _program;
 };

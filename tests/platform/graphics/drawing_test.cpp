@@ -274,6 +274,85 @@ TEST_F(Drawing, OutlinesDrawnByTheirOwnProgramComeOutAsTheWholeShaderDrawsThem) 
   }
 }
 
+TEST_F(Drawing, FiguresThatNeitherFlashNorTakeALightsPictureComeOutOfTheirPlainProgramAsTheWholeShaderDrawsThem) {
+  window.reset();
+  window.emplace(WindowOptions{.Size = {160, 160}, .IsOffscreen = true});
+  camera->SetFlatSize(0);
+  // Lit, shaded, highlit and rimmed, half glowing and wholly, on a joint, with outlines.
+  const auto figure = Make(R"({"Children": {"Arm": {"Position": [1.5, 0, 0]}, "Body": {"SkinnedMeshRenderer": {
+    "Materials": ["Materials/Character"], "Mesh": {"Color": "element", "Outline": 0.08, "Parts": [
+      {"Shape": "Ball", "HalfSize": 1.6},
+      {"Shape": "Cone", "HalfSize": [0.6, 1.2, 0.6], "Position": [1.5, 0, 0], "Joint": "Arm", "Color": "#80ff80"},
+      {"Shape": "Ball", "HalfSize": 0.4, "Position": [0.5, 0.8, -1.5], "Glow": 1, "Color": "#ffff00"},
+      {"Shape": "Drum", "HalfSize": [0.5, 0.8, 0.5], "Position": [-1.5, 1.5, 0], "Glow": 0.5}]}}}}})");
+  figure->Find("Arm")->SetLocalRotation(AngleAxis(30, Vec3(0, 0, 1)));
+  figure->SetLocalRotation(AngleAxis(25, Vec3(0, 1, 0)));
+  const auto body = figure->Find("Body")->GetComponent<Renderer>();
+  Material& material = body->OwnMaterial();
+  const auto program = [] {
+    GLint name = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &name);
+    return name;
+  };
+
+  struct Case {
+    std::string Name;
+    std::string Shader;
+    /// What the shader declares of its draw state, which an including shader does not take over.
+    std::string State;
+    std::function<void()> Apply;
+    bool IsPlain = true;
+  };
+  const Case cases[] = {
+      {"Lit", "Vantorra/Character Matcap", "", [] {}},
+      // As a figure stands between its flashes.
+      {"FlashFaded", "Vantorra/Character Matcap", "", [&] { material.SetColor("_Flash", {1, 1, 1, 0}); }},
+      {"Element", "Vantorra/Character Matcap", "", [&] { material.SetInt("_Element", 3); }},
+      {"Fog", "Vantorra/Character Matcap", "",
+       [&] { Make(R"({"Atmosphere": {"Horizon": "#3050a0", "FogRange": [8, 14], "FogDensity": 0.8}})"); }},
+      {"Lamp", "Vantorra/Character Matcap", "",
+       [&] { Make(R"({"Position": [-2, 1, -2], "PointLight": {"Color": "#ff8000", "Intensity": 3, "Range": 5}})"); }},
+      {"PosedAndMirrored", "Vantorra/Character Matcap", "",
+       [&] {
+         figure->Find("Arm")->SetLocalRotation(AngleAxis(-50, Vec3(1, 0, 0)));
+         figure->SetLocalScale({-1.2f, 0.9f, 1.1f});
+       }},
+      {"Studio", "Vantorra/Character Matcap HDR", "", [] {}},
+      {"Stealth", "Vantorra/Character Stealth", "#pragma blend alpha\n#pragma depth nearest\n#pragma queue 2900\n",
+       [] {}},
+      {"Flashed", "Vantorra/Character Matcap", "", [&] { material.SetColor("_Flash", {1, 0.9f, 0.2f, 0.4f}); }, false},
+      {"UnderALightsPicture", "Vantorra/Character Matcap", "",
+       [&] {
+         material.SetColor("_Flash", {1, 1, 1, 0});
+         Bitmap picture(2, 1, {96, 128, 160, 255});
+         picture.At(1, 0) = {255, 255, 255, 255};
+         material.SetTexture("_MatLight", std::make_shared<Texture>(picture));
+       },
+       false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    each.Apply();
+    material.SetShader(Shader::Find(each.Shader));
+    const Bitmap drawn = SystemOf<Graphics>().Screenshot();
+    const GLint drawnBy = program();
+    // A flash on the renderer always takes the whole program.
+    body->Overrides().SetColor("_Flash", {0, 0, 0, 0.5f});
+    SystemOf<Graphics>().Screenshot();
+    EXPECT_EQ(drawnBy != program(), each.IsPlain);
+    body->Overrides().Clear();
+    // The same code with PLAIN never defined.
+    material.SetShader(std::make_shared<Shader>(each.Shader + " Whole",
+                                                each.State + "#undef PLAIN\n#include \"" + each.Shader + "\"\n"));
+    const Bitmap whole = SystemOf<Graphics>().Screenshot();
+    const auto [own, plain] = std::ranges::mismatch(drawn.Pixels, whole.Pixels);
+    if (own != drawn.Pixels.end()) {
+      ADD_FAILURE() << fmt::format("first at pixel {}: {} {} {} against {} {} {}", own - drawn.Pixels.begin(), own->R,
+                                   own->G, own->B, plain->R, plain->G, plain->B);
+    }
+  }
+}
+
 TEST_F(Drawing, FogThickensWithTheDistanceFromTheViewerInAFlatAndInADeepView) {
   Make(R"({"Atmosphere": {"Horizon": "#0000ff", "FogRange": [20, 40], "FogDensity": 1}})");
   const auto square = Square("#ff0000", Vec3(0));
