@@ -69,6 +69,14 @@ class PastingSurface final : public Surface {
   }
 };
 
+void ExpectSamePixels(const Bitmap& drawn, const Bitmap& expected) {
+  const auto [own, other] = std::ranges::mismatch(drawn.Pixels, expected.Pixels);
+  if (own != drawn.Pixels.end()) {
+    ADD_FAILURE() << fmt::format("first at pixel {}: {} {} {} against {} {} {}", own - drawn.Pixels.begin(), own->R,
+                                 own->G, own->B, other->R, other->G, other->B);
+  }
+}
+
 /// The camera sees x and y from -5 to 5.
 class Drawing : public GraphicsFixture {
  protected:
@@ -265,12 +273,7 @@ TEST_F(Drawing, OutlinesDrawnByTheirOwnProgramComeOutAsTheWholeShaderDrawsThem) 
     // The same code with every outline drawn by the whole of it.
     material.SetShader(std::make_shared<Shader>(each.Shader + " Whole",
                                                 each.State + "#undef OUTLINE\n#include \"" + each.Shader + "\"\n"));
-    const Bitmap whole = SystemOf<Graphics>().Screenshot();
-    const auto [own, plain] = std::ranges::mismatch(drawn.Pixels, whole.Pixels);
-    if (own != drawn.Pixels.end()) {
-      ADD_FAILURE() << fmt::format("first at pixel {}: {} {} {} against {} {} {}", own - drawn.Pixels.begin(), own->R,
-                                   own->G, own->B, plain->R, plain->G, plain->B);
-    }
+    ExpectSamePixels(drawn, SystemOf<Graphics>().Screenshot());
   }
 }
 
@@ -344,12 +347,7 @@ TEST_F(Drawing, FiguresThatNeitherFlashNorTakeALightsPictureComeOutOfTheirPlainP
     // The same code with PLAIN never defined.
     material.SetShader(std::make_shared<Shader>(each.Shader + " Whole",
                                                 each.State + "#undef PLAIN\n#include \"" + each.Shader + "\"\n"));
-    const Bitmap whole = SystemOf<Graphics>().Screenshot();
-    const auto [own, plain] = std::ranges::mismatch(drawn.Pixels, whole.Pixels);
-    if (own != drawn.Pixels.end()) {
-      ADD_FAILURE() << fmt::format("first at pixel {}: {} {} {} against {} {} {}", own - drawn.Pixels.begin(), own->R,
-                                   own->G, own->B, plain->R, plain->G, plain->B);
-    }
+    ExpectSamePixels(drawn, SystemOf<Graphics>().Screenshot());
   }
 }
 
