@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -197,8 +199,9 @@ void DrawContext::Draw(const VertexBuffer& buffer, IndexRange range, const Mater
   _placement.SetFloat(Opacity, _opacity);
 
   const Shader& shader = *material.GetShader();
-  const std::array<const ShaderValues*, 6> sources{
-      overrides, &_placement, &material, &_surroundings, &ShaderValues::Global(), &shader.Defaults()};
+  const ShaderValues* air = IsBeforeTheFog() ? &_clearAir : nullptr;
+  const std::array<const ShaderValues*, 7> sources{
+      overrides, &_placement, &material, air, &_surroundings, &ShaderValues::Global(), &shader.Defaults()};
   if (_recorded) return Record(buffer, range, shader, sources, toWorld, joints);
   shader.Use(sources, joints);
   buffer.Bind();
@@ -306,6 +309,25 @@ std::optional<Rect> DrawContext::AreaOf(const Bounds& bounds) const {
   return Rect{(Vec2(seen.Min) + 1.0f) * size / 2.0f - 1.0f, Vec2(seen.Size()) * size / 2.0f + 2.0f};
 }
 
+float DrawContext::FarthestOf(const Bounds& bounds) const {
+  const Vec3 margin(glm::length(bounds.Size()) * 0.03f);
+  float farthest = -std::numeric_limits<float>::infinity();
+  for (const Vec3 corner : Bounds{bounds.Min - margin, bounds.Max + margin}.Corners()) {
+    farthest = std::max(farthest, (_viewRotation * Vec4(corner - _view.Position, 0)).z);
+  }
+  return farthest;
+}
+
+bool DrawContext::IsBeforeTheFog() {
+  static const PropertyId FogColor("FogColor"), FogRange("FogRange");
+  if (!std::isfinite(_farthest)) return false;
+  const ShaderValue* color = _surroundings.Find(FogColor, ShaderValueKind::Vector);
+  const ShaderValue* range = _surroundings.Find(FogRange, ShaderValueKind::Vector);
+  if (!color || !range || AsVector(*color).w == 0 || _farthest >= AsVector(*range).x) return false;
+  _clearAir.SetVector(FogColor, Vec4(Vec3(AsVector(*color)), 0));
+  return true;
+}
+
 Rect DrawContext::DrawSorted(std::span<Renderer* const> renderers, bool byDistance) {
   const std::vector<DrawnPart> parts = Sort(renderers, byDistance);
   DrawParts(parts);
@@ -331,8 +353,8 @@ std::vector<DrawnPart> DrawContext::Sort(std::span<Renderer* const> renderers, b
       if (!material) continue;
       const int queue = material->Queue();
       const float rank = queue < FirstTranslucentQueue ? distance : -distance;
-      items.push_back(
-          {{renderer, section, *area}, {layer == "Default" ? "" : layer, renderer->SortingOrder(), queue, rank}});
+      items.push_back({{renderer, section, *area, FarthestOf(bounds)},
+                       {layer == "Default" ? "" : layer, renderer->SortingOrder(), queue, rank}});
     }
   }
   std::ranges::stable_sort(items, {}, &Item::Key);
@@ -343,7 +365,11 @@ std::vector<DrawnPart> DrawContext::Sort(std::span<Renderer* const> renderers, b
 }
 
 void DrawContext::DrawParts(std::span<const DrawnPart> parts) {
-  for (const DrawnPart& part : parts) Guarded([&] { part.Drawn->Draw(*this, part.Section); });
+  for (const DrawnPart& part : parts) {
+    _farthest = part.Farthest;
+    Guarded([&] { part.Drawn->Draw(*this, part.Section); });
+  }
+  _farthest = std::numeric_limits<float>::infinity();
 }
 
 void DrawContext::CopyFrom(const RenderTarget& target, glm::ivec2 offset) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -94,6 +95,8 @@ struct DrawnPart {
   Renderer* Drawn;
   std::size_t Section;
   Rect Area;
+  /// How far it may reach along the view, its outlines too.
+  float Farthest = std::numeric_limits<float>::infinity();
 };
 
 /// Draws into one target.
@@ -174,6 +177,9 @@ class DrawContext {
   Mat4 ToView(Mat4 toWorld) const;
   /// None for what is out of view.
   std::optional<Rect> AreaOf(const Bounds& bounds) const;
+  float FarthestOf(const Bounds& bounds) const;
+  /// Whether the part being drawn lies wholly nearer than the fog starts; readies `_clearAir` for it.
+  bool IsBeforeTheFog();
   void ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources);
   /// `toVariant` as for `VertexBuffer::DrawTriangles`.
   void Submit(const VertexBuffer& buffer, IndexRange range, const std::function<void(bool)>& toVariant = {});
@@ -189,6 +195,11 @@ class DrawContext {
   Mat4 _viewRotation{1};
   ShaderValues _surroundings;
   ShaderValues _placement;
+  /// The fog for a part that lies wholly nearer than where it starts: none, which changes no pixel of it and lets a
+  /// shader that names the fog's colour in its `#pragma plain` leave the fog out.
+  ShaderValues _clearAir;
+  /// Of the part being drawn.
+  float _farthest = std::numeric_limits<float>::infinity();
   std::optional<Rect> _clip;
   float _opacity = 1;
   bool _isDepthUsed = true;

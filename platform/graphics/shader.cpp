@@ -219,7 +219,7 @@ bool Shader::FollowsClock(std::span<const ShaderValues* const> sources) const {
 }
 
 bool Shader::IsPlain(std::span<const ShaderValues* const> sources) const {
-  if (!_program->Plain) return false;
+  if (!_program->Plain || _plainWhere.empty()) return false;
   return std::ranges::all_of(_plainWhere, [&](PropertyId property) {
     const auto declared = std::ranges::find(_uniforms, property, &Uniform::Id);
     if (declared == _uniforms.end()) return true;

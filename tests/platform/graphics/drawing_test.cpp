@@ -277,7 +277,8 @@ TEST_F(Drawing, OutlinesDrawnByTheirOwnProgramComeOutAsTheWholeShaderDrawsThem) 
   }
 }
 
-TEST_F(Drawing, FiguresThatNeitherFlashNorTakeALightsPictureComeOutOfTheirPlainProgramAsTheWholeShaderDrawsThem) {
+TEST_F(Drawing,
+       FiguresNeitherFlashedNorUnderALightsPictureNorInTheFogComeOutOfTheirPlainProgramAsTheWholeShaderDrawsThem) {
   window.reset();
   window.emplace(WindowOptions{.Size = {160, 160}, .IsOffscreen = true});
   camera->SetFlatSize(0);
@@ -292,6 +293,7 @@ TEST_F(Drawing, FiguresThatNeitherFlashNorTakeALightsPictureComeOutOfTheirPlainP
   figure->SetLocalRotation(AngleAxis(25, Vec3(0, 1, 0)));
   const auto body = figure->Find("Body")->GetComponent<Renderer>();
   Material& material = body->OwnMaterial();
+  Ref<SceneObject> air;
   const auto program = [] {
     GLint name = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &name);
@@ -311,8 +313,9 @@ TEST_F(Drawing, FiguresThatNeitherFlashNorTakeALightsPictureComeOutOfTheirPlainP
       // As a figure stands between its flashes.
       {"FlashFaded", "Vantorra/Character Matcap", "", [&] { material.SetColor("_Flash", {1, 1, 1, 0}); }},
       {"Element", "Vantorra/Character Matcap", "", [&] { material.SetInt("_Element", 3); }},
-      {"Fog", "Vantorra/Character Matcap", "",
-       [&] { Make(R"({"Atmosphere": {"Horizon": "#3050a0", "FogRange": [8, 14], "FogDensity": 0.8}})"); }},
+      // The figure reaches from about 7.5 to 12.5 before the camera, the fog from 13 on.
+      {"BeforeTheFog", "Vantorra/Character Matcap", "",
+       [&] { air = Make(R"({"Atmosphere": {"Horizon": "#3050a0", "FogRange": [13, 20], "FogDensity": 0.8}})"); }},
       {"Lamp", "Vantorra/Character Matcap", "",
        [&] { Make(R"({"Position": [-2, 1, -2], "PointLight": {"Color": "#ff8000", "Intensity": 3, "Range": 5}})"); }},
       {"PosedAndMirrored", "Vantorra/Character Matcap", "",
@@ -324,9 +327,16 @@ TEST_F(Drawing, FiguresThatNeitherFlashNorTakeALightsPictureComeOutOfTheirPlainP
       {"Stealth", "Vantorra/Character Stealth", "#pragma blend alpha\n#pragma depth nearest\n#pragma queue 2900\n",
        [] {}},
       {"Flashed", "Vantorra/Character Matcap", "", [&] { material.SetColor("_Flash", {1, 0.9f, 0.2f, 0.4f}); }, false},
-      {"UnderALightsPicture", "Vantorra/Character Matcap", "",
+      {"PartlyInTheFog", "Vantorra/Character Matcap", "",
        [&] {
          material.SetColor("_Flash", {1, 1, 1, 0});
+         air->DestroyNow();
+         air = Make(R"({"Atmosphere": {"Horizon": "#3050a0", "FogRange": [11, 16], "FogDensity": 0.8}})");
+       },
+       false},
+      {"UnderALightsPicture", "Vantorra/Character Matcap", "",
+       [&] {
+         air->DestroyNow();
          Bitmap picture(2, 1, {96, 128, 160, 255});
          picture.At(1, 0) = {255, 255, 255, 255};
          material.SetTexture("_MatLight", std::make_shared<Texture>(picture));

@@ -138,11 +138,16 @@ vec4 Shaded() {
   float rim = clamp((normal.z + 0.34) * 9.0, 0.0, 1.0) * clamp(-normal.x * 2.0, 0.0, 1.0) * (1.0 - shade) * 0.1;
   color += (highlight + rim) * strengths.y;
 #endif
+#ifdef PLAIN
+  // Where the fog's density is 0.
+  return vec4(color, base.a);
+#else
 #ifdef WEATHER
   float fog = clamp(fogDistance, 0.0, 1.0) * FogColor.a;
 #else
   float fog = clamp((depth - FogRange.x) * FogRange.y, 0.0, 1.0) * FogColor.a;
 #endif
   return vec4(mix(color, FogColor.rgb, fog), base.a);
+#endif
 }
 #endif
