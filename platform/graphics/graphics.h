@@ -52,8 +52,6 @@ class Graphics final : public System {
  private:
   void OpenContext();
   void DrawFrame();
-  /// `DrawNow`, within a frame.
-  void DrawIntoTarget(Camera& camera);
   void ShowFrame(Window& window);
   void DrawCamera(DrawContext& context, Camera& camera);
 

@@ -22,6 +22,8 @@ namespace {
 constexpr std::string_view Folder = "Shaders/";
 constexpr std::array<std::string_view, 3> StencilProperties{"_StencilRef", "_StencilComp", "_StencilOp"};
 
+/// See `Shader::HoldCompiler`.
+bool isCompilerHeld = false;
 /// Whether the driver has set up its compiler since it was last let go.
 bool isCompilerSetUp = false;
 
@@ -276,6 +278,7 @@ void Shader::Compile(Program& compiled, bool isOutline, bool isPlain) const {
     GLsizei stageCount = 0;
     glGetAttachedShaders(program, stages.size(), &stageCount, stages.data());
     for (GLsizei i = 0; i < stageCount; ++i) glDetachShader(program, stages[i]);
+    if (!isCompilerHeld) ReleaseCompiler();
     GLint isLinked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     std::array<char, 2048> log{};
@@ -294,6 +297,11 @@ void Shader::Compile(Program& compiled, bool isOutline, bool isPlain) const {
     uniform.Sent.reset();
     if (uniform.Of == Uniform::Type::Sampler && uniform.Location >= 0) glUniform1i(uniform.Location, unit++);
   }
+}
+
+void Shader::HoldCompiler(bool isHeld) {
+  isCompilerHeld = isHeld;
+  if (!isHeld) ReleaseCompiler();
 }
 
 void Shader::ReleaseCompiler() {

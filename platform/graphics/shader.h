@@ -52,11 +52,10 @@ class Shader final : public Asset {
   /// Compiles it now, with its outlines' program, if the driver has not yet. Throws a `GraphicsException` with the
   /// driver's complaint.
   void Compile() const;
-  /// Lets the driver drop what it keeps to compile programs, if it has compiled one since the last call. The
-  /// compiler's tables of built-in functions take a software renderer some 9 MB, and only a new program needs them;
-  /// but setting them up again cost each program after the first of a frame a few milliseconds, so they are let go
-  /// once a frame has been drawn and shown.
-  static void ReleaseCompiler();
+  /// While it is held, the driver keeps what it set up to compile a program, its tables of built-in functions, for
+  /// the next; else it lets them go after each program, and when the hold ends. A software renderer's tables take
+  /// some 9 MB, and only a new program needs them, but setting them up again cost each program a few milliseconds.
+  static void HoldCompiler(bool isHeld);
   /// Whether its code asks, by `#ifdef OUTLINE`, for a program of its own for the indices that draw a model's
   /// outlines (a vertex buffer's variant), which can skip what an outline never shows.
   bool HasOutlineProgram() const;
@@ -98,6 +97,8 @@ class Shader final : public Asset {
   /// Whether every property named by its `#pragma plain` counts for nothing in `sources`, so that its program with
   /// PLAIN defined, where its code asks for one, draws as the whole would.
   bool IsPlain(std::span<const ShaderValues* const> sources) const;
+  /// Lets the driver drop what it set up to compile, if it compiled since it last did.
+  static void ReleaseCompiler();
   /// Each property takes its value from the first of `sources` that has one. They may be null. `isOutline` picks the
   /// outline's program, where there is one.
   void Use(std::span<const ShaderValues* const> sources, std::span<const Mat4> joints, bool isOutline = false) const;

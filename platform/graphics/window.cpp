@@ -229,8 +229,9 @@ void Window::OpenContext() {
   glGetIntegerv(GL_DEPTH_BITS, &depth);
   glGetIntegerv(GL_STENCIL_BITS, &stencil);
   _hasDepthAndStencil = depth >= 24 && stencil >= 8;
-  // As after the driver was prepared.
-  if (!isPrepared) ReleaseIdleCode();
+  // As after the driver was prepared, and again then: opening the window and making its context ran some 5 MB of
+  // the driver's code that runs for nothing else, and would stay mapped through the first frame, when a start peaks.
+  ReleaseIdleCode();
   SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
   SDL_GL_SetSwapInterval(1);
   Refresh();
