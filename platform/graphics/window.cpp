@@ -171,10 +171,15 @@ void Window::PrepareEnvironment() {
   // table of compose sequences, some thousands of lines, unless it is given one of its own: an empty one took 8 ms
   // off the start. Where the user names a table, it is read as before.
   setenv("XCOMPOSEFILE", "/dev/null", 0);
-  // Where no session bus is named, the bus library starts one through X for SDL, forking the game and searching the
-  // path for a program to run. A bus made so serves nobody else, so it could offer nothing that SDL asks of a
-  // desktop's bus: this says that there is none, which took 5-8 ms off opening the display.
-  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  // Where no session bus is named, the bus library looks for the user's own at a known place, and failing that starts
+  // one through X for SDL, forking the game and searching the path for a program to run. A bus made so serves nobody
+  // else, so it could offer nothing that SDL asks of a desktop's bus, such as keeping the screen awake: this says that
+  // there is none, which took 5-8 ms off opening the display. A desktop's bus at that place is left to be found.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code error;
+  if (!runtime || !std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  }
 }
 
 void Window::PrepareDriver() {
