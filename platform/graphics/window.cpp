@@ -7,10 +7,13 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -180,7 +183,16 @@ void Window::PrepareEnvironment() {
   if (!runtime || !std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   }
+  // A software renderer draws pixels on as many threads as it finds cores, beside the thread that sets up the
+  // triangles and so decides how soon a frame is done. Fewer make the same frames for less of the processor, and no
+  // later (see docs/graphics.md, "What a frame costs"). A number that the user gives is kept.
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof(cores), &cores) == 0) {
+    setenv("LP_NUM_THREADS", std::to_string(SoftwarePixelThreads(CPU_COUNT(&cores))).c_str(), 0);
+  }
 }
+
+int Window::SoftwarePixelThreads(int cores) { return std::clamp(cores - 1, 1, 10); }
 
 void Window::PrepareDriver() {
   auto& preparing = Preparing();

@@ -44,6 +44,9 @@ class Window {
   /// Sets what the window system's libraries read from the environment as the window opens. Call it before any
   /// thread starts, since the environment is not guarded against threads that read it meanwhile.
   static void PrepareEnvironment();
+  /// How many threads a software renderer is asked to draw pixels on, where the program may run on so many cores:
+  /// one is left to the thread that hands it the triangles.
+  static int SoftwarePixelThreads(int cores);
 
   /// Notes what the user did to the window. Call it once a frame, after polling the events.
   void Refresh();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/graphics/window.h"
 #include "tests/stress/trials.h"
 
 namespace {
@@ -52,6 +53,8 @@ int main(int count, char** arguments) {
   victim->callback([&] { Chosen = [&] { SpendUntilKilled(dataRoot, options.Seed); }; });
   CLI11_PARSE(app, count, arguments);
 
+  // As the game starts, so that the driver draws as it does there.
+  Zendra::Vantorra::Platform::Window::PrepareEnvironment();
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include "platform/graphics/window.h"
@@ -61,6 +63,25 @@ TEST(WindowEnvironment, TheGameSaysThereIsNoSessionBusOnlyWhereTheUserHasNone) {
 
   for (int i = 0; i < 3; ++i) Write(names[i], before[i]);
   std::filesystem::remove_all(folder);
+}
+
+TEST(WindowEnvironment, ASoftwareRendererLeavesACoreToTheThreadThatHandsItTriangles) {
+  const std::optional<std::string> before = Read("LP_NUM_THREADS");
+  unsetenv("LP_NUM_THREADS");
+  Window::PrepareEnvironment();
+  cpu_set_t cores;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(cores), &cores), 0);
+  EXPECT_EQ(Read("LP_NUM_THREADS"), std::to_string(Window::SoftwarePixelThreads(CPU_COUNT(&cores))));
+  // What the user asks for is kept.
+  setenv("LP_NUM_THREADS", "3", 1);
+  Window::PrepareEnvironment();
+  EXPECT_EQ(Read("LP_NUM_THREADS"), "3");
+  Write("LP_NUM_THREADS", before);
+
+  const std::pair<int, int> coresAndThreads[] = {{1, 1}, {2, 1}, {8, 7}, {64, 10}};
+  for (const auto& [cores, threads] : coresAndThreads) {
+    EXPECT_EQ(Window::SoftwarePixelThreads(cores), threads) << cores << " cores";
+  }
 }
 
 }  // namespace
