@@ -496,6 +496,8 @@ void DrawContext::PaintGroupPicture(const Group& group, GroupPicture& kept) {
   static const PropertyId ViewToClip("ViewToClip");
   if (!kept.Picture || kept.Picture->Size() != kept.Size) {
     kept.Picture = std::make_shared<RenderTarget>(kept.Size.x, kept.Size.y);
+    // "Hidden/GroupPicture" reads each texel at its centre.
+    kept.Picture->SetFilter(TextureFilter::Nearest);
   }
   {
     DrawContext painter(*kept.Picture, 1, _counts, _queue);

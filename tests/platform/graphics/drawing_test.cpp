@@ -842,6 +842,77 @@ TEST_F(Drawing, ACardThatLooksAsBeforeIsCopiedFromItsPictureAndEveryChangeDrawsI
   expectSame(draw().Picture, overNewBackdrop.Picture);
 }
 
+/// Lays a picture over the screen as a card's is laid back.
+class PictureSurface final : public Surface {
+ public:
+  std::shared_ptr<Material> Layer;
+  ShaderValues Values;
+
+ private:
+  Ref<Camera> DrawnBy() const override { return Camera::Main(); }
+  int DrawOrder() const override { return 0; }
+  void Draw(DrawContext& context) override { context.DrawFullScreen(*Layer, &Values); }
+};
+
+TEST_F(Drawing, ACardsPictureIsLaidBackTexelForPixelWhereverItLiesInTargetsOfEverySize) {
+  // The plain way: each pixel fetches its texel by its place.
+  const auto fetching = std::make_shared<Shader>("Fetching", R"(#pragma blend alpha
+    #pragma depth off
+    #pragma cull off
+    uniform vec4 TargetSize;
+    uniform vec4 _Area;
+    uniform sampler2D _MainTex;
+    #ifdef VERTEX
+    layout(location = 0) in vec2 corner;
+    void main() { gl_Position = vec4((_Area.xy + (corner * 0.5 + 0.5) * _Area.zw) / TargetSize.xy * 2.0 - 1.0, 0, 1); }
+    #else
+    out vec4 result;
+    void main() { result = texelFetch(_MainTex, ivec2(gl_FragCoord.xy - _Area.xy), 0); }
+    #endif)");
+  struct Case {
+    glm::ivec2 Window, Picture, Corner;
+  };
+  const Case cases[] = {{{100, 100}, {1, 1}, {0, 0}},
+                        {{100, 100}, {37, 61}, {63, 39}},
+                        {{1280, 720}, {143, 203}, {1137, 3}},
+                        {{1280, 720}, {1280, 720}, {0, 0}},
+                        {{1920, 1080}, {211, 303}, {1024, 777}},
+                        {{2560, 1440}, {401, 377}, {2159, 1063}}};
+  for (const Case& shown : cases) {
+    SCOPED_TRACE(fmt::format("{}x{} at {},{} in {}x{}", shown.Picture.x, shown.Picture.y, shown.Corner.x,
+                             shown.Corner.y, shown.Window.x, shown.Window.y));
+    window.reset();
+    window.emplace(WindowOptions{.Size = shown.Window, .IsOffscreen = true});
+    const auto beneath = Square("#3080c0", Vec3(0));
+    beneath->Owner().SetLocalScale(Vec3(20));
+    const Bitmap bare = SystemOf<Graphics>().Screenshot();
+    // Every texel unlike its neighbours, some of them seen through.
+    Bitmap pixels(shown.Picture.x, shown.Picture.y);
+    for (int y = 0; y < pixels.Height; ++y) {
+      for (int x = 0; x < pixels.Width; ++x) {
+        const int alpha = (x + y) % 3 == 0 ? 128 : 255;
+        pixels.At(x, y) = {static_cast<std::uint8_t>(x * 5 % (alpha + 1)),
+                           static_cast<std::uint8_t>(y * 3 % (alpha + 1)),
+                           static_cast<std::uint8_t>((x * 7 + y * 13) % (alpha + 1)), static_cast<std::uint8_t>(alpha)};
+      }
+    }
+    const auto picture = std::make_shared<Texture>(shown.Picture.x, shown.Picture.y);
+    picture->SetPixels(pixels);
+    picture->SetFilter(TextureFilter::Nearest);
+    const auto surfaceObject = SceneObject::Create("Surface");
+    const auto surface = surfaceObject->AddComponent<PictureSurface>();
+    surface->Values.SetTexture("_MainTex", picture);
+    surface->Values.SetVector("_Area", {Vec2(shown.Corner), Vec2(shown.Picture)});
+    surface->Layer = std::make_shared<Material>(Shader::Find("Hidden/GroupPicture"));
+    const Bitmap laid = SystemOf<Graphics>().Screenshot();
+    surface->Layer = std::make_shared<Material>(fetching);
+    ExpectSamePixels(laid, SystemOf<Graphics>().Screenshot());
+    EXPECT_NE(laid.Pixels, bare.Pixels);
+    surfaceObject->DestroyNow();
+    beneath->Owner().DestroyNow();
+  }
+}
+
 TEST_F(Drawing, LinesTrailsAndParticlesShowWhereTheyAre) {
   const std::string ribbon = R"({"Width": 1, "Colors": "#ff0000", "Materials": ["Materials/Effect"]})";
   Make(R"({"LineRenderer": )" + ribbon + "}")->GetComponent<LineRenderer>()->SetEnds({-4, 3, 0}, {4, 3, 0});
