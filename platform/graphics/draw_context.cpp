@@ -116,7 +116,7 @@ void DrawContext::Resume() {
   }
   SetClip(_clip);
   // Another target may have drawn into the depth and stencil that all share.
-  _isDepthUsed = true;
+  _depthUsed = WholeTarget();
 }
 
 DrawContext::~DrawContext() {
@@ -169,10 +169,25 @@ void DrawContext::Clear(Color color) {
 }
 
 void DrawContext::ClearDepthAndStencil() {
-  if (!std::exchange(_isDepthUsed, false)) return;
+  const auto used = std::exchange(_depthUsed, std::nullopt);
+  if (!used) return;
   glDepthMask(true);
+  if (*used == WholeTarget()) return glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // What lies around is clear already.
+  ClearDepthAndStencilIn(_clip ? used->Overlap(*_clip) : *used);
+  SetClip(_clip);
+}
+
+void DrawContext::ClearDepthAndStencilIn(const Rect& pixels) {
+  if (pixels.IsEmpty()) return;
+  glDepthMask(true);
+  SetSwitch(GL_SCISSOR_TEST, true);
+  const glm::ivec2 min(glm::floor(pixels.Min)), max(glm::ceil(pixels.Max()));
+  glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
+
+Rect DrawContext::WholeTarget() const { return {Vec2(0), Vec2(_targetSize)}; }
 
 void DrawContext::SetClip(std::optional<Rect> pixels) {
   _clip = pixels;
@@ -216,7 +231,7 @@ void DrawContext::Draw(const VertexBuffer& buffer, IndexRange range, const Mater
   SetSwitch(GL_DEPTH_TEST, state.DepthUse != Depth::Off);
   const bool writesDepth = state.DepthUse == Depth::Write || state.DepthUse == Depth::Nearest;
   glDepthMask(writesDepth);
-  _isDepthUsed |= writesDepth;
+  if (writesDepth) _depthUsed = WholeTarget();
   // The outlines' indices, where the shader has a program for them, switch to it and back.
   std::function<void(bool)> toOutline;
   if (shader.HasOutlineProgram()) toOutline = [&](bool isOutline) { shader.Use(sources, joints, isOutline); };
@@ -257,7 +272,7 @@ void DrawContext::ApplyStencil(const Shader& shader, std::span<const ShaderValue
                                                             : GL_ALWAYS;
   glStencilFunc(comparison, number(Reference), 0xff);
   glStencilOp(GL_KEEP, GL_KEEP, replaces ? GL_REPLACE : GL_KEEP);
-  _isDepthUsed |= replaces;
+  if (replaces) _depthUsed = WholeTarget();
 }
 
 void DrawContext::Submit(const VertexBuffer& buffer, IndexRange range, const std::function<void(bool)>& toVariant) {
@@ -331,6 +346,10 @@ bool DrawContext::IsBeforeTheFog() {
 Rect DrawContext::DrawSorted(std::span<Renderer* const> renderers, bool byDistance) {
   const std::vector<DrawnPart> parts = Sort(renderers, byDistance);
   DrawParts(parts);
+  return CoveredBy(parts);
+}
+
+Rect DrawContext::CoveredBy(std::span<const DrawnPart> parts) {
   Bounds covered;
   for (const DrawnPart& part : parts) covered.Include(Bounds{{part.Area.Min, 0}, {part.Area.Max(), 0}});
   return covered.IsEmpty() ? Rect() : Rect{covered.Min, covered.Size()};
@@ -525,15 +544,27 @@ void DrawContext::PaintGroupPicture(const Group& group, GroupPicture& kept) {
 }
 
 void DrawContext::DrawGroupAfresh(const Group& group) {
-  SetClip(std::nullopt);
-  ClearDepthAndStencil();
+  const std::vector<DrawnPart> parts = Sort(group.Renderers, false);
+  const Rect covered = CoveredBy(parts).Overlap(WholeTarget());
+  SetClip(group.Clip);
+  if (covered.IsEmpty()) return;
+  // The group's draws touch no pixel beyond what its parts may cover, so only there need they find depth and stencil
+  // clear: a software renderer clears no more than the scissor leaves, and the whole of a 1280 x 720 target took it
+  // about a millisecond on one thread. What lies around keeps what was drawn there, the world's depth among it.
+  const std::optional<Rect> usedAround = _depthUsed;
+  if (usedAround && !usedAround->Overlap(covered).IsEmpty()) ClearDepthAndStencilIn(covered);
+  _depthUsed.reset();
   SetClip(group.Clip);
   _opacity = group.Opacity;
-  const Rect covered = DrawSorted(group.Renderers, false);
+  DrawParts(parts);
   _opacity = 1;
-  SetClip(covered);
-  ClearDepthAndStencil();
-  SetClip(group.Clip);
+  if (!_depthUsed) {
+    _depthUsed = usedAround;
+  } else if (usedAround) {
+    _depthUsed = Rect::Between(glm::min(usedAround->Min, covered.Min), glm::max(usedAround->Max(), covered.Max()));
+  } else {
+    _depthUsed = covered;
+  }
 }
 
 }  // namespace Zendra::Vantorra::Platform

@@ -165,6 +165,10 @@ class DrawContext {
   };
 
   void Start();
+  Rect WholeTarget() const;
+  /// Within the whole pixels of the rectangle, whatever the clip; leaves the scissor on them.
+  void ClearDepthAndStencilIn(const Rect& pixels);
+  static Rect CoveredBy(std::span<const DrawnPart> parts);
   void DrawGroup(const Group& group);
   void DrawGroupAfresh(const Group& group);
   /// False when the group looks other than in the frame before, which it then remembers.
@@ -202,7 +206,8 @@ class DrawContext {
   float _farthest = std::numeric_limits<float>::infinity();
   std::optional<Rect> _clip;
   float _opacity = 1;
-  bool _isDepthUsed = true;
+  /// Where depth or stencil may hold other than what a clear leaves; none where they are clear everywhere.
+  std::optional<Rect> _depthUsed;
   std::vector<Group> _raised;
   /// While set, draw calls are noted here instead of being made.
   std::vector<DrawnCall>* _recorded = nullptr;

@@ -842,6 +842,94 @@ TEST_F(Drawing, ACardThatLooksAsBeforeIsCopiedFromItsPictureAndEveryChangeDrawsI
   expectSame(draw().Picture, overNewBackdrop.Picture);
 }
 
+TEST_F(Drawing, CardsOverWhatWroteDepthAndStencilComeOutAsOverWhatWroteNeither) {
+  SystemOf<Graphics>().SetSamples(1);
+  // A wall nearer than the cards that marks the stencil as a card's window does, and one of its colour that writes
+  // neither: what a card finds of them within its reach would hide its hero or let its background out of its window.
+  SystemOf<Assets>().AddBuiltIn({{"Shaders/Test/Marking.glsl", R"(#include "Include/Flat"
+                                  uniform int _StencilRef = 2;
+                                  uniform int _StencilComp = 8;
+                                  uniform int _StencilOp = 2;
+                                  #ifndef VERTEX
+                                  void main() { result = tint; }
+                                  #endif)"},
+                                 {"Shaders/Test/Unmarking.glsl", R"(#pragma depth off
+                                  #include "Include/Flat"
+                                  #ifndef VERTEX
+                                  void main() { result = tint; }
+                                  #endif)"}});
+  struct Case {
+    std::string Name;
+    glm::ivec2 Window;
+    std::vector<Vec3> Cards;
+    /// Of the card that lies on top of the others.
+    int Raised = -1;
+    std::optional<Rect> Clip;
+  };
+  const Case cases[] = {
+      {"one", {100, 100}, {{0, 0, 0}}},
+      {"two overlapping", {100, 100}, {{-1, 0, 0}, {0.5f, 0.3f, 1}}},
+      {"partly beyond a corner", {100, 100}, {{-4.5f, -4.6f, 0}}},
+      {"clipped", {100, 100}, {{0, 0, 0}, {2, 1, 0}}, -1, Rect{{30.5f, 20}, {35, 50.5f}}},
+      {"a hand with one raised", {1280, 720}, {{-6, -3, 0}, {-3, -3, 0}, {0, -3, 0}, {3, -3.5f, 0}, {6, -3, 0}}, 2},
+      {"far apart", {1920, 1080}, {{-7, 3, 0}, {7, -3, 0}}},
+  };
+  for (const Case& shown : cases) {
+    SCOPED_TRACE(shown.Name);
+    window.reset();
+    window.emplace(WindowOptions{.Size = shown.Window, .IsOffscreen = true});
+    const auto wall = Square("#3080c0", {0, 0, -5}, R"({"Shader": "Test/Marking"})");
+    wall->Owner().SetLocalScale(Vec3(20));
+    const auto surfaceObject = SceneObject::Create("Surface");
+    surfaceObject->AddComponent<BareSurface>()->Clip = shown.Clip;
+    std::vector<Ref<SceneObject>> cards;
+    for (const Vec3 position : shown.Cards) {
+      const auto card = Make(R"({"RenderGroup": {}})", surfaceObject);
+      card->SetLocalPosition(position);
+      Square("#ffffff", Vec3(0), R"({"Shader": "Hidden/CardStencilMask"})", card)->Owner().SetLocalScale({1, 1.5f, 1});
+      Square(
+          "#ffffff", Vec3(0),
+          R"({"Shader": "Hidden/CardBackground", "_StencilComp": 3, "_Gradient": {"Gradient": ["#ffff00", "#ff00ff"]}})",
+          card)
+          ->Owner()
+          .SetLocalScale(Vec3(3));
+      Square("#ff0000", {0, 0.5f, 0}, R"({"Shader": "Hidden/Character Card", "_StencilComp": 3})", card)
+          ->Owner()
+          .SetLocalScale(Vec3(2));
+      Square("#00ff00", {0, -1.2f, 0}, R"({"Shader": "Hidden/CardFrame"})", card)->Owner().SetLocalScale(Vec3(0.4f));
+      cards.push_back(card);
+    }
+    if (shown.Raised >= 0) {
+      for (const auto& renderer : cards[shown.Raised]->GetComponentsInChildren<Renderer>()) {
+        renderer->SetSortingOrder(100);
+        renderer->OwnMaterial().SetInt("_StencilRef", 3);
+      }
+    }
+    // Drawn afresh, then painted into their pictures, then laid back from them.
+    const auto frames = [&] {
+      for (const auto& card : cards) {
+        card->GetComponent<RenderGroup>()->SetEnabled(false);
+        card->GetComponent<RenderGroup>()->SetEnabled(true);
+      }
+      std::vector<Bitmap> drawn;
+      for (int i = 0; i < 3; ++i) drawn.push_back(SystemOf<Graphics>().Screenshot());
+      return drawn;
+    };
+    const std::vector<Bitmap> overMarks = frames();
+    wall->SetSharedMaterials({std::make_shared<Material>(Shader::Find("Test/Unmarking"))});
+    const std::vector<Bitmap> overColour = frames();
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      ExpectSamePixels(overMarks[i], overColour[i]);
+    }
+    // The camera sees 10 units from the bottom to the top.
+    const Vec2 middle = Vec2(shown.Window) / 2.0f + Vec2(cards[0]->LocalPosition()) * (shown.Window.y / 10.0f);
+    if (!shown.Clip) EXPECT_LT(overMarks[0].At(middle.x, shown.Window.y - middle.y).B, 50) << "the hero shows";
+    wall->Owner().DestroyNow();
+    surfaceObject->DestroyNow();
+  }
+}
+
 /// Lays a picture over the screen as a card's is laid back.
 class PictureSurface final : public Surface {
  public:
