@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <map>
 
 #include "commons/text.h"
@@ -6,6 +8,9 @@
 #include "platform/assets/assets.h"
 #include "platform/graphics/cameras/camera.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/meshes/model.h"
+#include "platform/graphics/renderers/mesh_renderer.h"
+#include "platform/graphics/shader.h"
 #include "platform/graphics/texture.h"
 #include "platform/graphics/window.h"
 #include "platform/scene/world.h"
@@ -187,6 +192,68 @@ TEST_F(Cast, EveryTriggerMovesTheFigureOnTheFrameStrips) {
     }
     sheet.Save("cast_" + title);
   }
+}
+
+TEST_F(Cast, TheBattlesFiguresLookTheSameWithoutTheTrianglesBuriedInThem) {
+  const auto camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+  camera->SetTarget(std::make_shared<RenderTarget>(400, 400));
+  camera->SetBackdrop(Backdrop::Color, Paper);
+  const auto photograph = [&](Vec3 euler, float distance, float fieldOfView, Vec3 focus) {
+    camera->SetFieldOfView(fieldOfView);
+    camera->Owner().SetEuler(euler);
+    camera->Owner().SetPosition(focus - camera->Owner().Forward() * distance);
+    SystemOf<Graphics>().DrawNow(*camera);
+    return camera->Target()->Read();
+  };
+  for (const char* name : {"Dorvik", "Quilby", "Morvash", "Pellarin", "Goblin", "Sporeling"}) {
+    SCOPED_TRACE(name);
+    const auto model = Spawn(name);
+    // Mid-swing, limbs turned at their joints.
+    ControllerOf(model).SetTrigger("AttackTrigger");
+    Wait(0.35f);
+    std::vector<std::pair<Ref<SkinnedMeshRenderer>, std::array<std::shared_ptr<Mesh>, 2>>> meshes;
+    for (const auto& renderer : model->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+      const Model* source = renderer->SharedMesh() ? renderer->SharedMesh()->Source() : nullptr;
+      if (!source) continue;
+      // At the detail that a battle draws them with at 1280x720.
+      const auto pruned = std::make_shared<Mesh>(source->Build(0.84f));
+      const auto kept = std::make_shared<Mesh>(source->Build(0.84f, true));
+      EXPECT_LT(pruned->Contents().Indices.size(), kept->Contents().Indices.size()) << renderer->Owner().Name();
+      meshes.push_back({renderer, {pruned, kept}});
+    }
+    const auto drawnWith = [&](int which, auto&& picture) {
+      for (auto& [renderer, both] : meshes) renderer->SetSharedMesh(both[which]);
+      return picture();
+    };
+    const std::pair<std::string, std::function<Bitmap()>> views[] = {
+        {"battle", [&] { return photograph({10, 220, 0}, 12, 20, {0, 1.3f, 0}); }},
+        {"behind", [&] { return photograph({15, 20, 0}, 12, 20, {0, 1.3f, 0}); }},
+        {"above", [&] { return photograph({70, 160, 0}, 12, 20, {0, 1, 0}); }},
+        {"low", [&] { return photograph({-20, 120, 0}, 12, 20, {0, 1.5f, 0}); }},
+        {"close", [&] { return photograph({5, 200, 0}, 3, 30, model->Find("Head")->Position()); }},
+        {"flashed",
+         [&] {
+           for (auto& [renderer, both] : meshes) renderer->Overrides().SetColor("_Flash", {1, 1, 1, 0.5f});
+           return photograph({10, 240, 0}, 12, 20, {0, 1.3f, 0});
+         }},
+        {"stealthy",
+         [&] {
+           for (auto& [renderer, both] : meshes) {
+             renderer->Overrides().Clear();
+             renderer->OwnMaterial().SetShader(Shader::Find("Vantorra/Character Stealth"));
+           }
+           return photograph({10, 240, 0}, 12, 20, {0, 1.3f, 0});
+         }},
+    };
+    for (const auto& [view, picture] : views) {
+      SCOPED_TRACE(view);
+      const Bitmap pruned = drawnWith(0, picture), kept = drawnWith(1, picture);
+      const auto differing = std::ranges::mismatch(pruned.Pixels, kept.Pixels).in1;
+      EXPECT_EQ(differing, pruned.Pixels.end()) << "first at pixel " << differing - pruned.Pixels.begin();
+    }
+    model->DestroyNow();
+  }
+  camera->Owner().DestroyNow();
 }
 
 TEST_F(Cast, TheDeadStayDownUntilRevived) {

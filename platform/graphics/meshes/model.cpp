@@ -10,6 +10,7 @@
 #include <ranges>
 
 #include "platform/assets/data.h"
+#include "platform/graphics/meshes/buried.h"
 
 namespace Zendra::Vantorra::Platform {
 
@@ -72,6 +73,42 @@ void Append(MeshData& mesh, const MeshData& part) {
   const auto offset = static_cast<std::uint32_t>(mesh.Vertices.size());
   mesh.Vertices.insert(mesh.Vertices.end(), part.Vertices.begin(), part.Vertices.end());
   for (const std::uint32_t index : part.Indices) mesh.Indices.push_back(offset + index);
+}
+
+/// Drops the buried triangles of a solid and of its outline, which runs the solid's triangles backwards, and the
+/// vertices that neither uses any more; the rest keep their order.
+void LeaveOut(MeshData& piece, std::vector<std::uint32_t>& outlines, const BuriedTriangles& buried) {
+  const std::size_t count = buried.Body.size();
+  if (std::ranges::none_of(buried.Body, std::identity()) && std::ranges::none_of(buried.Outline, std::identity())) {
+    return;
+  }
+  std::vector<std::uint32_t> body;
+  for (std::size_t triangle = 0; triangle < count; ++triangle) {
+    const auto corners = piece.Indices.begin() + static_cast<std::ptrdiff_t>(triangle * 3);
+    if (!buried.Body[triangle]) body.insert(body.end(), corners, corners + 3);
+  }
+  std::vector<std::uint32_t> outline;
+  for (std::size_t i = 0; i < outlines.size(); i += 3) {
+    // The outline's first triangle is the solid's last.
+    const auto corners = outlines.begin() + static_cast<std::ptrdiff_t>(i);
+    if (!buried.Outline[count - 1 - i / 3]) outline.insert(outline.end(), corners, corners + 3);
+  }
+  std::vector<bool> isUsed(piece.Vertices.size());
+  for (const std::vector<std::uint32_t>* indices : {&body, &outline}) {
+    for (const std::uint32_t index : *indices) isUsed[index] = true;
+  }
+  std::vector<std::uint32_t> moved(piece.Vertices.size());
+  std::vector<MeshVertex> vertices;
+  for (std::size_t v = 0; v < piece.Vertices.size(); ++v) {
+    moved[v] = static_cast<std::uint32_t>(vertices.size());
+    if (isUsed[v]) vertices.push_back(piece.Vertices[v]);
+  }
+  for (std::vector<std::uint32_t>* indices : {&body, &outline}) {
+    for (std::uint32_t& index : *indices) index = moved[index];
+  }
+  piece.Vertices = std::move(vertices);
+  piece.Indices = std::move(body);
+  outlines = std::move(outline);
 }
 
 }  // namespace
@@ -184,7 +221,7 @@ int Model::JointNumber(const std::string& name, const Mat4& placement) {
   return static_cast<int>(_joints.size()) - 1;
 }
 
-MeshData Model::Build(float detail) const {
+MeshData Model::Build(float detail, bool keepsBuried) const {
   // Outlines come last in their section, where the solids have already hidden most of their pixels. Each draws its
   // solid's vertices again, in the reverse order.
   struct Section {
@@ -193,9 +230,11 @@ MeshData Model::Build(float detail) const {
     /// Within its solids' indices.
     std::vector<IndexRange> Unlit;
   };
-  std::vector<Section> sections;
+  std::vector<MeshData> pieces;
+  pieces.reserve(_solids.size());
+  std::vector<MergedSolid> merged;
   for (const PlacedSolid& solid : _solids) {
-    MeshData piece = Tessellate(solid.Shape, solid.Form, solid.Placement, solid.Detail * detail);
+    MeshData& piece = pieces.emplace_back(Tessellate(solid.Shape, solid.Form, solid.Placement, solid.Detail * detail));
     const auto outline = static_cast<std::uint8_t>(std::ceil(Clamp01(solid.Outline / MeshVertex::WidestOutline) * 255));
     for (MeshVertex& vertex : piece.Vertices) {
       const float height = vertex.Uv.y;
@@ -205,6 +244,26 @@ MeshData Model::Build(float detail) const {
       vertex.Element = Lerp(solid.Bottom.Name.empty() ? 0.0f : 255.0f, solid.Top.Name.empty() ? 0.0f : 255.0f, height);
       vertex.Glow = Clamp01(solid.Glow) * 255;
     }
+    merged.push_back(
+        {.Piece = &piece,
+         .Joint = solid.Joint,
+         .IsOpaque = solid.Material == 0 && !IsFlat(solid.Shape) && solid.Bottom.Value.A == 1 && solid.Top.Value.A == 1,
+         .MayBeLeftOut = solid.Material == 0});
+  }
+  // Only figures: scenery's plants sway, and a sway bends a solid, which may then no longer hold what it held.
+  const std::vector<BuriedTriangles> buried =
+      keepsBuried || _joints.size() == 1 ? std::vector<BuriedTriangles>() : FindBuried(merged);
+
+  std::vector<Section> sections;
+  for (std::size_t i = 0; i < _solids.size(); ++i) {
+    const PlacedSolid& solid = _solids[i];
+    MeshData& piece = pieces[i];
+    const std::uint8_t outline = piece.Vertices.empty() ? 0 : piece.Vertices.front().Outline;
+    std::vector<std::uint32_t> outlines;
+    if (outline > 0) {
+      for (const std::uint32_t index : piece.Indices | std::views::reverse) outlines.push_back(index);
+    }
+    if (!buried.empty()) LeaveOut(piece, outlines, buried[i]);
     if (std::ssize(sections) <= solid.Material) sections.resize(solid.Material + 1);
     Section& section = sections[solid.Material];
     const auto first = static_cast<std::uint32_t>(section.Solids.Vertices.size());
@@ -218,8 +277,7 @@ MeshData Model::Build(float detail) const {
       section.Unlit.back().Count += piece.Indices.size();
     }
     Append(section.Solids, piece);
-    if (outline == 0) continue;
-    for (const std::uint32_t index : piece.Indices | std::views::reverse) section.Outlines.push_back(first + index);
+    for (const std::uint32_t index : outlines) section.Outlines.push_back(first + index);
   }
 
   MeshData mesh{.Joints = _joints};

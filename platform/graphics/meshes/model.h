@@ -69,7 +69,8 @@ class Model {
   explicit Model(const Data& data);
 
   const std::vector<MeshJoint>& Joints() const { return _joints; }
-  MeshData Build(float detail) const;
+  /// A figure's triangles that lie buried within its other solids are left out, unless `keepsBuried`.
+  MeshData Build(float detail, bool keepsBuried = false) const;
 
  private:
   struct Inherited;

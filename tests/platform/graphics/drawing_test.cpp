@@ -14,6 +14,7 @@
 #include "platform/graphics/cameras/camera.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/lighting.h"
+#include "platform/graphics/meshes/model.h"
 #include "platform/graphics/renderers/line_renderer.h"
 #include "platform/graphics/renderers/mesh_renderer.h"
 #include "platform/graphics/shader.h"
@@ -358,6 +359,80 @@ TEST_F(Drawing,
     material.SetShader(std::make_shared<Shader>(each.Shader + " Whole",
                                                 each.State + "#undef PLAIN\n#include \"" + each.Shader + "\"\n"));
     ExpectSamePixels(drawn, SystemOf<Graphics>().Screenshot());
+  }
+}
+
+TEST_F(Drawing, TrianglesBuriedInAnOpaqueConvexSolidOnTheirJointAreLeftOutAndNoViewShowsThem) {
+  window.reset();
+  window.emplace(WindowOptions{.Size = {160, 160}, .IsOffscreen = true});
+  camera->SetFlatSize(0);
+  struct Case {
+    std::string Name;
+    std::string Parts;
+    bool Falls;
+  };
+  const Case cases[] = {
+      {"BallInABox",
+       R"({"Shape": "Box", "HalfSize": 1}, {"Shape": "Ball", "HalfSize": 0.7, "Position": [0.9, 0.5, 0.2]})", true},
+      {"LimbsInATorso", R"({"Shape": "Drum", "HalfSize": [0.8, 1.2, 0.5]},
+        {"Mirror": true, "Shape": "Drum", "HalfSize": [0.2, 0.8, 0.2], "Position": [0.8, 0.3, 0], "Rotation": [0, 0, 50]})",
+       true},
+      // Its body lies wholly inside, its outline reaches out.
+      {"OutlineShowing",
+       R"({"Shape": "Ball"}, {"Shape": "Ball", "HalfSize": 0.3, "Position": [0.75, 0, -0.2], "Outline": 0.2})", true},
+      // What lies within a see-through solid shows through it.
+      {"SeeThrough",
+       R"({"Shape": "Box", "HalfSize": 1, "Color": "#c0c0c0@0.5"}, {"Shape": "Ball", "HalfSize": 0.7, "Position": [0.9, 0.5, 0.2]})",
+       false},
+      // The arm moves apart from the body below.
+      {"OnAnotherJoint", R"({"Shape": "Box", "HalfSize": 1},
+        {"Shape": "Ball", "HalfSize": 0.7, "Position": [0.9, 0.5, 0.2], "Joint": "Arm"})",
+       false},
+      // A ball in a cup's hollow, which a cup's faces bound as a convex solid's would if it were one.
+      {"InANonConvexLathe",
+       R"({"Shape": "Lathe", "Profile": [[0, -0.5], [1.3, -0.5], [1.3, 0.5], [0.7, 0.5], [0.7, -0.2], [0, -0.2]]},
+        {"Shape": "Ball", "HalfSize": 0.3, "Position": [0, 0.15, 0]})",
+       false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.Name);
+    // Only a figure's solids, on joints, are pruned: scenery sways.
+    const auto figure = Make(R"({"Children": {"Chest": {}, "Arm": {}, "Body": {"SkinnedMeshRenderer": {
+      "Materials": ["Materials/Character", "Materials/Translucent"],
+      "Mesh": {"Color": "#d0a080", "TopColor": "#6080c0", "Outline": 0.06, "Joint": "Chest", "Parts": [)" +
+                             each.Parts + "]}}}}}");
+    const auto body = figure->Find("Body")->GetComponent<SkinnedMeshRenderer>();
+    const Model& model = *body->SharedMesh()->Source();
+    const auto pruned = std::make_shared<Mesh>(model.Build(1)), kept = std::make_shared<Mesh>(model.Build(1, true));
+    EXPECT_EQ(pruned->Contents().Indices.size() < kept->Contents().Indices.size(), each.Falls);
+    EXPECT_LE(pruned->Contents().Indices.size(), kept->Contents().Indices.size());
+
+    Material& material = body->OwnMaterial();
+    const std::pair<std::string, std::function<void()>> views[] = {
+        {"front", [&] { camera->Owner().SetPosition({1, 1, 6}); }},
+        {"behind", [&] { camera->Owner().SetPosition({-1, 0.5f, -6}); }},
+        {"above", [&] { camera->Owner().SetPosition({0.3f, 6, 0.5f}); }},
+        {"close", [&] { camera->Owner().SetPosition({1.6f, 0.9f, 1.9f}); }},
+        {"posed",
+         [&] {
+           camera->Owner().SetPosition({2, 2, 5});
+           figure->Find("Arm")->SetLocalPosition({0.6f, 0.4f, 0.3f});
+           figure->SetLocalScale({-1.2f, 0.9f, 1.1f});
+         }},
+        {"flashed", [&] { material.SetColor("_Flash", {1, 0.9f, 0.2f, 0.4f}); }},
+        {"stealthy", [&] { material.SetShader(Shader::Find("Vantorra/Character Stealth")); }},
+    };
+    for (const auto& [view, apply] : views) {
+      SCOPED_TRACE(view);
+      apply();
+      camera->Owner().LookAt(Vec3(0));
+      body->SetSharedMesh(pruned);
+      const Bitmap drawn = SystemOf<Graphics>().Screenshot();
+      body->SetSharedMesh(kept);
+      ExpectSamePixels(drawn, SystemOf<Graphics>().Screenshot());
+    }
+    figure->DestroyNow();
+    camera->Owner().SetPosition({0, 0, -10});
   }
 }
 
