@@ -11,21 +11,13 @@
 #include "platform/graphics/meshes/mesh.h"
 #include "platform/graphics/renderers/mesh_renderer.h"
 #include "platform/graphics/renderers/renderer.h"
+#include "platform/graphics/texture.h"
 #include "platform/timeline/timeline_director.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/sprite.h"
 
 namespace Zendra::Vantorra::Game::Core::Combats {
 namespace {
-
-/// How many texels of the driver's copy around a clear middle must stay covered, for a copy that spans so many of them
-/// in a pixel where it is shown least. The driver reads the two smaller copies nearest to that size, and each read
-/// reaches a texel and a half of its copy around the point read; a level more allows for the driver's rough measure
-/// of the size and for a card that is turned, whose far side is shown smaller than its edges are on average.
-float CoveredTexels(float texelsPerPixel) {
-  const int level = std::max(1, static_cast<int>(std::floor(std::log2(std::max(texelsPerPixel, 0.5f)))) + 2);
-  return 2 + 1.5f * static_cast<float>(1 << std::min(level, 16));
-}
 
 /// A texture coordinate that the driver's half floats hold exactly, towards the middle: the triangles around the hole
 /// then read the texture where the quad's would, but for the rounding of their own planes.
@@ -179,7 +171,7 @@ void CardPicture::ChooseMesh(MeshRenderer& renderer, Vec2 leastShown) {
     // Other cards may show the texture larger later in the frame; its copy then grows, each of its texels covering
     // less of the picture, and the margin more of them.
     const Vec2 stored = _sprite->GetTexture()->StoredSize(), size = _sprite->Size();
-    const Vec2 margin = CoveredTexels(std::max(stored.x / leastShown.x, stored.y / leastShown.y)) * size / stored;
+    const Vec2 margin = TexelsReached(std::max(stored.x / leastShown.x, stored.y / leastShown.y)) * size / stored;
     if (!_ring || margin != _ringMargin) {
       const Vec2 low = (clear->Low() + margin) / size, high = Vec2(1) - (clear->High() + margin) / size;
       _ring = glm::all(glm::lessThan(low, high)) ? RingOf(_quad->Contents(), {Exact(low.x, true), Exact(low.y, true)},

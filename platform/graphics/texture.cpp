@@ -421,4 +421,9 @@ Bitmap RenderTarget::Read() const {
   return picture;
 }
 
+float TexelsReached(float texelsPerPixel) {
+  const int level = std::max(1, static_cast<int>(std::floor(std::log2(std::max(texelsPerPixel, 0.5f)))) + 2);
+  return 2 + 1.5f * static_cast<float>(1 << std::min(level, 16));
+}
+
 }  // namespace Zendra::Vantorra::Platform

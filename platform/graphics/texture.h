@@ -18,6 +18,13 @@ enum class TextureWrap { Clamp, Repeat };
 /// `Reduced` keeps smaller copies, for a picture that is shown well below its size.
 enum class TextureFilter { Nearest, Smooth, Reduced };
 
+/// How many texels around a point that a texture is read at, where it spans so many texels in a pixel where it is shown
+/// least, the driver's reads of its smaller copies may reach: past them a picture's transparent texels can change no
+/// pixel. The driver reads the two smaller copies nearest to that size, and each read reaches a texel and a half of its
+/// copy around the point read; a level more allows for the driver's rough measure of the size and for a picture that is
+/// turned, whose far side is shown smaller than its edges are on average.
+float TexelsReached(float texelsPerPixel);
+
 /// A picture that shaders can read. Its colours are multiplied by their alpha, and uv (0, 0) is its bottom left
 /// corner. As an asset it is a PNG file, or a strip of colours: {"Gradient": [...]}.
 ///

@@ -1,5 +1,6 @@
 #include "platform/particles/particle_look.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -56,19 +57,42 @@ float Coverage(ParticleLook look, Vec2 point) {
   return 0.5f - DistanceTo(look, point) * Side / 3;
 }
 
+/// The middle of a texel, in the square from -1 to 1, up from the bottom.
+Vec2 TexelPoint(int x, int y) { return Vec2(x + 0.5f, Side - y - 0.5f) * (2.0f / Side) - 1.0f; }
+
+Pixel TexelOf(ParticleLook look, int x, int y) { return Pixel::Of(Vec4(Coverage(look, TexelPoint(x, y)))); }
+
 }  // namespace
+
+LookRadii RadiiOf(ParticleLook look) {
+  static std::map<ParticleLook, LookRadii> known;
+  if (look == ParticleLook::Material) return {};
+  const auto found = known.find(look);
+  if (found != known.end()) return found->second;
+  // Each texel's square reaches half its diagonal beyond its middle.
+  const float corner = std::numbers::sqrt2_v<float> / Side;
+  LookRadii radii{.Inner = 2, .Outer = 0};
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      if (TexelOf(look, x, y).A == 0) continue;
+      const float radius = glm::length(TexelPoint(x, y));
+      radii.Inner = std::min(radii.Inner, radius - corner);
+      radii.Outer = std::max(radii.Outer, radius + corner);
+    }
+  }
+  radii.Inner = std::max(radii.Inner, 0.0f);
+  return known[look] = radii;
+}
 
 std::shared_ptr<Texture> PictureOf(ParticleLook look) {
   static std::map<ParticleLook, std::shared_ptr<Texture>> pictures;
   auto& picture = pictures[look];
-  if (picture || look == ParticleLook::Material) return picture;
+  // A window that closes takes the driver's copy along; the next one gets the picture anew.
+  if ((picture && !picture->IsLost()) || look == ParticleLook::Material) return picture;
 
   Bitmap pixels(Side, Side);
   for (int y = 0; y < Side; ++y) {
-    for (int x = 0; x < Side; ++x) {
-      const Vec2 point = Vec2(x + 0.5f, Side - y - 0.5f) * (2.0f / Side) - 1.0f;
-      pixels.At(x, y) = Pixel::Of(Vec4(Coverage(look, point)));
-    }
+    for (int x = 0; x < Side; ++x) pixels.At(x, y) = TexelOf(look, x, y);
   }
   picture = std::make_shared<Texture>(std::move(pixels));
   picture->SetFilter(TextureFilter::Reduced);

@@ -16,4 +16,13 @@ BOOST_DEFINE_ENUM_CLASS(ParticleLook, Glow, Dot, Ring, Sparkle, Star, Square, Di
 /// White on transparent; null for `Material`.
 std::shared_ptr<Texture> PictureOf(ParticleLook look);
 
+/// Where a look's picture has texels that are not transparent, by their distance from its middle, in halves of its
+/// side: a ring from `Inner` to `Outer`, each texel's whole square within it.
+struct LookRadii {
+  float Inner = 0;
+  float Outer = 2;
+};
+/// All of the square for `Material`.
+LookRadii RadiiOf(ParticleLook look);
+
 }  // namespace Zendra::Vantorra::Platform
