@@ -408,6 +408,8 @@ TEST_F(Drawing, TrianglesBuriedInAnOpaqueConvexSolidOnTheirJointAreLeftOutAndNoV
     EXPECT_LE(pruned->Contents().Indices.size(), kept->Contents().Indices.size());
 
     Material& material = body->OwnMaterial();
+    const auto surface = SceneObject::Create("Surface");
+    surface->AddComponent<BareSurface>()->Opacity = 0.6f;
     const std::pair<std::string, std::function<void()>> views[] = {
         {"front", [&] { camera->Owner().SetPosition({1, 1, 6}); }},
         {"behind", [&] { camera->Owner().SetPosition({-1, 0.5f, -6}); }},
@@ -420,7 +422,13 @@ TEST_F(Drawing, TrianglesBuriedInAnOpaqueConvexSolidOnTheirJointAreLeftOutAndNoV
            figure->SetLocalScale({-1.2f, 0.9f, 1.1f});
          }},
         {"flashed", [&] { material.SetColor("_Flash", {1, 0.9f, 0.2f, 0.4f}); }},
-        {"stealthy", [&] { material.SetShader(Shader::Find("Vantorra/Character Stealth")); }},
+        // As a card's hero fades with its canvas group: depth first, then the nearest surface's colour.
+        {"faded", [&] { figure->SetParent(surface); }},
+        {"stealthy",
+         [&] {
+           figure->SetParent(nullptr);
+           material.SetShader(Shader::Find("Vantorra/Character Stealth"));
+         }},
     };
     for (const auto& [view, apply] : views) {
       SCOPED_TRACE(view);
@@ -428,10 +436,12 @@ TEST_F(Drawing, TrianglesBuriedInAnOpaqueConvexSolidOnTheirJointAreLeftOutAndNoV
       camera->Owner().LookAt(Vec3(0));
       body->SetSharedMesh(pruned);
       const Bitmap drawn = SystemOf<Graphics>().Screenshot();
+      EXPECT_GT(std::ranges::count_if(drawn.Pixels, [&](Pixel pixel) { return pixel != drawn.Pixels[0]; }), 500);
       body->SetSharedMesh(kept);
       ExpectSamePixels(drawn, SystemOf<Graphics>().Screenshot());
     }
     figure->DestroyNow();
+    surface->DestroyNow();
     camera->Owner().SetPosition({0, 0, -10});
   }
 }
