@@ -19,13 +19,6 @@
 namespace Zendra::Vantorra::Game::Core::Combats {
 namespace {
 
-/// A texture coordinate that the driver's half floats hold exactly, towards the middle: the triangles around the hole
-/// then read the texture where the quad's would, but for the rounding of their own planes.
-float Exact(float uv, bool isLow) {
-  constexpr float Steps = 2048;
-  return (isLow ? std::ceil(uv * Steps) : std::floor(uv * Steps)) / Steps;
-}
-
 /// The quad as a ring of four trapezoids around the part that shows `hole` of its texture, each point where the quad
 /// has it. Null for a mesh that is not one quad across its whole texture.
 std::shared_ptr<Mesh> RingOf(const MeshData& quad, Vec2 holeMin, Vec2 holeMax) {
@@ -174,9 +167,10 @@ void CardPicture::ChooseMesh(MeshRenderer& renderer, Vec2 leastShown) {
     const Vec2 margin = TexelsReached(std::max(stored.x / leastShown.x, stored.y / leastShown.y)) * size / stored;
     if (!_ring || margin != _ringMargin) {
       const Vec2 low = (clear->Low() + margin) / size, high = Vec2(1) - (clear->High() + margin) / size;
-      _ring = glm::all(glm::lessThan(low, high)) ? RingOf(_quad->Contents(), {Exact(low.x, true), Exact(low.y, true)},
-                                                          {Exact(high.x, false), Exact(high.y, false)})
-                                                 : nullptr;
+      // The hole's corners move towards its middle.
+      const Vec2 holeMin(HeldByHalves(low.x, true), HeldByHalves(low.y, true)),
+          holeMax(HeldByHalves(high.x, false), HeldByHalves(high.y, false));
+      _ring = glm::all(glm::lessThan(low, high)) ? RingOf(_quad->Contents(), holeMin, holeMax) : nullptr;
       _ringMargin = margin;
     }
     if (_ring) chosen = _ring;

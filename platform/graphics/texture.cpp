@@ -426,4 +426,10 @@ float TexelsReached(float texelsPerPixel) {
   return 2 + 1.5f * static_cast<float>(1 << std::min(level, 16));
 }
 
+float HeldByHalves(float uv, bool roundsUp) {
+  // Halves hold every multiple of this within 0 to 1.
+  constexpr float Steps = 2048;
+  return (roundsUp ? std::ceil(uv * Steps) : std::floor(uv * Steps)) / Steps;
+}
+
 }  // namespace Zendra::Vantorra::Platform

@@ -24,6 +24,10 @@ enum class TextureFilter { Nearest, Smooth, Reduced };
 /// copy around the point read; a level more allows for the driver's rough measure of the size and for a picture that is
 /// turned, whose far side is shown smaller than its edges are on average.
 float TexelsReached(float texelsPerPixel);
+/// The texture coordinate nearest to `uv` on the side asked for that the driver's half floats hold exactly: triangles
+/// cut from a quad at such coordinates read its texture where the quad's own would, but for the rounding of their
+/// planes.
+float HeldByHalves(float uv, bool roundsUp);
 
 /// A picture that shaders can read. Its colours are multiplied by their alpha, and uv (0, 0) is its bottom left
 /// corner. As an asset it is a PNG file, or a strip of colours: {"Gradient": [...]}.

@@ -41,11 +41,7 @@ constexpr float LeastRingPixels = 48;
 constexpr int RingSides = 16;
 
 /// A texture coordinate that the driver's half floats hold exactly, moved away from the middle or towards it.
-float Exact(float uv, bool isOutward) {
-  constexpr float Steps = 2048;
-  const bool isUp = (uv > 0.5f) == isOutward;
-  return std::clamp((isUp ? std::ceil(uv * Steps) : std::floor(uv * Steps)) / Steps, 0.0f, 1.0f);
-}
+float Exact(float uv, bool isOutward) { return std::clamp(HeldByHalves(uv, (uv > 0.5f) == isOutward), 0.0f, 1.0f); }
 
 /// Where a point of the quad, from -1 to 1 across it, shows the texture at coordinates that the driver holds exactly:
 /// a pixel within the triangles then reads it where the quad's would, but for the rounding of their own planes.
