@@ -17,6 +17,7 @@
 #include "platform/graphics/renderers/renderer.h"
 #include "platform/graphics/shader.h"
 #include "platform/graphics/texture.h"
+#include "platform/graphics/window.h"
 
 namespace Zendra::Vantorra::Platform {
 namespace {
@@ -27,6 +28,22 @@ const Vec3 LightDirection = glm::normalize(Vec3(-0.35f, 0.8f, -0.5f));
 void SetSwitch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
 
 void SetColorWrites(bool isOn) { glColorMask(isOn, isOn, isOn, isOn); }
+
+/// White, read so: what a shader that primes is given for each way in which its textures may be read.
+const std::shared_ptr<Texture>& WhiteReadBy(TextureFilter filter) {
+  static const std::array<std::shared_ptr<Texture>, 2> others = [] {
+    std::array<std::shared_ptr<Texture>, 2> whites;
+    for (const TextureFilter reading : {TextureFilter::Smooth, TextureFilter::Reduced}) {
+      auto& white = whites[reading == TextureFilter::Reduced];
+      // Large enough to have smaller copies.
+      white = std::make_shared<Texture>(Bitmap(4, 4, {255, 255, 255, 255}));
+      white->SetFilter(reading);
+      white->KeepPixels();
+    }
+    return whites;
+  }();
+  return filter == TextureFilter::Nearest ? Texture::White() : others[filter == TextureFilter::Reduced];
+}
 
 const VertexBuffer& FullScreenSquare() {
   static VertexBuffer square(sizeof(Vec2), {{0, 2}});
@@ -218,19 +235,15 @@ void DrawContext::Draw(const VertexBuffer& buffer, IndexRange range, const Mater
   const std::array<const ShaderValues*, 7> sources{
       overrides, &_placement, &material, air, &_surroundings, &ShaderValues::Global(), &shader.Defaults()};
   if (_recorded) return Record(buffer, range, shader, sources, toWorld, joints);
+  if (!shader._primes.empty() && shader._primedIn != GpuHandle::LiveContext()) Prime(buffer, range);
   shader.Use(sources, joints);
   buffer.Bind();
-  ApplyStencil(shader, sources);
+  SetState(shader, sources, glm::determinant(glm::mat3(toWorld)) < 0);
 
   const DrawState& state = shader.State();
   using Depth = DrawState::Depth;
   using Blend = DrawState::Blend;
-  SetSwitch(GL_CULL_FACE, state.CullsBackFaces);
-  glFrontFace(glm::determinant(glm::mat3(toWorld)) < 0 ? GL_CCW : GL_CW);
-  SetSwitch(GL_BLEND, state.Blending == Blend::Alpha || _opacity < 1);
-  SetSwitch(GL_DEPTH_TEST, state.DepthUse != Depth::Off);
   const bool writesDepth = state.DepthUse == Depth::Write || state.DepthUse == Depth::Nearest;
-  glDepthMask(writesDepth);
   if (writesDepth) _depthUsed = WholeTarget();
   // The outlines' indices, where the shader has a program for them, switch to it and back.
   std::function<void(bool)> toOutline;
@@ -255,6 +268,54 @@ void DrawContext::Record(const VertexBuffer& buffer, IndexRange range, const Sha
                                                       .Joints = {joints.begin(), joints.end()}});
   // Every property that the shader declares, the stencil's among them.
   shader.ReadValues(sources, call.Values, call.Pictures);
+}
+
+void DrawContext::SetState(const Shader& shader, std::span<const ShaderValues* const> sources, bool isMirrored) {
+  ApplyStencil(shader, sources);
+  const DrawState& state = shader.State();
+  using Depth = DrawState::Depth;
+  SetSwitch(GL_CULL_FACE, state.CullsBackFaces);
+  glFrontFace(isMirrored ? GL_CCW : GL_CW);
+  SetSwitch(GL_BLEND, state.Blending == DrawState::Blend::Alpha || _opacity < 1);
+  SetSwitch(GL_DEPTH_TEST, state.DepthUse != Depth::Off);
+  glDepthMask(state.DepthUse == Depth::Write || state.DepthUse == Depth::Nearest);
+}
+
+void DrawContext::Prime(const VertexBuffer& buffer, IndexRange range) {
+  const unsigned context = GpuHandle::LiveContext();
+  const std::optional<Rect> depthUsed = _depthUsed;
+  const float opacity = std::exchange(_opacity, 1.0f);
+  for (const Shader* shader : Shader::Priming()) {
+    if (std::exchange(shader->_primedIn, context) == context) continue;
+    const std::size_t count = shader->_primes.size();
+    for (std::size_t readings = 0; readings < std::size_t{1} << count; ++readings) {
+      ShaderValues standIns;
+      for (std::size_t i = 0; i < count; ++i) {
+        const Shader::Prime& prime = shader->_primes[i];
+        standIns.SetTexture(prime.Texture,
+                            WhiteReadBy((readings >> i & 1) != 0 ? prime.Reading : TextureFilter::Nearest));
+      }
+      const std::array<const ShaderValues*, 5> sources{&standIns, &_placement, &_surroundings, &ShaderValues::Global(),
+                                                       &shader->Defaults()};
+      try {
+        shader->Use(sources, {});
+      } catch (const GraphicsException&) {
+        // Its own draws tell.
+        break;
+      }
+      buffer.Bind();
+      SetState(*shader, sources, false);
+      SetColorWrites(shader->State().Blending != DrawState::Blend::Hidden);
+      // The driver sets up its code for a draw before it finds that the scissor leaves it no pixel.
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, 0, 0);
+      buffer.DrawTriangles({range.First, 3});
+      ++_counts.Primes;
+    }
+  }
+  _opacity = opacity;
+  _depthUsed = depthUsed;
+  SetClip(_clip);
 }
 
 void DrawContext::ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources) {

@@ -41,6 +41,8 @@ struct DrawCounts {
   std::size_t Triangles = 0;
   /// How often drawing waited for the driver to draw what it held.
   int Waits = 0;
+  /// Draws that showed nothing, only to have the driver set up what later draws need (see `#pragma prime`).
+  int Primes = 0;
 };
 
 /// A renderer that draws in software keeps every triangle it is given, with all that it worked out for it, until it
@@ -185,6 +187,11 @@ class DrawContext {
   /// Whether the part being drawn lies wholly nearer than the fog starts; readies `_clearAir` for it.
   bool IsBeforeTheFog();
   void ApplyStencil(const Shader& shader, std::span<const ShaderValues* const> sources);
+  /// Culling, blending, depth and stencil, but not which colours are written.
+  void SetState(const Shader& shader, std::span<const ShaderValues* const> sources, bool isMirrored);
+  /// Hands the driver, for each loaded shader that it has not had them from in this context, a draw through an empty
+  /// scissor for each way of reading the textures that its `#pragma prime` names, with this buffer's layout.
+  void Prime(const VertexBuffer& buffer, IndexRange range);
   /// `toVariant` as for `VertexBuffer::DrawTriangles`.
   void Submit(const VertexBuffer& buffer, IndexRange range, const std::function<void(bool)>& toVariant = {});
 

@@ -50,4 +50,6 @@ bool GpuHandle::IsLive() const { return _context == liveContext; }
 
 void GpuHandle::ForgetAll() { ++liveContext; }
 
+unsigned GpuHandle::LiveContext() { return liveContext; }
+
 }  // namespace Zendra::Vantorra::Platform

@@ -30,6 +30,8 @@ class GpuHandle {
 
   /// For the window, when it closes its context.
   static void ForgetAll();
+  /// A number for the context that is open now, which no later context has.
+  static unsigned LiveContext();
 
  private:
   Kind _kind;

@@ -109,6 +109,13 @@ struct Shader::Program {
 Shader::Shader(std::string name, std::string_view source) : _shaderName(std::move(name)) {
   std::istringstream lines{std::string(source)};
   for (std::string line; std::getline(lines, line);) _source += ReadLine(line) + '\n';
+  for (const Prime& prime : _primes) {
+    const auto declared = std::ranges::find(_uniforms, prime.Texture, &Uniform::Id);
+    if (declared == _uniforms.end() || declared->Of != Uniform::Type::Sampler) {
+      throw FormatException(fmt::format("\"prime\" names \"{}\", which is not a texture of the shader", prime.Name));
+    }
+  }
+  if (!_primes.empty()) Priming().push_back(this);
 
   // The same code declares the same uniforms, so the program's list serves all that share it.
   static std::unordered_map<std::string, std::weak_ptr<Program>> programs;
@@ -130,16 +137,23 @@ Shader::Shader(std::string name, std::string_view source) : _shaderName(std::mov
   programs.emplace(code, _program);
 }
 
+Shader::~Shader() { std::erase(Priming(), this); }
+
+std::vector<const Shader*>& Shader::Priming() {
+  static std::vector<const Shader*> priming;
+  return priming;
+}
+
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
   return LoadAsset<Shader>(fmt::format("{}{}", Folder, name));
 }
 
 std::string Shader::ReadLine(const std::string& line) {
   std::istringstream words(line.substr(0, line.find_first_of(";=")));
-  std::string keyword, first, second;
-  words >> keyword >> first >> second;
+  std::string keyword, first, second, third;
+  words >> keyword >> first >> second >> third;
   if (keyword == "#pragma") {
-    ReadPragma(first, second);
+    ReadPragma(first, second, third);
     return {};
   }
   if (keyword == "#include") return Include(line.substr(line.find('"') + 1, line.rfind('"') - line.find('"') - 1));
@@ -180,10 +194,13 @@ std::string Shader::Include(const std::string& name) {
   for (const PropertyId property : included->_plainWhere) {
     if (std::ranges::find(_plainWhere, property) == _plainWhere.end()) _plainWhere.push_back(property);
   }
+  for (const Prime& prime : included->_primes) {
+    if (std::ranges::find(_primes, prime.Texture, &Prime::Texture) == _primes.end()) _primes.push_back(prime);
+  }
   return included->_source;
 }
 
-void Shader::ReadPragma(const std::string& name, const std::string& value) {
+void Shader::ReadPragma(const std::string& name, const std::string& value, const std::string& detail) {
   using Blend = DrawState::Blend;
   using Depth = DrawState::Depth;
   if (name == "blend") {
@@ -202,6 +219,13 @@ void Shader::ReadPragma(const std::string& name, const std::string& value) {
   } else if (name == "plain") {
     if (value.empty()) throw FormatException("\"plain\" wants the property that the plain program leaves out");
     _plainWhere.push_back(PropertyId(value));
+  } else if (name == "prime") {
+    if (value.empty())
+      throw FormatException("\"prime\" wants a texture property and how a texture given to it is read");
+    _primes.push_back({value, PropertyId(value),
+                       Choose<TextureFilter>(detail, {{"nearest", TextureFilter::Nearest},
+                                                      {"smooth", TextureFilter::Smooth},
+                                                      {"reduced", TextureFilter::Reduced}})});
   } else {
     throw FormatException(fmt::format("Unknown pragma \"{}\"", name));
   }

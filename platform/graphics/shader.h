@@ -11,6 +11,7 @@
 #include "platform/assets/asset.h"
 #include "platform/graphics/gpu_handle.h"
 #include "platform/graphics/shader_values.h"
+#include "platform/graphics/texture.h"
 
 namespace Zendra::Vantorra::Platform {
 
@@ -39,6 +40,7 @@ class Shader final : public Asset {
  public:
   /// Throws a `FormatException` for a faulty `#pragma` or default. The driver compiles it at the first draw.
   Shader(std::string name, std::string_view source);
+  ~Shader() override;
 
   /// The shader "content/builtin/Shaders/<name>.glsl"; null when there is none.
   static std::shared_ptr<Shader> Find(std::string_view name);
@@ -89,10 +91,19 @@ class Shader final : public Asset {
   /// The driver's program, which shaders of the same code share: each costs the driver about a megabyte.
   struct Program;
 
+  /// A texture property of `#pragma prime`, and how a texture given to it is read.
+  struct Prime {
+    std::string Name;
+    PropertyId Texture;
+    TextureFilter Reading;
+  };
+
   /// Notes what the line declares, and gives what the driver is to see of it.
   std::string ReadLine(const std::string& line);
   std::string Include(const std::string& name);
-  void ReadPragma(const std::string& name, const std::string& value);
+  void ReadPragma(const std::string& name, const std::string& value, const std::string& detail);
+  /// The loaded shaders that declare `#pragma prime`.
+  static std::vector<const Shader*>& Priming();
   void Compile(Program& compiled, bool isOutline, bool isPlain) const;
   /// Whether every property named by its `#pragma plain` counts for nothing in `sources`, so that its program with
   /// PLAIN defined, where its code asks for one, draws as the whole would.
@@ -111,6 +122,9 @@ class Shader final : public Asset {
   std::optional<PropertyId> _clockFactor;
   /// Of `#pragma plain`.
   std::vector<PropertyId> _plainWhere;
+  std::vector<Prime> _primes;
+  /// The context in which the driver was last handed its primes (see `GpuHandle::LiveContext`).
+  mutable unsigned _primedIn = 0;
   std::vector<Uniform> _uniforms;
   std::shared_ptr<Program> _program;
 };

@@ -4,6 +4,8 @@
 #pragma depth test
 #pragma cull off
 #pragma queue 3000
+#pragma prime _MainTex reduced
+#pragma prime _Gradient smooth
 uniform mat4 ObjectToClip;
 uniform float Opacity;
 uniform sampler2D _MainTex;

@@ -176,6 +176,53 @@ TEST_F(Drawing, AShaderMayGiveWhatItIncludesOtherDefaultsButNotOtherTypes) {
               testing::ThrowsMessage<FormatException>(testing::HasSubstr("_Strength")));
 }
 
+TEST_F(Drawing, ShadersThatPrimeHandTheDriverEachReadingOnceAContextAndNothingOfItShows) {
+  SystemOf<Assets>().AddBuiltIn({{"Shaders/Primed.glsl", R"(#pragma blend alpha
+                                    #pragma depth off
+                                    #pragma queue 3000
+                                    #pragma prime _MainTex reduced
+                                    #pragma prime _Ramp smooth
+                                    uniform mat4 ObjectToClip;
+                                    uniform sampler2D _MainTex;
+                                    uniform sampler2D _Ramp;
+                                    uniform vec4 _Tint = vec4(1);
+                                    #ifdef VERTEX
+                                    layout(location = 0) in vec3 position;
+                                    void main() { gl_Position = ObjectToClip * vec4(position, 1); }
+                                    #else
+                                    out vec4 result;
+                                    void main() {
+                                      result = texture(_MainTex, vec2(0.5)) * texture(_Ramp, vec2(0.5)) * _Tint;
+                                    }
+                                    #endif)"},
+                                 // Only loaded: it takes the primes of what it includes.
+                                 {"Shaders/Primed On Top.glsl", "#pragma queue 3100\n#include \"Primed\"\n"}});
+  ASSERT_TRUE(Shader::Find("Primed On Top"));
+  Square("#ff0000", {-2, 0, 0});
+  // Half green over black: a white stand-in drawn beneath it would show.
+  Square("#ffffff", {2, 0, 0}, R"({"Shader": "Primed", "_Tint": [0, 0.5, 0, 0.5]})");
+  const Pixel halfGreen{0, 128, 0, 255};
+
+  for (int context = 0; context < 2; ++context) {
+    const Bitmap primed = SystemOf<Graphics>().Screenshot();
+    // Two textures, each read by the white stand-in's nearest texel or as named, for each of the two shaders.
+    EXPECT_EQ(SystemOf<Graphics>().Counts().Primes, 8);
+    EXPECT_EQ(primed.At(30, 50), Red);
+    EXPECT_EQ(primed.At(70, 50), halfGreen);
+    EXPECT_EQ(primed.At(50, 50), Black);
+    EXPECT_EQ(SystemOf<Graphics>().Screenshot().Pixels, primed.Pixels);
+    EXPECT_EQ(SystemOf<Graphics>().Counts().Primes, 0);
+    window.reset();
+    window.emplace(SmallWindow);
+  }
+  EXPECT_THAT([] { Shader("Odd", "#pragma prime _Tint smooth\nuniform vec4 _Tint;\n"); },
+              testing::ThrowsMessage<FormatException>(testing::HasSubstr("\"_Tint\", which is not a texture")));
+  EXPECT_THAT([] { Shader("Odd", "#pragma prime _MainTex blurry\nuniform sampler2D _MainTex;\n"); },
+              testing::ThrowsMessage<FormatException>(testing::HasSubstr("blurry")));
+  EXPECT_THAT([] { Shader("Odd", "#pragma prime\n"); },
+              testing::ThrowsMessage<FormatException>(testing::HasSubstr("wants a texture property")));
+}
+
 TEST_F(Drawing, TheNearestLiveRendererOnTheCamerasLayersShows) {
   const auto near = Square("#ff0000", {2, 3, 0});
   const auto far = Square("#00ff00", {2, 3, 1});
