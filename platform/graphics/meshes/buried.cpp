@@ -168,8 +168,6 @@ std::vector<BuriedTriangles> FindBuried(std::span<const MergedSolid> solids) {
   for (std::size_t i = 0; i < solids.size(); ++i) {
     const MergedSolid& solid = solids[i];
     const MeshData& piece = *solid.Piece;
-    buried[i].Body.resize(piece.Indices.size() / 3);
-    buried[i].Outline.resize(piece.Indices.size() / 3);
     if (!solid.MayBeLeftOut) continue;
     std::vector<std::size_t> around;
     for (std::size_t other = 0; other < solids.size() && around.size() < MostCovers; ++other) {
@@ -206,6 +204,9 @@ std::vector<BuriedTriangles> FindBuried(std::span<const MergedSolid> solids) {
     for (std::size_t c = 0; c < around.size(); ++c) {
       if ((holders >> c & 1) && IsProven(coverOf(around[c]))) proven |= std::uint64_t{1} << c;
     }
+    if (proven == 0) continue;
+    buried[i].Body.resize(body.size());
+    buried[i].Outline.resize(body.size());
     for (std::size_t triangle = 0; triangle < body.size(); ++triangle) {
       buried[i].Body[triangle] = (body[triangle] & proven) != 0;
       buried[i].Outline[triangle] = (outline[triangle] & proven) != 0;

@@ -18,7 +18,8 @@ struct MergedSolid {
   bool MayBeLeftOut;
 };
 
-/// For each triangle of a solid, whether it is buried, and for each of its outline's, whether that is.
+/// For each triangle of a solid, whether it is buried, and for each of its outline's, whether that is; both are empty
+/// where none can be.
 struct BuriedTriangles {
   std::vector<bool> Body;
   std::vector<bool> Outline;

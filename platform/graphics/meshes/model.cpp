@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <glm/ext/matrix_transform.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <ranges>
@@ -78,37 +79,36 @@ void Append(MeshData& mesh, const MeshData& part) {
 /// Drops the buried triangles of a solid and of its outline, which runs the solid's triangles backwards, and the
 /// vertices that neither uses any more; the rest keep their order.
 void LeaveOut(MeshData& piece, std::vector<std::uint32_t>& outlines, const BuriedTriangles& buried) {
-  const std::size_t count = buried.Body.size();
-  if (std::ranges::none_of(buried.Body, std::identity()) && std::ranges::none_of(buried.Outline, std::identity())) {
-    return;
-  }
-  std::vector<std::uint32_t> body;
-  for (std::size_t triangle = 0; triangle < count; ++triangle) {
-    const auto corners = piece.Indices.begin() + static_cast<std::ptrdiff_t>(triangle * 3);
-    if (!buried.Body[triangle]) body.insert(body.end(), corners, corners + 3);
-  }
-  std::vector<std::uint32_t> outline;
-  for (std::size_t i = 0; i < outlines.size(); i += 3) {
-    // The outline's first triangle is the solid's last.
-    const auto corners = outlines.begin() + static_cast<std::ptrdiff_t>(i);
-    if (!buried.Outline[count - 1 - i / 3]) outline.insert(outline.end(), corners, corners + 3);
-  }
-  std::vector<bool> isUsed(piece.Vertices.size());
-  for (const std::vector<std::uint32_t>* indices : {&body, &outline}) {
-    for (const std::uint32_t index : *indices) isUsed[index] = true;
-  }
-  std::vector<std::uint32_t> moved(piece.Vertices.size());
-  std::vector<MeshVertex> vertices;
+  if (buried.Body.empty() && buried.Outline.empty()) return;
+  constexpr auto Unused = std::numeric_limits<std::uint32_t>::max();
+  std::vector<std::uint32_t> moved(piece.Vertices.size(), Unused);
+  const std::size_t count = piece.Indices.size() / 3;
+  // Each list keeps its triangles in their order, and marks the vertices that they use.
+  const auto keep = [&](std::vector<std::uint32_t>& indices, const std::vector<bool>& isBuried, bool isBackwards) {
+    std::size_t kept = 0;
+    for (std::size_t triangle = 0; triangle * 3 < indices.size(); ++triangle) {
+      if (!isBuried.empty() && isBuried[isBackwards ? count - 1 - triangle : triangle]) continue;
+      for (int corner = 0; corner < 3; ++corner) {
+        const std::uint32_t index = indices[triangle * 3 + corner];
+        moved[index] = 0;
+        indices[kept++] = index;
+      }
+    }
+    indices.resize(kept);
+  };
+  keep(piece.Indices, buried.Body, false);
+  // The outline's first triangle is the solid's last.
+  keep(outlines, buried.Outline, true);
+  std::uint32_t next = 0;
   for (std::size_t v = 0; v < piece.Vertices.size(); ++v) {
-    moved[v] = static_cast<std::uint32_t>(vertices.size());
-    if (isUsed[v]) vertices.push_back(piece.Vertices[v]);
+    if (moved[v] == Unused) continue;
+    moved[v] = next;
+    piece.Vertices[next++] = piece.Vertices[v];
   }
-  for (std::vector<std::uint32_t>* indices : {&body, &outline}) {
+  piece.Vertices.resize(next);
+  for (std::vector<std::uint32_t>* indices : {&piece.Indices, &outlines}) {
     for (std::uint32_t& index : *indices) index = moved[index];
   }
-  piece.Vertices = std::move(vertices);
-  piece.Indices = std::move(body);
-  outlines = std::move(outline);
 }
 
 }  // namespace
@@ -221,6 +221,20 @@ int Model::JointNumber(const std::string& name, const Mat4& placement) {
   return static_cast<int>(_joints.size()) - 1;
 }
 
+std::shared_ptr<const std::vector<BuriedTriangles>> Model::BuriedAt(float detail,
+                                                                    std::span<const MergedSolid> solids) const {
+  {
+    const std::scoped_lock lock(_buried.Lock);
+    for (const auto& [atDetail, buried] : _buried.Found) {
+      if (atDetail == detail) return buried;
+    }
+  }
+  auto buried = std::make_shared<const std::vector<BuriedTriangles>>(FindBuried(solids));
+  const std::scoped_lock lock(_buried.Lock);
+  _buried.Found.emplace_back(detail, buried);
+  return buried;
+}
+
 MeshData Model::Build(float detail, bool keepsBuried) const {
   // Outlines come last in their section, where the solids have already hidden most of their pixels. Each draws its
   // solid's vertices again, in the reverse order.
@@ -251,8 +265,7 @@ MeshData Model::Build(float detail, bool keepsBuried) const {
          .MayBeLeftOut = solid.Material == 0});
   }
   // Only figures: scenery's plants sway, and a sway bends a solid, which may then no longer hold what it held.
-  const std::vector<BuriedTriangles> buried =
-      keepsBuried || _joints.size() == 1 ? std::vector<BuriedTriangles>() : FindBuried(merged);
+  const auto buried = keepsBuried || _joints.size() == 1 ? nullptr : BuriedAt(detail, merged);
 
   std::vector<Section> sections;
   for (std::size_t i = 0; i < _solids.size(); ++i) {
@@ -263,7 +276,7 @@ MeshData Model::Build(float detail, bool keepsBuried) const {
     if (outline > 0) {
       for (const std::uint32_t index : piece.Indices | std::views::reverse) outlines.push_back(index);
     }
-    if (!buried.empty()) LeaveOut(piece, outlines, buried[i]);
+    if (buried) LeaveOut(piece, outlines, (*buried)[i]);
     if (std::ssize(sections) <= solid.Material) sections.resize(solid.Material + 1);
     Section& section = sections[solid.Material];
     const auto first = static_cast<std::uint32_t>(section.Solids.Vertices.size());

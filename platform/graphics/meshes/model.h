@@ -3,11 +3,13 @@
 #include <boost/describe.hpp>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/graphics/meshes/buried.h"
 #include "platform/graphics/meshes/mesh.h"
 #include "platform/graphics/meshes/solid.h"
 
@@ -89,6 +91,19 @@ class Model {
     int Joint;
   };
 
+  /// Which triangles `Build` found buried at each detail, which is all that they depend on: a screen that shows a
+  /// figure again builds it again, and finding them took about a millisecond of the hero screen's opening.
+  struct BuriedByDetail {
+    BuriedByDetail() = default;
+    BuriedByDetail(const BuriedByDetail&) {}
+    BuriedByDetail& operator=(const BuriedByDetail&) { return *this; }
+
+    /// Models are built on workers too.
+    std::mutex Lock;
+    std::vector<std::pair<float, std::shared_ptr<const std::vector<BuriedTriangles>>>> Found;
+  };
+
+  std::shared_ptr<const std::vector<BuriedTriangles>> BuriedAt(float detail, std::span<const MergedSolid> solids) const;
   void AddCopies(const ModelPart& part, const Inherited& outer);
   void Add(const ModelPart& part, Inherited inherited);
   void AddSolid(const ModelPart& part, const Inherited& inherited);
@@ -97,6 +112,7 @@ class Model {
   ModelPart _root;
   std::vector<PlacedSolid> _solids;
   std::vector<MeshJoint> _joints{MeshJoint()};
+  mutable BuriedByDetail _buried;
 };
 
 }  // namespace Zendra::Vantorra::Platform

@@ -444,15 +444,26 @@ TEST_F(Drawing, TrianglesBuriedInAnOpaqueConvexSolidOnTheirJointAreLeftOutAndNoV
   for (const Case& each : cases) {
     SCOPED_TRACE(each.Name);
     // Only a figure's solids, on joints, are pruned: scenery sways.
-    const auto figure = Make(R"({"Children": {"Chest": {}, "Arm": {}, "Body": {"SkinnedMeshRenderer": {
+    const std::string json = R"({"Children": {"Chest": {}, "Arm": {}, "Body": {"SkinnedMeshRenderer": {
       "Materials": ["Materials/Character", "Materials/Translucent"],
       "Mesh": {"Color": "#d0a080", "TopColor": "#6080c0", "Outline": 0.06, "Joint": "Chest", "Parts": [)" +
-                             each.Parts + "]}}}}}");
+                             each.Parts + "]}}}}}";
+    const auto figure = Make(json);
     const auto body = figure->Find("Body")->GetComponent<SkinnedMeshRenderer>();
     const Model& model = *body->SharedMesh()->Source();
     const auto pruned = std::make_shared<Mesh>(model.Build(1)), kept = std::make_shared<Mesh>(model.Build(1, true));
     EXPECT_EQ(pruned->Contents().Indices.size() < kept->Contents().Indices.size(), each.Falls);
     EXPECT_LE(pruned->Contents().Indices.size(), kept->Contents().Indices.size());
+    // What lies buried is found once for each detail and kept: built at one detail and then at another, the model
+    // gives there what a model first built there gives.
+    const auto twin = Make(json);
+    const MeshData finer = twin->Find("Body")->GetComponent<SkinnedMeshRenderer>()->SharedMesh()->Source()->Build(2);
+    EXPECT_EQ(finer.Indices.size() < model.Build(2, true).Indices.size(), each.Falls);
+    for (int build = 0; build < 2; ++build) {
+      EXPECT_EQ(model.Build(2).Indices, finer.Indices);
+      EXPECT_EQ(model.Build(1).Indices, pruned->Contents().Indices);
+    }
+    twin->DestroyNow();
 
     Material& material = body->OwnMaterial();
     const auto surface = SceneObject::Create("Surface");
