@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "commons/errors.h"
 #include "commons/text.h"
@@ -44,52 +45,84 @@ Decimal Fit(bool isNegative, Digits digits, std::int64_t scale, bool isInexact =
   return {isNegative, digits, static_cast<int>(scale)};
 }
 
-bool StripPrefix(std::string_view& text, std::string_view prefix) {
-  if (!text.starts_with(prefix)) return false;
-  text = Trim(text.substr(prefix.size()));
-  return true;
-}
+/// The white space that may stand around a number: that of ASCII.
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-bool StripSuffix(std::string_view& text, std::string_view suffix) {
-  if (!text.ends_with(suffix)) return false;
-  text = Trim(text.substr(0, text.size() - suffix.size()));
-  return true;
-}
+/// What stands around the digits: white space, one sign or a pair of parentheses, and one currency symbol.
+struct Marks {
+  bool IsNegative = false;
+  bool HasSign = false;
+  bool HasOpenParenthesis = false;
+  bool HasCurrency = false;
 
-/// Leaves the bare number, and tells whether it was marked as negative.
-bool StripSigns(std::string_view& text) {
-  const auto strip = [&](std::string_view mark) { return StripPrefix(text, mark) || StripSuffix(text, mark); };
-  constexpr std::string_view Currency = "¤";
-  text = Trim(text);
-  const bool hadCurrency = strip(Currency);
-  bool isNegative = true;
-  if (text.starts_with('(') && text.ends_with(')')) {
-    text = Trim(text.substr(1, text.size() - 2));
-  } else if (!strip("-")) {
-    isNegative = false;
-    strip("+");
+  bool TakeCurrency(std::string_view& text) {
+    constexpr std::string_view Currency = "¤";
+    if (HasCurrency || !text.starts_with(Currency)) return false;
+    text.remove_prefix(Currency.size());
+    return HasCurrency = true;
   }
-  if (!hadCurrency) strip(Currency);
-  return isNegative;
+
+  bool TakeSign(std::string_view& text) {
+    if (HasSign || text.empty() || (text.front() != '-' && text.front() != '+')) return false;
+    IsNegative = text.front() == '-';
+    text.remove_prefix(1);
+    return HasSign = true;
+  }
+
+  /// A sign is written next to the number, or to its currency symbol: "- 5" is no number, "-¤ 5" is.
+  void TakeLeading(std::string_view& text) {
+    while (!text.empty()) {
+      if (IsBlank(text.front()) && (!HasSign || HasCurrency)) {
+        text.remove_prefix(1);
+      } else if (text.front() == '(' && !HasSign) {
+        text.remove_prefix(1);
+        IsNegative = HasSign = HasOpenParenthesis = true;
+      } else if (!TakeSign(text) && !TakeCurrency(text)) {
+        return;
+      }
+    }
+  }
+
+  void TakeTrailing(std::string_view& text) {
+    while (!text.empty()) {
+      if (IsBlank(text.front())) {
+        text.remove_prefix(1);
+      } else if (text.front() == ')' && HasOpenParenthesis) {
+        text.remove_prefix(1);
+        HasOpenParenthesis = false;
+      } else if (!TakeSign(text) && !TakeCurrency(text)) {
+        return;
+      }
+    }
+  }
+};
+
+/// The exponent after "e" or "E", saturated far beyond any that leaves a number; none, and nothing taken, without
+/// digits right after the mark and its sign.
+std::optional<std::int64_t> TakeExponent(std::string_view& text) {
+  std::string_view rest = text.substr(1);
+  const bool isNegative = rest.starts_with('-');
+  if (isNegative || rest.starts_with('+')) rest.remove_prefix(1);
+  if (rest.empty() || rest.front() < '0' || rest.front() > '9') return std::nullopt;
+  std::int64_t exponent = 0;
+  for (; !rest.empty() && rest.front() >= '0' && rest.front() <= '9'; rest.remove_prefix(1))
+    exponent = std::min<std::int64_t>(exponent * 10 + (rest.front() - '0'), 1'000'000'000'000);
+  text = rest;
+  return isNegative ? -exponent : exponent;
 }
 
 }  // namespace
 
 Decimal Decimal::Parse(std::string_view text) {
   const auto malformed = [] { return FormatException("Input string was not in a correct format."); };
-  const bool isNegative = StripSigns(text);
+  Marks marks;
+  marks.TakeLeading(text);
 
   std::int64_t scale = 0;
-  if (const auto mark = text.find_first_of("eE"); mark != std::string_view::npos) {
-    const auto exponent = TryParseNumber<int>(text.substr(mark + 1));
-    if (!exponent) throw malformed();
-    scale = -std::int64_t{*exponent};
-    text = text.substr(0, mark);
-  }
-
   Digits digits = 0;
   bool hasDigits = false, hasPoint = false, isInexact = false;
-  for (const char c : text) {
+  for (; !text.empty(); text.remove_prefix(1)) {
+    const char c = text.front();
     if (c == '.' && !hasPoint) {
       hasPoint = true;
     } else if (c >= '0' && c <= '9') {
@@ -103,11 +136,16 @@ Decimal Decimal::Parse(std::string_view text) {
         --scale;
       }
     } else if (c != ',' || !hasDigits || hasPoint) {
-      throw malformed();
+      break;
     }
   }
   if (!hasDigits) throw malformed();
-  return Fit(isNegative, digits, scale, isInexact);
+  if (text.starts_with('e') || text.starts_with('E')) {
+    if (const auto exponent = TakeExponent(text)) scale -= *exponent;
+  }
+  marks.TakeTrailing(text);
+  if (!text.empty() || marks.HasOpenParenthesis) throw malformed();
+  return Fit(marks.IsNegative, digits, scale, isInexact);
 }
 
 Decimal Decimal::FromBinaryFraction(bool isNegative, unsigned long long magnitude) {

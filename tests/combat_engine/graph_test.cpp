@@ -12,7 +12,7 @@ class Arena : public CardBattle {
  public:
   explicit Arena(const Ability& ability) : _ability(ability) {
     Records.AddHero({.Name = "Ann", .Abilities = {ability}, .Tags = {"Fire", "Royal"}});
-    Records.AddHero({.Name = "Bob", .Health = 20, .Color = CharacterColor::Blue, .Tags = {"fire", "Šteel"}});
+    Records.AddHero({.Name = "Bob", .Health = 20, .Color = CharacterColor::Blue, .Tags = {"fire", "Šteel", "ǄinϹ"}});
     Records.AddWave({{"Rat"}, {"Orc"}, {"Bat"}, {"Elk"}});
     Start();
     for (const auto& [name, health] : {std::pair("Rat", 30), {"Orc", 0}, {"Bat", 10}, {"Elk", 10}}) {
@@ -69,6 +69,8 @@ TEST(TargetingNodes, ChooseCombatants) {
       {Op("TargetsFilter", {"All", "Any", {}, "royal,,fire"}), ""},
       {Op("TargetsFilter", {"All", "Any", {}, "ŠTEEL, FIRE"}), "Bob"},
       {Op("TargetsFilter", {"All", "Any", {}, "šteel"}), "Bob"},
+      {Op("TargetsFilter", {"All", "Any", {}, "\u00A0ǆinϲ\u3000, fire"}), "Bob"},
+      {Op("TargetsFilter", {"All", "Any", {}, "ǄINϸ"}), ""},
       {Op("TargetsFilter", {"AllEnemies", "Dead", {}, {}, {}, "Booleans"}), "false true false false"},
       {Op("TargetsFilter",
           {"AllEnemies", "Any", {}, {}, Op("TargetsFilter", {"AllAllies", "Self", "true", {}, {}, "1"})}),

@@ -1,14 +1,17 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <functional>
 #include <string>
 
-#include "commons/case_fold.h"
 #include "commons/collections/dictionary.h"
 #include "commons/collections/lists.h"
 #include "commons/collections/odd_even_sorter.h"
 #include "commons/collections/type_dictionary.h"
 #include "commons/text.h"
+#include "commons/unicode_text.h"
 
 namespace Zendra::Commons::System {
 namespace {
@@ -78,25 +81,79 @@ TEST(Text, EncodesForUrls) {
   EXPECT_EQ(UrlEncodeSegment("a b/é+%20"), "a%20b%2F%C3%A9%2B%2520");
 }
 
-TEST(Text, FoldsTheCaseOfLatinGreekAndCyrillicLetters) {
+TEST(Text, ComparesWithoutCaseInEveryScript) {
   const std::pair<const char*, const char*> sameLetters[] = {
-      {"Šteel", "šteel"},   {"ÀÉÎÕÜÇÑ", "àéîõüçñ"}, {"ĀĞŁŐŒŸŹŽ", "āğłőœÿźž"}, {"ȘȚ Ǎ Ơ", "șț ǎ ơ"},
-      {"ẞ Ạ Ỹ", "ß ạ ỹ"},   {"ΣΊΣΥΦΟΣ", "σίσυφος"}, {"ΆΈΉΌΎΏ", "άέήόύώ"},     {"ЖЁЛТЫЙ Ї Ґ", "жёлтый ї ґ"},
-      {"ӀӁ Ӑ Ԯ", "ӏӂ ӑ ԯ"}, {"µſ", "μs"},
+      {"Šteel", "šteel"},
+      {"ÀÉÎÕÜÇÑ", "àéîõüçñ"},
+      {"ĀĞŁŐŒŸŹŽ", "āğłőœÿźž"},
+      {"ȘȚ Ǎ Ơ", "șț ǎ ơ"},
+      {"ΣΊΣΥΦΟΣ", "σίσυφος"},
+      {"ΆΈΉΌΎΏ", "άέήόύώ"},
+      {"ЖЁЛТЫЙ Ї Ґ", "жёлтый ї ґ"},
+      {"ӀӁ Ӑ Ԯ", "ӏӂ ӑ ԯ"},
+      {"µſ", "μs"},
+      {"Ǆ Ɓ", "ǆ ɓ"},
+      {"ἈΙ Ὠ", "ἀι ὠ"},
+      {"ԱՐԵՎ", "արեվ"},
+      {"ႠႡ", "ⴀⴁ"},
+      {"ＡＢＣ", "ａｂｃ"},
+      {"Ϸ", "ϸ"},
+      {"ẞ ß", "ss SS"},
+      {"\u212Aelvin", "kelvin"},
+      {"𐐀", "𐐨"},
   };
-  for (const auto& [upper, lower] : sameLetters) {
-    EXPECT_EQ(FoldCase(upper), FoldCase(lower)) << upper;
-    EXPECT_TRUE(EqualsFoldingCase(upper, lower)) << upper;
+  for (const auto& [upper, lower] : sameLetters) EXPECT_TRUE(EqualsInAnyCase(upper, lower)) << upper;
+  const std::pair<const char*, const char*> otherLetters[] = {
+      {"ϸ", "Ϲ"}, {"Ϸ", "Ϲ"}, {"İ", "i"}, {"ı", "i"}, {"ı", "I"}, {"Ш", "Щ"}, {"Е", "E"}, {"Ａ", "A"},
+  };
+  for (const auto& [a, b] : otherLetters) EXPECT_FALSE(EqualsInAnyCase(a, b)) << a << " " << b;
+  // ASCII compares exactly as before, and what is no UTF-8 only as ASCII.
+  for (int a = 0; a < 128; ++a) {
+    for (int b = 0; b < 128; ++b) {
+      const std::string one(1, static_cast<char>(a)), other(1, static_cast<char>(b));
+      ASSERT_EQ(EqualsInAnyCase(one, other), EqualsIgnoreCase(one, other)) << a << " " << b;
+    }
   }
-  // ASCII folds as before, and nothing else of it: the Turkish i's stay letters of their own.
-  for (int c = 0; c < 128; ++c)
-    EXPECT_EQ(FoldCase(std::string(1, static_cast<char>(c))), ToLower(std::string(1, static_cast<char>(c))));
-  for (const auto& [a, b] : {std::pair("İ", "i"), {"ı", "i"}, {"ı", "I"}, {"Ш", "Щ"}, {"ß", "ss"}, {"Е", "E"}})
-    EXPECT_FALSE(EqualsFoldingCase(a, b)) << a << " " << b;
-  // What is no UTF-8, and what lies beyond the letters that fold, is kept byte for byte.
-  for (const std::string_view kept : {"\xC5", "\xC5 \xA0", "\xE0\x80\xAF", "\xF0\x9F\x98\x80 😀", "日本"})
-    EXPECT_EQ(FoldCase(kept), kept);
-  EXPECT_EQ(FoldCase("\xC5Š"), "\xC5š");
+  EXPECT_TRUE(EqualsInAnyCase("\xC5X", "\xC5x"));
+  EXPECT_FALSE(EqualsInAnyCase("\xC5", "\xC6"));
+  EXPECT_FALSE(EqualsInAnyCase("\xC3\x89\xFF", "\xC3\xA9\xFF"));
+}
+
+TEST(Text, EveryCapitalMeetsItsSmallLetter) {
+  int pairs = 0;
+  for (UChar32 capital = 0x80; capital <= UCHAR_MAX_VALUE; ++capital) {
+    const UChar32 small = u_tolower(capital);
+    // The Turkish dotted capital is the one whose small letter is the ASCII i.
+    if (small == capital || capital == U'İ') continue;
+    ++pairs;
+    std::string a, b;
+    icu::UnicodeString(capital).toUTF8String(a);
+    icu::UnicodeString(small).toUTF8String(b);
+    EXPECT_TRUE(EqualsInAnyCase(a, b)) << a << " " << b;
+  }
+  EXPECT_GE(pairs, 1406);
+}
+
+TEST(Text, TrimsUnicodeWhiteSpace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" \t Attack \r\n", "Attack"},
+      {"\u00A0Attack\u00A0", "Attack"},
+      {"\u3000\u2028\u205F\u1680Attack\u2003\u0085", "Attack"},
+      {" Two\u00A0Words ", "Two\u00A0Words"},
+      {"\u200BAttack", "\u200BAttack"},  // a zero-width space is no white space
+      {"\u00A0 \u3000", ""},
+      {"", ""},
+      {" \xC2 ", "\xC2"},
+      {"\xA0"
+       "Attack",
+       "\xA0"
+       "Attack"},
+  };
+  for (const auto& [text, trimmed] : cases) EXPECT_EQ(TrimWhiteSpace(text), trimmed) << text;
+  for (int c = 0; c < 128; ++c) {
+    const std::string text = fmt::format("{0}a{0}", static_cast<char>(c));
+    ASSERT_EQ(TrimWhiteSpace(text), Trim(text)) << c;
+  }
 }
 
 }  // namespace

@@ -115,12 +115,13 @@ TEST(FixedPoint, WritesExactDecimalText) {
 
 TEST(FixedPoint, ParsesEveryNumberStyleAndRefusesTheRest) {
   for (const char* text : {"-1234.5", " (1,234.5) ", "1234.5-", "-¤1234.50", "-1.2345E+3", "-123450e-2",
-                           "-1234.5000000000000000000000000000000000000001"}) {
+                           "-1234.5000000000000000000000000000000000000001", "-¤ 1234.5", "1234.5 - ", "(1234.5 )"}) {
     EXPECT_EQ(FixedPoint::TryParse(text), FixedPoint(-2469) / FixedPoint::Two) << text;
   }
   EXPECT_EQ(Number("0.1"), Raw(429496730));
   EXPECT_EQ(Number("1e-2000000000"), FixedPoint::Zero);
-  for (const char* text : {"", "abc", ".", "1.2.3", "--1", "1e", ",1", "1 2"}) {
+  for (const char* text : {"", "abc", ".", "1.2.3", "--1", "1e", ",1", "1 2", "- 5", "+ 5", "( 5 )", "- ¤5", "(5", "5)",
+                           "-5-", "1e 5", "1e+ 5", "1 e5", "\u00A05"}) {
     EXPECT_THROW(Number(text), FormatException) << text;
   }
   for (const char* text : {"1e20", "214748365", "1e2000000000"}) {

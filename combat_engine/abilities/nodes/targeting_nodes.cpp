@@ -5,9 +5,9 @@
 
 #include "combat_engine/abilities/node_controller.h"
 #include "combat_engine/abilities/nodes/catalogue.h"
-#include "commons/case_fold.h"
 #include "commons/math/list_randomizer.h"
 #include "commons/text.h"
+#include "commons/unicode_text.h"
 
 namespace Zendra::Vantorra::Combat {
 namespace {
@@ -65,7 +65,8 @@ class TargetsFilterController final : public TargetingControllerBase<TargetsFilt
   static bool HasTags(const Character& character, std::string_view commaSeparated) {
     if (commaSeparated.empty()) return true;
     return std::ranges::all_of(Split(commaSeparated, ','), [&](const std::string& wanted) {
-      return std::ranges::any_of(character.Tags, [&](const auto& tag) { return EqualsFoldingCase(tag, Trim(wanted)); });
+      return std::ranges::any_of(character.Tags,
+                                 [&](const auto& tag) { return EqualsInAnyCase(tag, TrimWhiteSpace(wanted)); });
     });
   }
 
