@@ -12,12 +12,11 @@ namespace {
 
 // Lost battles are never resolved, so old ones have to be forgotten.
 constexpr int RememberedBattles = 100;
-// Far more than any battle takes, and few enough to replay without keeping other requests waiting.
-constexpr std::size_t MaxActions = 10'000;
 
 template <class TAction>
 void ReplayToWin(Combat::CombatManagerOf<TAction>& manager, const std::vector<TAction>& actions) {
-  if (actions.size() > MaxActions) throw ArgumentOutOfRangeException("Actions", "The battle has too many actions.");
+  if (actions.size() > MaxBattleActions)
+    throw ArgumentOutOfRangeException("Actions", "The battle has too many actions.");
   try {
     if (Combat::Replay(manager, actions) == Combat::BattleOutcome::Won) return;
   } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,10 @@
 #include "rules/requirements/combat_requirement_verifier.h"
 
 namespace Zendra::Vantorra::Server {
+
+/// The longest log of a battle that is replayed: far more than any battle takes, and few enough to replay without
+/// keeping other requests waiting.
+inline constexpr std::size_t MaxBattleActions = 10'000;
 
 /// What the server remembers of a battle, under its signature.
 struct StartedBattle : RepositoryItemBase<> {

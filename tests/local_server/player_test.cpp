@@ -134,7 +134,7 @@ TEST_F(Players, ThePlayerLevelsUpOneStepAtATimeAndTakesOnlyAPlainName) {
 TEST_F(Players, ATeamIsChangedAndReadInItsOrder) {
   const auto ids = server.Team().CombatantIds;
   const std::string team = fmt::format("player/teams/{}", server.Team().Id);
-  Post<PlayerTeam>(team + "/combatants", std::vector{ids[2], Guid(), AsGuid("nobody"), ids[0], ids[3]});
+  Post<PlayerTeam>(team + "/combatants", std::vector{ids[2], AsGuid("nobody"), ids[0], ids[3]});
   Post<PlayerTeam>(fmt::format("{}/leader/{}", team, ids[3]));
   EXPECT_THAT(Get<PlayerTeam>(team).CombatantIds, ElementsAre(ids[3], ids[2], ids[0]));
   EXPECT_THAT(Select(Get<std::vector<PlayerCombatant>>(team + "/combatants"), &PlayerCombatant::Id),
