@@ -1,5 +1,9 @@
 #include "screens/events/event_dungeons.h"
 
+#include <fmt/format.h>
+
+#include <cstdint>
+
 #include "rules/world/island.h"
 #include "screens/labyrinth/labyrinth_service.h"
 #include "screens/level_select/chapters.h"
@@ -31,6 +35,18 @@ std::optional<LootTableItem> FindTokenItem(const std::string& lootTableId, const
     }
   }
   return std::nullopt;
+}
+
+std::string NextWinText(const LootTable& table, const std::string& resourceId, bool isWon) {
+  std::int64_t least = 0, most = 0;
+  for (const LootTableItem& item : table.Items) {
+    if (item.ResourceId != resourceId || (isWon && item.ClaimableOnlyOnce)) continue;
+    const bool isSure = item.DropBehaviour == LootTables::Behaviour::Chance && item.DropValue >= 100;
+    if (isSure) least += item.MinAmount;
+    // The upper bound of a roll is never reached, unless it is also the lower one.
+    most += item.MaxAmount > item.MinAmount ? item.MaxAmount - 1 : item.MinAmount;
+  }
+  return least == most ? fmt::format("x{}", most) : fmt::format("x{}-{}", least, most);
 }
 
 }  // namespace Zendra::Vantorra::Game::Screens

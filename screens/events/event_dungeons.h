@@ -30,4 +30,8 @@ std::string LootTableIdOf(const Dungeon& dungeon);
 /// The table's first item that is a hero token.
 std::optional<LootTableItem> FindTokenItem(const std::string& lootTableId, const LootTableService& lootTableService);
 
+/// What the next win pays of one resource, as "x5", or "x2-6" where a roll decides: the first win adds the lines that
+/// are paid once, and a line that may not drop adds only to the upper end.
+std::string NextWinText(const LootTable& table, const std::string& resourceId, bool isWon);
+
 }  // namespace Zendra::Vantorra::Game::Screens

@@ -115,7 +115,7 @@ void EventLevelSelectionScreenView::SetAllDungeons() {
     const auto view = Instantiate(_dungeonShowerTemplate, &_dungeonShowerParent->Owner());
     view->Owner().SetName(fmt::format("Marker{}", number));
     view->SetIndicator(isOpen ? std::optional(number) : std::nullopt);
-    view->SetReward(LootTableIdOf(dungeon->Blueprint()));
+    view->SetReward(LootTableIdOf(dungeon->Blueprint()), dungeon->HasBeenPlayed());
     view->SelectDungeon(false);
     _subscriptions += view->DungeonButton().OnClick.Subscribe([this, id = dungeon->Id()] { SetSelectedDungeon(id); });
     _dungeonViews.push_back({dungeon->Id(), view});

@@ -16,12 +16,13 @@ void EventLevelView::SetIndicator(std::optional<int> number) {
   _dungeonIndicatorButton->SetInteractable(number.has_value());
 }
 
-void EventLevelView::SetReward(const std::string& lootTableId) {
+void EventLevelView::SetReward(const std::string& lootTableId, bool isWon) {
   _currentLootTableItem = FindTokenItem(lootTableId, *_lootTableService);
   _dungeonReward->SetActive(_currentLootTableItem.has_value());
   if (!_currentLootTableItem) return;
 
-  _dungeonRewardText->SetText("x" + std::to_string(_currentLootTableItem->MaxAmount));
+  _dungeonRewardText->SetText(
+      NextWinText(*_lootTableService->Get(lootTableId), _currentLootTableItem->ResourceId, isWon));
   for (const Resource& resource : _lootTableService->GetPossibleLoot(lootTableId)) {
     if (resource.Id != _currentLootTableItem->ResourceId) continue;
     _dungeonRewardImage->SetSprite(_iconLoader->Load(resource.IconAssetPath));

@@ -23,7 +23,8 @@ class EventLevelView final : public Component {
  public:
   /// Without a number the level is locked.
   void SetIndicator(std::optional<int> number);
-  void SetReward(const std::string& lootTableId);
+  /// Shows what the next win pays, which for a level not yet won includes what only the first win pays.
+  void SetReward(const std::string& lootTableId, bool isWon);
   void SelectDungeon(bool isSelected) { _dungeonSelectedIndicator->SetActive(isSelected && IsInteractable()); }
 
   bool IsInteractable() const { return _dungeonIndicatorButton->IsInteractable(); }

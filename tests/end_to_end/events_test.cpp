@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "screens/events/carousel_panel_view.h"
+#include "screens/events/event_dungeons.h"
 #include "services/dungeons/dungeon_service.h"
 #include "services/islands/island_service.h"
 #include "services/state/global_state_service.h"
@@ -128,6 +129,7 @@ TEST_F(Events, AHeroIsLevelledForALevelThatIsThenFoughtByItsOwnTeam) {
   server.SetBalance("XpPotion", 50);
   Start().Tap("Events").WaitFor("EventList").Wait(0.5).ScreenshotAtEveryShape("events_islands");
   game->Tap(std::string("EventList/") + Frostfall).WaitFor("Require level 8").ScreenshotAtEveryShape("events_levels");
+  EXPECT_EQ(game->TextOf("Marker1/Reward"), "x5") << "the first win pays its tokens once more";
   EXPECT_FALSE(game->CanTap("Marker2/Medal"));
   EXPECT_FALSE(game->Sees("Required4"));
   game->TapOver("BattleButton").Wait(0.5);
@@ -146,6 +148,36 @@ TEST_F(Events, AHeroIsLevelledForALevelThatIsThenFoughtByItsOwnTeam) {
   game->Tap("Events").Tap(std::string("EventList/") + Frostfall).WaitFor("Require level 11");
   EXPECT_TRUE(game->TextOf("Tokens").starts_with("5/"));
   EXPECT_TRUE(IsChosen("Marker2"));
+  EXPECT_EQ(game->TextOf("Marker1/Reward"), "x1");
+}
+
+TEST(EventStage, ShowsWhatTheNextWinPaysOfAToken) {
+  const auto line = [](int least, int most, std::optional<int> chance = {}, bool once = false) {
+    // As the tables are read: a range's upper bound is never rolled.
+    return LootTableItem{.ResourceId = "token_brakka",
+                         .ClaimableOnlyOnce = once,
+                         .DropBehaviour = LootTables::Behaviour::Chance,
+                         .DropValue = chance.value_or(100),
+                         .MinAmount = least,
+                         .MaxAmount = most == least ? most : most + 1};
+  };
+  LootTableItem other = line(40, 40);
+  other.ResourceId = "XpPotion";
+  const struct {
+    std::vector<LootTableItem> Lines;
+    std::string New, Won;
+  } cases[] = {
+      {{line(1, 1), line(4, 4, {}, true), other}, "x5", "x1"},
+      {{line(2, 4), line(3, 3, {}, true)}, "x5-7", "x2-4"},
+      {{line(1, 1), line(2, 2, 30)}, "x1-3", "x1-3"},
+      {{line(6, 6, {}, true)}, "x6", "x0"},
+  };
+  for (const auto& [lines, whenNew, whenWon] : cases) {
+    LootTable table;
+    table.Items = lines;
+    EXPECT_EQ(Screens::NextWinText(table, "token_brakka", false), whenNew);
+    EXPECT_EQ(Screens::NextWinText(table, "token_brakka", true), whenWon);
+  }
 }
 
 TEST_F(Events, MarkersAreChosenAndTheIndicatorsLeadBackAlongTheRope) {
