@@ -11,6 +11,7 @@
 #include "foundation/messaging/messenger_service.h"
 #include "foundation/pools/pool_service.h"
 #include "foundation/ui/controls/text_message.h"
+#include "foundation/widgets/resource_view.h"
 #include "platform/assets/register_type.h"
 #include "platform/tasks/waits.h"
 #include "platform/timeline/timeline_director.h"
@@ -46,7 +47,7 @@ void GachaBannerScreen::SetUp(const std::string& gachaName, const GachaConfigura
   _gachaModel = _gachaService->GetGachaByName(gachaName);
   const auto lootTable = _lootTableService->Get(Deref(_gachaModel, "The gacha").Blueprint().LootTableId);
   _title->SetText(gachaName);
-  _openLootCostText->SetText(std::to_string(Cost().Amount));
+  _openLootCost->Set(_resourceService->CreateOrGet(Cost().ResourceId), Cost().Amount);
   ShowPossibleLoot(Deref(lootTable, "The gacha's loot table"), gachaConfiguration.EnableHeroTokens);
 }
 

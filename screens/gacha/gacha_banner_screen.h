@@ -20,6 +20,7 @@ class IResourceService;
 class ISceneObjectPoolService;
 class LootTableService;
 class PhotoStudioGachaViewPresenter;
+class ResourceCostView;
 }  // namespace Zendra::Vantorra::Game
 
 namespace Zendra::Vantorra::Game::Screens {
@@ -67,7 +68,8 @@ class GachaBannerScreen final : public UiBaseOf<UiState> {
   Ref<Label> _title;
   Ref<Label> _possibleLootAmountText;
   Ref<Label> _possibleLootDescription;
-  Ref<Label> _openLootCostText;
+  /// Marked as every price is while the player cannot pay it.
+  Ref<ResourceCostView> _openLootCost;
   std::shared_ptr<TimelineAsset> _purchasedGachaAnimation;
   Ref<PhotoStudioGachaViewPresenter> _photoStudioGachaViewPresenter;
   Ref<GachaDropChanceView> _gachaDropChanceTemplate;
@@ -86,11 +88,10 @@ class GachaBannerScreen final : public UiBaseOf<UiState> {
   BOOST_DESCRIBE_CLASS(GachaBannerScreen, (UiBase), (), (),
                        (_buttonInfo, _buttonBackInfo, _backButton, _homeButton, _purchaseGacha,
                         _closeGachaBannerScreenButton, _skipOpenGachaResultAnimationButton, _gachaMainInfoPanel,
-                        _gachaExtraInfoPanel, _title, _possibleLootAmountText, _possibleLootDescription,
-                        _openLootCostText, _purchasedGachaAnimation, _photoStudioGachaViewPresenter,
-                        _gachaDropChanceTemplate, _gachaDropChanceParent, _softCurrencyInfoResource,
-                        _hardCurrencyInfoResource, _heroTokensSceneObject, _softCurrencyCost, _hardCurrencyCost,
-                        _possibleLootHeroTokenImages))
+                        _gachaExtraInfoPanel, _title, _possibleLootAmountText, _possibleLootDescription, _openLootCost,
+                        _purchasedGachaAnimation, _photoStudioGachaViewPresenter, _gachaDropChanceTemplate,
+                        _gachaDropChanceParent, _softCurrencyInfoResource, _hardCurrencyInfoResource,
+                        _heroTokensSceneObject, _softCurrencyCost, _hardCurrencyCost, _possibleLootHeroTokenImages))
 };
 
 }  // namespace Zendra::Vantorra::Game::Screens

@@ -4,8 +4,10 @@
 
 #include "commons/guards.h"
 #include "foundation/ui/ui_service.h"
+#include "foundation/widgets/resource_view.h"
 #include "platform/assets/register_type.h"
 #include "screens/gacha/gacha_banner_screen.h"
+#include "services/resources/resource_service.h"
 #include "services/shops/gacha_service.h"
 
 namespace Zendra::Vantorra::Game::Screens {
@@ -18,7 +20,8 @@ void GachasMainScreen::InitializeInternal(UiState&) {
   for (std::size_t i = 0; i < _gachas.size(); ++i) {
     const Gacha& gacha = _gachas[i]->Blueprint();
     if (i < _gachaTitles.size()) _gachaTitles[i]->SetText(gacha.Name);
-    if (i < _gachaCosts.size()) _gachaCosts[i]->SetText(std::to_string(Deref(gacha.Cost, "The chest's cost").Amount));
+    const RollCost& cost = Deref(gacha.Cost, "The chest's cost");
+    if (i < _gachaCosts.size()) _gachaCosts[i]->Set(_resourceService->CreateOrGet(cost.ResourceId), cost.Amount);
   }
   RegisterCloseButton(_backButton);
   RegisterHomeButton(_homeButton);

@@ -12,7 +12,9 @@
 namespace Zendra::Vantorra::Game {
 class GachaModel;
 class GachaService;
+class IResourceService;
 class IUiService;
+class ResourceCostView;
 }  // namespace Zendra::Vantorra::Game
 
 namespace Zendra::Vantorra::Game::Screens {
@@ -25,12 +27,14 @@ class GachasMainScreen final : public UiBaseOf<UiState> {
 
   Injected<GachaService> _gachaService;
   Injected<IUiService> _uiService;
+  Injected<IResourceService> _resourceService;
   Ref<Button> _backButton;
   Ref<Button> _homeButton;
   Ref<Button> _normalGachaButton;
   Ref<Button> _fancyGachaButton;
   std::vector<Ref<Label>> _gachaTitles;
-  std::vector<Ref<Label>> _gachaCosts;
+  /// Marked as every price is while the player cannot pay it.
+  std::vector<Ref<ResourceCostView>> _gachaCosts;
   std::vector<std::shared_ptr<GachaConfiguration>> _gachaConfigurations;
   std::vector<std::shared_ptr<GachaModel>> _gachas;
   Subscriptions _clicks;

@@ -1,5 +1,6 @@
 #include "commons/text.h"
 #include "foundation/pools/pool_service.h"
+#include "platform/ui/label.h"
 #include "screens/gacha/drop_chances.h"
 #include "screens/gacha/gacha_result_loot_presenter.h"
 #include "screens/photo_studio/photo_studio.h"
@@ -80,6 +81,34 @@ TEST_F(Gachas, AnUnpayablePriceAndAFailedCallChangeNothing) {
   EXPECT_EQ(server.Balance("currency_soft"), 500);
   game->Tap("GachaPurchaseButton").WaitFor("Collect");
   EXPECT_EQ(server.Balance("currency_soft"), 0);
+}
+
+TEST_F(Gachas, APriceThatCannotBePaidIsMarkedAsTheMerchantMarksIt) {
+  const auto colourOf = [&](const std::string& label) { return game->Find(label)->GetComponent<Label>()->GetColor(); };
+  server.SetBalance("currency_soft", 0);
+  Start().Tap("MerchantButton").WaitFor("Refresh");
+  const Color tooDear = colourOf("Stock/Cost"), affordable = Color::White();
+  ASSERT_NE(tooDear, affordable);
+
+  server.SetBalance("currency_soft", 150);
+  server.SetBalance("currency_hard", 85);
+  Start().Tap("GachaButton").WaitFor("Royal Chest").Screenshot("gacha/hub_too_dear");
+  EXPECT_EQ(colourOf("Normal/Cost"), tooDear);
+  EXPECT_EQ(colourOf("Fancy/Cost"), tooDear);
+  for (const char* chest : {"NormalGachaButton", "FancyGachaButton"}) {
+    game->Tap(chest).WaitFor("GachaPurchaseButton").Screenshot(std::string("gacha/too_dear_") + chest);
+    EXPECT_EQ(colourOf("Purchase/Cost/Price"), tooDear) << chest;
+    game->Tap("GachaBackButton").WaitFor("Royal Chest");
+  }
+
+  server.SetBalance("currency_soft", 500);
+  server.SetBalance("currency_hard", 100);
+  Start().Tap("GachaButton").WaitFor("Royal Chest");
+  EXPECT_EQ(colourOf("Normal/Cost"), affordable);
+  EXPECT_EQ(colourOf("Fancy/Cost"), affordable);
+  game->Tap("FancyGachaButton").WaitFor("GachaPurchaseButton");
+  EXPECT_EQ(colourOf("Purchase/Cost/Price"), affordable);
+  EXPECT_EQ(game->TextOf("Purchase/Cost/Price"), "100");
 }
 
 // As when the screen outlives the scene that registered the pool.
