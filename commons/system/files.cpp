@@ -31,6 +31,10 @@ class Descriptor {
   Descriptor(const fs::path& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
   Descriptor(Descriptor&& other) noexcept : _number(std::exchange(other._number, -1)) {}
   Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(Descriptor other) noexcept {
+    std::swap(_number, other._number);
+    return *this;
+  }
   ~Descriptor() {
     if (IsOpen()) ::close(_number);
   }
@@ -75,6 +79,14 @@ void RequirePlain(std::string_view action, const fs::path& path, const Descripto
   std::error_code error;
   const fs::path real = fs::read_symlink(fmt::format("/proc/self/fd/{}", file.Number()), error);
   if (error || !IsInFolderOf(path, real)) Refuse(action, path, "it leads out of its folder");
+}
+
+/// Whether the opened file has a name besides the one it was opened by: a hard link, which unlike a symbolic one
+/// cannot tell where its other names are.
+bool HasOtherNames(std::string_view action, const fs::path& path, const Descriptor& file) {
+  struct stat opened{};
+  if (::fstat(file.Number(), &opened) != 0) Fail(action, path);
+  return opened.st_nlink > 1;
 }
 
 /// Opens the path only if it holds a plain file of its own folder, or of any with `mayLeaveFolder`: see the header.
@@ -139,6 +151,11 @@ bool IsStrangeFile(const fs::path& path) {
   return !StrangenessOf(seen.st_mode).empty() || error || !IsInFolderOf(path, real);
 }
 
+bool HasOtherNames(const fs::path& path) {
+  struct stat seen{};
+  return ::stat(path.c_str(), &seen) == 0 && seen.st_nlink > 1;
+}
+
 void AppendToFile(const fs::path& path, std::string_view bytes) {
   if (path.has_parent_path()) {
     std::error_code error;
@@ -147,9 +164,15 @@ void AppendToFile(const fs::path& path, std::string_view bytes) {
   }
   // Only the entry goes, not what a link leads to.
   if (IsStrangeFile(path) && ::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("write", path);
-  const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY);
+  Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY);
   if (!file.IsOpen()) Fail("write", path);
   RequirePlain("write", path, file, false);
+  // A file with another name may be anyone's, anywhere on the disk, so this name is given up for a file of its own.
+  if (HasOtherNames("write", path, file)) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("write", path);
+    file = Descriptor(path, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK | O_NOCTTY);
+    if (!file.IsOpen()) Fail("write", path);
+  }
   while (!bytes.empty()) {
     const ssize_t written = ::write(file.Number(), bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) Fail("write", path);

@@ -56,9 +56,13 @@ class OpenedFile {
   int _descriptor = -1;
 };
 
+/// Whether the file has a name besides this one, as a hard link gives it: that name may be anywhere on the disk, and
+/// the file anyone's. False when nothing is there.
+bool HasOtherNames(const std::filesystem::path& path);
+
 /// Adds the bytes to the end of the file, creating it and its folder. Something else in the file's place, which a
-/// read would refuse, is first replaced by an empty file, so that what is added goes nowhere else. A failure is an
-/// `IOException`.
+/// read would refuse, or a file that has other names, is first replaced by an empty file, so that what is added goes
+/// nowhere else. A failure is an `IOException`.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Creates or replaces the file, and creates its folder. Whatever interrupts this, the old file or the new one

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <limits>
 #include <utility>
 
 #include "commons/errors.h"
@@ -26,6 +27,14 @@ constexpr const char* Tables = R"(
     resource TEXT NOT NULL, id TEXT NOT NULL, hash TEXT NOT NULL, created INTEGER NOT NULL, changed INTEGER NOT NULL,
     PRIMARY KEY (resource, id));
 )";
+
+/// Puts a copy of the file in its place, so that its other names keep what it was.
+void CopyToItsOwn(const std::filesystem::path& file) {
+  FileReplacement copy(file);
+  TryReadFileInPieces(
+      file, [&](std::string_view piece) { copy.Write(piece); }, std::numeric_limits<std::uintmax_t>::max());
+  copy.Commit();
+}
 
 }  // namespace
 
@@ -70,12 +79,19 @@ Database::Database(const std::filesystem::path& file) : _file(std::filesystem::a
   std::error_code reportedByOpen;
   std::filesystem::create_directories(_file.parent_path(), reportedByOpen);
   // A pipe or a device in place of the save, or of a journal beside it, would stall the open or feed it without
-  // end, and a link out of the folder would keep the save elsewhere. The shared index is rebuilt from the journal.
-  if (const auto index = _file.string() + "-shm"; IsStrangeFile(index)) std::filesystem::remove(index, reportedByOpen);
+  // end, and a link out of the folder would keep the save elsewhere. A file with another name may be anyone's, and
+  // SQLite writes into each of them, so such a one is copied to a file of its own. The shared index is rebuilt from
+  // the journal.
+  if (const auto index = _file.string() + "-shm"; IsStrangeFile(index) || HasOtherNames(index)) {
+    std::filesystem::remove(index, reportedByOpen);
+  }
   for (const char* suffix : {"", "-wal", "-journal"}) {
-    if (const auto file = _file.string() + suffix; IsStrangeFile(file)) {
-      throw DataAccessException(fmt::format("{} is damaged. Restore it from a backup to keep its progress.", file));
+    const std::filesystem::path file = _file.string() + suffix;
+    if (IsStrangeFile(file)) {
+      throw DataAccessException(
+          fmt::format("{} is damaged. Restore it from a backup to keep its progress.", file.string()));
     }
+    if (HasOtherNames(file)) CopyToItsOwn(file);
   }
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(_file.c_str(), &connection);

@@ -94,6 +94,15 @@ TEST(Files, OnlyAPlainFileOfItsOwnFolderIsReadOrAddedTo) {
     EXPECT_EQ(ReadFile(at(strange)), "one\ntwo\n") << strange;
   }
   EXPECT_EQ(ReadFile(elsewhere.Path() / "outside"), "theirs");
+  // A hard link cannot be told from the file's own name, only by the number of its names.
+  WriteFileAtomically(elsewhere.Path() / "linked", "theirs");
+  fs::create_hard_link(elsewhere.Path() / "linked", at("hard"));
+  EXPECT_TRUE(HasOtherNames(at("hard")));
+  AppendToFile(at("hard"), "one\n");
+  AppendToFile(at("hard"), "two\n");
+  EXPECT_EQ(ReadFile(at("hard")), "one\ntwo\n");
+  EXPECT_EQ(ReadFile(elsewhere.Path() / "linked"), "theirs");
+  EXPECT_FALSE(HasOtherNames(at("hard")));
   EXPECT_FALSE(fs::exists(at("missing")));
   AppendToFile(at("round"), "!");
   EXPECT_EQ(ReadFile(at("plain")), "kept!");

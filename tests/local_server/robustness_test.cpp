@@ -186,6 +186,38 @@ TEST(SavedData, APipeInPlaceOfTheSaveOrOfItsJournalOrALinkOutIsReportedAsDamage)
   EXPECT_EQ(ReadFile(elsewhere.Path() / "server.db"), "");
 }
 
+TEST(SavedData, AFileOfTheSaveWithAnotherNameIsNeverWrittenThrough) {
+  const auto name = [](LocalServer& server, const std::string& renamed) {
+    std::string was;
+    server.Transact([&](Realm& realm) { was = realm.Rename(realm.LogIn("a").Id, renamed).Name; });
+    return was;
+  };
+  for (const std::string suffix : {"", "-wal", "-shm"}) {
+    const TemporaryFolder folder, elsewhere;
+    const std::filesystem::path save = SaveFile(folder.Path()), linked = save.string() + suffix,
+                                theirs = elsewhere.Path() / "theirs";
+    LocalServer({.DataFolder = folder.Path()}).Transact([&](Realm& realm) {
+      realm.Rename(realm.LogIn("a").Id, "Ada");
+    });
+    if (suffix.empty()) {
+      std::filesystem::create_hard_link(save, theirs);
+    } else {
+      WriteFileAtomically(theirs, std::string(40'000, 'x'));
+      std::filesystem::create_hard_link(theirs, linked);
+    }
+    const std::string before = ReadFile(theirs);
+    {
+      LocalServer server({.DataFolder = folder.Path()});
+      EXPECT_EQ(name(server, "Bea"), "Bea") << suffix;
+      EXPECT_TRUE(ReadFile(theirs) == before) << suffix;
+    }
+    EXPECT_TRUE(ReadFile(theirs) == before) << suffix;
+    EXPECT_FALSE(HasOtherNames(linked)) << suffix;
+    LocalServer again({.DataFolder = folder.Path()});
+    again.Transact([&](Realm& realm) { EXPECT_EQ(realm.Store.Profiles.Get(AsGuid("a"))->Name, "Bea") << suffix; });
+  }
+}
+
 TEST(SavedData, TheOneFileIsTheWholeSaveAndDamageInsideItIsReported) {
   const TemporaryFolder folder, backup;
   ServerProcess process(folder.Path());
