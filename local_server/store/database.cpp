@@ -1,9 +1,13 @@
 #include "local_server/store/database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <limits>
+#include <ranges>
 #include <utility>
 
 #include "commons/errors.h"
@@ -27,6 +31,26 @@ constexpr const char* Tables = R"(
     resource TEXT NOT NULL, id TEXT NOT NULL, hash TEXT NOT NULL, created INTEGER NOT NULL, changed INTEGER NOT NULL,
     PRIMARY KEY (resource, id));
 )";
+
+// The save holds what logs each player in, so its files and folders are for their owner alone.
+constexpr auto PrivateFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+/// Creates the folder and any missing above it for their owner alone, and makes it so if it was there already,
+/// whoever made it. A folder that everyone may add to, as the temporary one, is shared on purpose and left as it is.
+void CreatePrivateFolder(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> missing;
+  std::error_code error;
+  for (auto above = folder; above.has_relative_path() && !std::filesystem::exists(above, error);
+       above = above.parent_path()) {
+    missing.push_back(above);
+  }
+  // What cannot be created is reported when the save cannot be opened.
+  for (const auto& each : std::views::reverse(missing)) ::mkdir(each.c_str(), 0700);
+  struct stat seen{};
+  if (::stat(folder.c_str(), &seen) == 0 && seen.st_uid == ::geteuid() && (seen.st_mode & S_ISVTX) == 0) {
+    ::chmod(folder.c_str(), seen.st_mode & ~(S_IRWXG | S_IRWXO));
+  }
+}
 
 /// Puts a copy of the file in its place, so that its other names keep what it was.
 void CopyToItsOwn(const std::filesystem::path& file) {
@@ -77,7 +101,7 @@ class Database::Savepoint final : public IRepositoryTransaction {
 
 Database::Database(const std::filesystem::path& file) : _file(std::filesystem::absolute(file)) {
   std::error_code reportedByOpen;
-  std::filesystem::create_directories(_file.parent_path(), reportedByOpen);
+  CreatePrivateFolder(_file.parent_path());
   // A pipe or a device in place of the save, or of a journal beside it, would stall the open or feed it without
   // end, and a link out of the folder would keep the save elsewhere. A file with another name may be anyone's, and
   // SQLite writes into each of them, so such a one is copied to a file of its own. The shared index is rebuilt from
@@ -92,6 +116,13 @@ Database::Database(const std::filesystem::path& file) : _file(std::filesystem::a
           fmt::format("{} is damaged. Restore it from a backup to keep its progress.", file.string()));
     }
     if (HasOtherNames(file)) CopyToItsOwn(file);
+  }
+  // SQLite gives its journals the mode of the save.
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    std::filesystem::permissions(_file.string() + suffix, PrivateFile, reportedByOpen);
+  }
+  if (const int created = ::open(_file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); created >= 0) {
+    ::close(created);
   }
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(_file.c_str(), &connection);

@@ -218,6 +218,32 @@ TEST(SavedData, AFileOfTheSaveWithAnotherNameIsNeverWrittenThrough) {
   }
 }
 
+TEST(SavedData, TheSaveAndTheFoldersThatHoldItAreForTheirOwnerAlone) {
+  namespace fs = std::filesystem;
+  const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+  constexpr auto Private = fs::perms::owner_read | fs::perms::owner_write, PrivateFolder = fs::perms::owner_all;
+  const mode_t umask = ::umask(022);
+  const TemporaryFolder root;
+  const fs::path made = root.Path() / "made" / "data", open = root.Path() / "open", shared = root.Path() / "shared";
+  LocalServer({.DataFolder = open});
+  fs::permissions(open, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+  fs::permissions(SaveFile(open), Private | fs::perms::group_read | fs::perms::others_read);
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+
+  for (const fs::path& folder : {made, open, shared}) {
+    LocalServer server({.DataFolder = folder});
+    server.Transact([](Realm& realm) { realm.LogIn("a"); });
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      EXPECT_EQ(mode(SaveFile(folder).string() + suffix), Private) << folder << suffix;
+    }
+    EXPECT_EQ(mode(folder), folder == shared ? fs::perms::all : PrivateFolder) << folder;
+  }
+  EXPECT_EQ(mode(made.parent_path()), PrivateFolder);
+  ::umask(umask);
+}
+
 TEST(SavedData, TheOneFileIsTheWholeSaveAndDamageInsideItIsReported) {
   const TemporaryFolder folder, backup;
   ServerProcess process(folder.Path());
