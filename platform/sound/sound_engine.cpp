@@ -73,13 +73,13 @@ void SoundEngine::Begin(Playing sound, std::shared_ptr<const SoundClip> clip) {
     return other.EventName == sound.EventName && other.Elapsed < SameMoment && !other.IsStopped && !other.IsPaused;
   });
 
-  if (std::exchange(_wantsDevice, false) && !_device) OpenDevice();
   if (_device && !isDouble) _device->Voices().Start(sound.Id, std::move(clip), speed, GainsOf(sound));
   Tell(SoundNotice::Began, sound.Id, sound.Flags, sound.Notify);
   _playing.push_back(std::move(sound));
 }
 
-void SoundEngine::OpenDevice() {
+void SoundEngine::UseDevice() {
+  if (_device) return;
   try {
     _device = std::make_unique<SoundDevice>();
     _pause = Engine::Current().OnPause.Subscribe([this](bool isPaused) { _device->SetPaused(isPaused); });

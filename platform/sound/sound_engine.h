@@ -40,10 +40,13 @@ class SoundEngine final : public System {
   SoundEngine();
   ~SoundEngine() override;
 
-  /// Nothing is heard without this call, which tests do not make. The device is opened for the first sound; if there
-  /// is none, a warning says so and the game runs on.
-  void UseDevice() { _wantsDevice = true; }
+  /// Nothing is heard without this call, which tests of the books do not make. It opens the device at once, since
+  /// opening it takes a while, which the first sound would otherwise wait for. Without one, a warning says so and the
+  /// game runs on.
+  void UseDevice();
   bool HasDevice() const { return _device != nullptr; }
+  /// Null without one. A test pauses it and renders its voices itself, in step with the engine's clock.
+  SoundDevice* Device() { return _device.get(); }
   SoundBanks& Banks() { return _banks; }
 
   void Register(Ref<SceneObject> object);
@@ -105,7 +108,6 @@ class SoundEngine final : public System {
   void Apply(SoundAction action, Playing& sound, float fadeSeconds);
   void Advance(float seconds);
   SoundFrame GainsOf(const Playing& sound) const;
-  void OpenDevice();
 
   SoundBanks _banks;
   std::vector<Emitter> _emitters;
@@ -113,7 +115,6 @@ class SoundEngine final : public System {
   PlayingId _lastId = InvalidPlayingId;
   Choices _states;
   std::map<std::string, float> _parameters;
-  bool _wantsDevice = false;
   std::unique_ptr<SoundDevice> _device;
   Subscription _pause;
 };

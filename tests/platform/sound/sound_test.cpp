@@ -10,6 +10,7 @@
 #include "platform/sound/mixer.h"
 #include "platform/sound/sound_engine.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/sound_recorder.h"
 
 namespace Zendra::Vantorra::Platform {
 namespace {
@@ -177,12 +178,12 @@ TEST_F(Sounds, RefuseBanksThatAreMissingDamagedOrOutsideTheSearchFolders) {
   }
 }
 
-TEST_F(Sounds, PlayOnADevice) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  sound.UseDevice();
-  sound.Post("Hum", first);
-  Step();
+TEST_F(Sounds, OpenTheDeviceAtOnceSoThatTheFirstOneIsHeardWhenPosted) {
+  SoundRecorder recorder(*engine);
   EXPECT_TRUE(sound.HasDevice());
+  sound.Post("Step", first);
+  const auto heard = recorder.Play(0.02f);
+  EXPECT_NEAR(SoundRecorder::Decibels(std::span(heard).first(100), 0), -9, 1);
 }
 
 TEST_F(Sounds, GoOnWithOneWarningWithoutADevice) {
