@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 
 #include "commons/json/json.h"
 #include "platform/assets/data.h"
@@ -20,6 +21,8 @@ constexpr std::size_t BlockBytes = 1 + BlockFrames * CodeBits / 8;
 constexpr int StepCount = 64;
 constexpr float StepsPerOctave = 4;
 constexpr float SmallestStep = 1.0f / (1 << 18);
+constexpr std::size_t LevelFrames = SoundRate / 100;
+constexpr float Silence = -120;
 
 struct Predictor {
   float Last;
@@ -104,6 +107,33 @@ SoundClip::SoundClip(std::string bytes) : _bytes(std::move(bytes)), _firstBlock(
   }
   _frameCount = header.Frames;
   _playback = header.Playback;
+  if (!_playback.QuietensMusic) return;
+
+  // Read through a pointer that does not own the clip, which is still being made.
+  SoundClipReader reader(std::shared_ptr<const SoundClip>(std::shared_ptr<void>(), this));
+  while (!reader.IsAtEnd()) {
+    double power = 1e-12;
+    for (std::size_t i = 0; i < LevelFrames && !reader.IsAtEnd(); ++i) {
+      const auto [left, right] = reader.Next();
+      power += (left * left + right * right) / (2.0 * LevelFrames);
+    }
+    _decibelsBelowLoudest.push_back(static_cast<float>(10 * std::log10(power)));
+  }
+  // What counts is the loudest that is still to come, so a pause between two notes is no end.
+  std::inclusive_scan(_decibelsBelowLoudest.rbegin(), _decibelsBelowLoudest.rend(), _decibelsBelowLoudest.rbegin(),
+                      [](float a, float b) { return std::max(a, b); });
+  const float loudest = _decibelsBelowLoudest.front();
+  for (float& level : _decibelsBelowLoudest) level = loudest - level;
+}
+
+float SoundClip::DecibelsBelowLoudestAt(float seconds) const {
+  const float place = seconds * SoundRate / LevelFrames;
+  if (_decibelsBelowLoudest.empty() || place < 0 || place >= static_cast<float>(_decibelsBelowLoudest.size())) {
+    return -Silence;
+  }
+  const auto index = static_cast<std::size_t>(place);
+  const float next = index + 1 < _decibelsBelowLoudest.size() ? _decibelsBelowLoudest[index + 1] : -Silence;
+  return std::lerp(_decibelsBelowLoudest[index], next, place - static_cast<float>(index));
 }
 
 SoundFrame SoundClipReader::Next() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <boost/describe.hpp>
 
@@ -43,6 +44,9 @@ class SoundClip {
   const SoundPlayback& Playback() const { return _playback; }
   std::size_t FrameCount() const { return _frameCount; }
   float Seconds() const { return static_cast<float>(_frameCount) / SoundRate; }
+  /// How far below its loudest moment it sounds at that time of the clip, in decibels; more than 100 past its end.
+  /// Only a clip that quietens the music knows it, since the music follows it.
+  float DecibelsBelowLoudestAt(float seconds) const;
 
  private:
   friend class SoundClipReader;
@@ -51,6 +55,8 @@ class SoundClip {
   std::size_t _firstBlock = 0;
   std::size_t _frameCount = 0;
   SoundPlayback _playback;
+  /// Of each stretch of `LevelSeconds`.
+  std::vector<float> _decibelsBelowLoudest;
 };
 
 /// Decodes a clip from its start.

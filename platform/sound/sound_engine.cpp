@@ -12,7 +12,14 @@ namespace {
 
 constexpr float SameMoment = 0.03f;
 constexpr float ReleaseSeconds = 0.3f;
-constexpr float QuietenedMusic = 0.12f;
+// Until a sound that quietens the music is about to fade for good, the music is that far down. It then comes back
+// twice as fast as the sound fades, and a little ahead of it, so that the two together stay about as loud; however
+// suddenly the sound ends, the music takes about half a second to come back.
+constexpr float QuietenedMusic = 18.4f;
+constexpr float MusicReturnLead = 0.25f;
+constexpr float QuietenedWithin = 3;
+constexpr float MusicReturnPerDecibel = 2;
+constexpr float MusicReturn = 36;
 
 void Tell(SoundNotice notice, PlayingId id, std::uint32_t flags, const SoundEngine::Callback& callback) {
   if (callback && (flags & static_cast<std::uint32_t>(notice))) PostToMainThread([=] { callback(notice, id); });
@@ -51,7 +58,7 @@ PlayingId SoundEngine::Post(const std::string& eventName, Ref<SceneObject> objec
   const auto* emitter = FindEmitter(object);
   const auto clip = emitter ? ChooseClip(eventName, *emitter) : nullptr;
   const PlayingId id = clip ? ++_lastId : InvalidPlayingId;
-  if (clip) Begin({id, eventName, object, clip->Playback(), clip->Seconds(), flags, std::move(callback)}, clip);
+  if (clip) Begin({id, eventName, object, clip->Playback(), clip, clip->Seconds(), flags, std::move(callback)});
   OnPosted(eventName, id);
   return id;
 }
@@ -65,15 +72,15 @@ std::shared_ptr<const SoundClip> SoundEngine::ChooseClip(const std::string& even
   return _banks.Find(eventName);
 }
 
-void SoundEngine::Begin(Playing sound, std::shared_ptr<const SoundClip> clip) {
-  const float speed = std::exp2(RandomRange(-1, 1) * sound.Playback.Vary / 12);
-  sound.Seconds /= speed;
+void SoundEngine::Begin(Playing sound) {
+  sound.Speed = std::exp2(RandomRange(-1, 1) * sound.Playback.Vary / 12);
+  sound.Seconds /= sound.Speed;
   sound.Pan = sound.Playback.Spread * SideOf(*sound.Source);
   const bool isDouble = !sound.Playback.Loops && std::ranges::any_of(_playing, [&](const Playing& other) {
     return other.EventName == sound.EventName && other.Elapsed < SameMoment && !other.IsStopped && !other.IsPaused;
   });
 
-  if (_device && !isDouble) _device->Voices().Start(sound.Id, std::move(clip), speed, GainsOf(sound));
+  if (_device && !isDouble) _device->Voices().Start(sound.Id, sound.Clip, sound.Speed, GainsOf(sound));
   Tell(SoundNotice::Began, sound.Id, sound.Flags, sound.Notify);
   _playing.push_back(std::move(sound));
 }
@@ -150,9 +157,19 @@ void SoundEngine::Monitor(Severity level, const std::string& text) {
 
 SoundFrame SoundEngine::GainsOf(const Playing& sound) const {
   float gain = Clamp01(Parameter(std::string(EnumName(sound.Playback.Bus))));
-  const auto quietensMusic = [](const Playing& other) { return other.Playback.QuietensMusic && !other.IsPaused; };
-  if (sound.Playback.Bus == SoundBus::Music && std::ranges::any_of(_playing, quietensMusic)) gain *= QuietenedMusic;
+  if (sound.Playback.Bus == SoundBus::Music) gain *= std::pow(10.0f, -_musicQuietening / 20);
   return {gain * Clamp01(1 - sound.Pan), gain * Clamp01(1 + sound.Pan)};
+}
+
+void SoundEngine::QuietenMusic(float seconds) {
+  float quietening = 0;
+  for (const auto& sound : _playing) {
+    if (!sound.Playback.QuietensMusic || sound.IsPaused || sound.IsStopped) continue;
+    const float fallen =
+        sound.Clip->DecibelsBelowLoudestAt((sound.Elapsed + MusicReturnLead) * sound.Speed) - QuietenedWithin;
+    quietening = std::max(quietening, QuietenedMusic - MusicReturnPerDecibel * std::max(fallen, 0.0f));
+  }
+  _musicQuietening = std::max(quietening, _musicQuietening - MusicReturn * seconds);
 }
 
 void SoundEngine::Run(Phase phase) {
@@ -162,6 +179,7 @@ void SoundEngine::Run(Phase phase) {
 
 void SoundEngine::Advance(float seconds) {
   std::erase_if(_emitters, [](const Emitter& emitter) { return !emitter.Source; });
+  QuietenMusic(seconds);
   for (auto& sound : _playing) {
     if (!sound.IsPaused) sound.Elapsed += seconds;
     if (sound.Source) {

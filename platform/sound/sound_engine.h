@@ -93,10 +93,13 @@ class SoundEngine final : public System {
     std::string EventName;
     Ref<SceneObject> Source;
     SoundPlayback Playback;
+    std::shared_ptr<const SoundClip> Clip;
     float Seconds;
     std::uint32_t Flags;
     Callback Notify;
     float Elapsed = 0;
+    /// Of its clip, which it plays faster or slower by this.
+    float Speed = 1;
     float Pan = 0;
     bool IsPaused = false;
     bool IsStopped = false;
@@ -104,9 +107,10 @@ class SoundEngine final : public System {
 
   Emitter* FindEmitter(Ref<SceneObject> object);
   std::shared_ptr<const SoundClip> ChooseClip(const std::string& eventName, const Emitter& emitter);
-  void Begin(Playing sound, std::shared_ptr<const SoundClip> clip);
+  void Begin(Playing sound);
   void Apply(SoundAction action, Playing& sound, float fadeSeconds);
   void Advance(float seconds);
+  void QuietenMusic(float seconds);
   SoundFrame GainsOf(const Playing& sound) const;
 
   SoundBanks _banks;
@@ -115,6 +119,8 @@ class SoundEngine final : public System {
   PlayingId _lastId = InvalidPlayingId;
   Choices _states;
   std::map<std::string, float> _parameters;
+  /// Decibels by which the music is turned down.
+  float _musicQuietening = 0;
   std::unique_ptr<SoundDevice> _device;
   Subscription _pause;
 };

@@ -11,6 +11,7 @@
 #include "shell/audio/sound_engine_audio_wrapper.h"
 #include "shell/audio/theme_audio_trigger.h"
 #include "tests/platform/graphics/graphics_fixture.h"
+#include "tests/support/sound_recorder.h"
 
 namespace Zendra::Vantorra::Game {
 namespace {
@@ -137,6 +138,24 @@ TEST_F(Audio, FailuresOnlyReachTheMonitoringLogButForArgumentsOfTheWrongType) {
   Wrapper().PostEventArgs(ThemeAudioTriggeredEventArgs::EventName, AudioEventArgs{});
   Step(2);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cast")));
+}
+
+TEST_F(Audio, TheVictoryFanfareLeavesNoHoleInTheMusicAsItEnds) {
+  SoundRecorder recorder(*engine);
+  Wrapper().PlayMusic("Music_Green");
+  const auto music = recorder.Play(2);
+  Wrapper().PostEvent("UI_WinScreen");
+  const auto heard = recorder.Play(6);
+  const auto levels = SoundRecorder::DecibelsEvery(heard, 0.1f, SoundRecorder::Both);
+  const float alone = SoundRecorder::Decibels(std::span(music).subspan(SoundRate / 2), SoundRecorder::Both);
+  float softest = 0;
+  float steepest = 0;
+  for (std::size_t i = 25; i < levels.size(); ++i) {
+    softest = std::min(softest, levels[i] - alone);
+    steepest = std::max(steepest, levels[i] - levels[i - 1]);
+  }
+  EXPECT_GT(softest, -6) << "decibels below the music alone, as the fanfare ends";
+  EXPECT_LT(steepest, 6) << "decibels in 100 ms";
 }
 
 TEST_F(Audio, EveryEventThatTheCodeOrTheContentNamesHasASound) {

@@ -37,11 +37,18 @@ class SoundRecorder {
     return all;
   }
 
+  /// For both channels together.
+  static constexpr int Both = 2;
+
   /// The mean power of a channel, in decibels below full scale.
   static float Decibels(std::span<const SoundFrame> frames, int channel) {
     double power = 1e-12;
-    for (const auto& frame : frames) power += frame[channel] * frame[channel] / static_cast<double>(frames.size());
-    return static_cast<float>(10 * std::log10(power));
+    for (const auto& frame : frames) {
+      for (const int each : {0, 1}) {
+        if (channel == Both || channel == each) power += frame[each] * frame[each] / static_cast<double>(frames.size());
+      }
+    }
+    return static_cast<float>(10 * std::log10(channel == Both ? power / 2 : power));
   }
   /// Of each stretch of that many seconds in turn.
   static std::vector<float> DecibelsEvery(std::span<const SoundFrame> frames, float seconds, int channel) {

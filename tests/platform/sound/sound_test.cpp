@@ -28,6 +28,24 @@ Frames Tone(float seconds, float height = 0.5f) {
   return frames;
 }
 
+/// Silent on the other side.
+Frames OnOneSide(Frames frames, int channel) {
+  for (auto& frame : frames) frame[1 - channel] = 0;
+  return frames;
+}
+
+/// A second as loud as the music, but for a softer pause in it, and then a second in which it fades as a last chord
+/// rings out.
+Frames Fanfare() {
+  auto frames = OnOneSide(Tone(2), 1);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const float seconds = static_cast<float>(i) / SoundRate;
+    const float decibels = seconds > 1 ? -45 * (seconds - 1) : seconds > 0.4f && seconds < 0.6f ? -15 : 0;
+    frames[i][1] *= std::pow(10.0f, decibels / 20);
+  }
+  return frames;
+}
+
 std::shared_ptr<SoundClip> ClipOf(const Frames& frames, SoundPlayback playback = {}) {
   return std::make_shared<SoundClip>(SoundClip::Encode(frames, playback));
 }
@@ -101,10 +119,14 @@ TEST(Mixing, EndsFasterAndBrokenSoundsInTimeAndNeverClips) {
 class Sounds : public EngineTest {
  protected:
   Sounds() {
-    SystemOf<Assets>().AddBuiltIn({{"Test.sounds/Step.clip", SoundClip::Encode(Tone(0.25f), {})},
-                                   {"Test.sounds/Step-Sand.clip", SoundClip::Encode(Tone(1), {})},
-                                   {"Test.sounds/Hum.clip", SoundClip::Encode(Tone(0.5f), {.Loops = true})},
-                                   {"Test.sounds/Broken.clip", "rubbish"}});
+    SystemOf<Assets>().AddBuiltIn(
+        {{"Test.sounds/Step.clip", SoundClip::Encode(Tone(0.25f), {})},
+         {"Test.sounds/Step-Sand.clip", SoundClip::Encode(Tone(1), {})},
+         {"Test.sounds/Hum.clip", SoundClip::Encode(Tone(0.5f), {.Loops = true})},
+         {"Test.sounds/Broken.clip", "rubbish"},
+         {"Test.sounds/Tune.clip",
+          SoundClip::Encode(OnOneSide(Tone(0.5f), 0), {.Bus = SoundBus::Music, .Loops = true})},
+         {"Test.sounds/Fanfare.clip", SoundClip::Encode(Fanfare(), {.QuietensMusic = true})}});
     sound.Banks().Load("Test.sounds");
     sound.Register(first);
     sound.Register(second);
@@ -184,6 +206,29 @@ TEST_F(Sounds, OpenTheDeviceAtOnceSoThatTheFirstOneIsHeardWhenPosted) {
   sound.Post("Step", first);
   const auto heard = recorder.Play(0.02f);
   EXPECT_NEAR(SoundRecorder::Decibels(std::span(heard).first(100), 0), -9, 1);
+}
+
+TEST_F(Sounds, QuietenTheMusicWhileTheyAreLoudAndLetItBackAsTheyFade) {
+  SoundRecorder recorder(*engine);
+  sound.Post("Tune", first);
+  recorder.Play(0.5f);
+  sound.Post("Fanfare", second);
+  const auto heard = recorder.Play(3);
+  const auto music = SoundRecorder::DecibelsEvery(heard, 0.05f, 0);
+  const auto fanfare = SoundRecorder::DecibelsEvery(heard, 0.05f, 1);
+
+  const float full = -9;
+  for (const int stretch : {5, 9, 11, 15}) EXPECT_NEAR(music[stretch], full - 18.4f, 0.5f) << stretch;
+  EXPECT_GT(music[30], full - 4) << "the music comes back while the fanfare fades";
+  EXPECT_NEAR(music.back(), full, 0.2f);
+  float steepest = 0;
+  float softest = 0;
+  for (std::size_t i = 20; i < music.size(); ++i) {
+    steepest = std::max(steepest, music[i] - music[i - 1]);
+    softest = std::min(softest, 10 * std::log10(std::pow(10.0f, music[i] / 10) + std::pow(10.0f, fanfare[i] / 10)));
+  }
+  EXPECT_LT(steepest, 2.5f) << "decibels in 50 ms";
+  EXPECT_GT(softest, full - 11) << "the whole, as the fanfare fades";
 }
 
 TEST_F(Sounds, GoOnWithOneWarningWithoutADevice) {
