@@ -8,6 +8,7 @@
 #include "commons/system/files.h"
 #include "local_server/endpoints.h"
 #include "local_server/http/http_host.h"
+#include "local_server/http/request_reader.h"
 #include "local_server/realm.h"
 
 namespace Zendra::Vantorra::Server {
@@ -49,6 +50,10 @@ std::string LocalServer::Address() const { return fmt::format("http://127.0.0.1:
 int LocalServer::Port() const { return _parts->Host.Port(); }
 
 void LocalServer::Stop() { _parts->Host.Stop(); }
+
+std::optional<Answer> LocalServer::AnswerBytes(std::string_view bytes) const {
+  return Server::AnswerBytes(bytes, Port(), [this](const Request& request) { return _parts->Serve(request); });
+}
 
 void LocalServer::Transact(const std::function<void(Realm&)>& work) {
   _parts->Realm.Transact([&] { work(_parts->Realm); });

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "commons/date_time.h"
 #include "commons/math/random.h"
+#include "local_server/http/message.h"
 
 namespace Zendra::Vantorra::Server {
 
@@ -48,6 +51,10 @@ class LocalServer {
 
   /// Breaks off every connection. A change under way is completed, though its answer is lost.
   void Stop();
+
+  /// What the server answers a peer that sent these bytes and waited, as a connection would read them, but with no
+  /// socket: the answer, the refusal, or nothing while the request is not whole.
+  std::optional<Answer> AnswerBytes(std::string_view bytes) const;
 
   /// Reads or changes the game as a request does: alone, and wholly or not at all.
   void Transact(const std::function<void(Realm&)>& work);

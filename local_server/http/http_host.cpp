@@ -7,14 +7,15 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <deque>
 #include <future>
 #include <list>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <utility>
 
 #include "commons/errors.h"
-#include "commons/text.h"
 
 namespace Zendra::Vantorra::Server {
 namespace {
@@ -26,60 +27,15 @@ using Tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 using ErrorCode = boost::system::error_code;
 
-constexpr std::size_t MaxBodySize = 4 << 20;
-constexpr std::size_t MaxHeaderSize = 64 << 10;
-constexpr std::size_t MaxTargetSize = 8192;
 constexpr std::size_t ReadPiece = 16384;
+/// For requests whose bodies are at most `LargeBodySize`.
 constexpr std::size_t HandlerThreads = 8;
+/// For the others: few, since each may parse megabytes.
+constexpr std::size_t LargeBodyThreads = 2;
 /// How long a connection stays open for the rest of a request that was answered early.
 constexpr auto LingerTime = std::chrono::seconds(2);
 /// Before accepting again, when the process has run out of descriptors.
 constexpr auto AcceptPause = std::chrono::milliseconds(50);
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-/// A "%" that begins no escape is kept as it is.
-std::string Decode(std::string_view text, bool isForm) {
-  std::string result;
-  result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int high = i + 2 < text.size() ? HexDigit(text[i + 1]) : -1, low = high < 0 ? -1 : HexDigit(text[i + 2]);
-    if (text[i] == '%' && low >= 0) {
-      result += static_cast<char>(high * 16 + low);
-      i += 2;
-    } else {
-      result += isForm && text[i] == '+' ? ' ' : text[i];
-    }
-  }
-  return result;
-}
-
-Request Translate(http::request<http::string_body>& source) {
-  constexpr std::string_view Scheme = "bearer ";
-  const std::string_view target = source.target();
-  const std::size_t question = std::min(target.find('?'), target.size());
-  Request request{.Method = std::string(source.method_string()),
-                  .Path = Decode(target.substr(target.starts_with('/'), question - target.starts_with('/')), false),
-                  .Body = std::move(source.body())};
-  if (question < target.size()) {
-    for (const std::string& pair : Split(target.substr(question + 1), '&')) {
-      if (pair.empty()) continue;
-      const std::size_t equals = std::min(pair.find('='), pair.size());
-      request.Query.emplace(Decode(pair.substr(0, equals), true),
-                            Decode(pair.substr(std::min(equals + 1, pair.size())), true));
-    }
-  }
-  const std::string_view authorization = source[http::field::authorization];
-  if (ToLower(authorization.substr(0, Scheme.size())) == Scheme) {
-    request.BearerToken = Trim(authorization.substr(Scheme.size()));
-  }
-  return request;
-}
 
 /// An answer with the serializer that sends it a piece at a time.
 template <class Body>
@@ -106,9 +62,13 @@ class HttpHost::Listener {
   void Stop();
 
   const HttpLimits& Limits() const { return _limits; }
-  /// Runs the handler on one of the workers, and hands its answer back on the listener's thread.
-  void Serve(Request request, std::function<void(Answer)> respond);
+  /// Runs the handler on one of the workers of its kind, and hands its answer back on the listener's thread.
+  void Serve(Request request, bool isLarge, std::function<void(Answer)> respond);
   void Forget(std::list<std::shared_ptr<Connection>>::iterator entry) { _connections.erase(entry); }
+
+  /// Holds room for a large body, or else puts the connection in line for it, to be resumed once there is room.
+  bool Reserve(const std::shared_ptr<Connection>& connection, std::size_t bytes);
+  void Release(std::size_t bytes);
 
  private:
   void Accept();
@@ -122,7 +82,11 @@ class HttpHost::Listener {
   asio::steady_timer _acceptPause{_io};
   // After the context, which each socket needs until it is gone.
   std::list<std::shared_ptr<Connection>> _connections;
+  /// Waiting for room for their bodies, first come first served.
+  std::deque<std::pair<std::weak_ptr<Connection>, std::size_t>> _waiting;
+  std::size_t _reserved = 0;
   asio::thread_pool _workers{HandlerThreads};
+  asio::thread_pool _largeBodyWorkers{LargeBodyThreads};
   int _port = 0;
   bool _isStopping = false;
   std::thread _thread;
@@ -131,11 +95,8 @@ class HttpHost::Listener {
 /// One request and its answer, from the connection's opening to its closing.
 class HttpHost::Listener::Connection final : public std::enable_shared_from_this<Connection> {
  public:
-  Connection(Listener& listener, Tcp::socket socket) : _listener(listener), _socket(std::move(socket)) {
-    _parser.header_limit(MaxHeaderSize);
-    _parser.body_limit(MaxBodySize);
-    _parser.eager(true);
-  }
+  Connection(Listener& listener, Tcp::socket socket)
+      : _listener(listener), _socket(std::move(socket)), _reader(std::make_unique<RequestReader>(listener.Port())) {}
 
   void Start(std::list<std::shared_ptr<Connection>>::iterator entry) {
     _entry = entry;
@@ -149,10 +110,19 @@ class HttpHost::Listener::Connection final : public std::enable_shared_from_this
     ErrorCode ignored;
     _socket.close(ignored);
     _deadline.cancel();
+    _reader.reset();
+    _listener.Release(std::exchange(_reserved, 0));
     // Last, since the list may hold the last reference to this connection.
     _listener.Forget(_entry);
   }
 
+  /// Once there is room for its body.
+  void Resume(std::size_t reserved) {
+    _reserved = reserved;
+    GoOn();
+  }
+
+  bool IsClosed() const { return _isClosed; }
   /// While its handler runs, a connection cannot be idle.
   bool IsServing() const { return _isServing; }
   Clock::time_point LastActivity() const { return _lastActivity; }
@@ -167,7 +137,7 @@ class HttpHost::Listener::Connection final : public std::enable_shared_from_this
   }
 
   void Read() {
-    _socket.async_read_some(_buffer.prepare(ReadPiece), [self = shared_from_this()](ErrorCode error, std::size_t size) {
+    _socket.async_read_some(asio::buffer(_piece), [self = shared_from_this()](ErrorCode error, std::size_t size) {
       self->Received(error, size);
     });
   }
@@ -177,28 +147,27 @@ class HttpHost::Listener::Connection final : public std::enable_shared_from_this
     // A peer that leaves before its request is whole has nobody to hear the answer.
     if (error) return BreakOff();
     _lastActivity = Clock::now();
-    _buffer.commit(size);
-    while (_buffer.size() > 0 && !_parser.is_done()) {
-      beast::error_code parseError;
-      const std::size_t used = _parser.put(_buffer.data(), parseError);
-      _buffer.consume(used);
-      if (parseError == http::error::need_more || (!parseError && used == 0)) break;
-      if (parseError) return Refuse(StatusOf(parseError));
+    switch (_reader->Take({_piece.data(), size})) {
+      case RequestReader::Progress::Refused: return Refuse(_reader->Refusal());
+      case RequestReader::Progress::Done: return Serve();
+      case RequestReader::Progress::Reading: break;
     }
-    if (_parser.is_header_done() && _parser.get().target().size() > MaxTargetSize) return Refuse(414);
-    if (_parser.is_done()) return Serve();
-    if (_parser.is_header_done() && !_isContinued &&
-        EqualsIgnoreCase(_parser.get()[http::field::expect], "100-continue")) {
-      return Continue();
+    if (_reserved == 0 && IsLarge()) {
+      const std::size_t bound = _reader->DeclaredBodySize().value_or(RequestLimits::Body);
+      if (!_listener.Reserve(shared_from_this(), bound)) return;
+      _reserved = bound;
     }
+    GoOn();
+  }
+
+  void GoOn() {
+    if (!_isContinued && _reader->WantsContinue()) return Continue();
     Read();
   }
 
-  int StatusOf(const beast::error_code& error) const {
-    if (error == http::error::body_limit) return 413;
-    if (error != http::error::header_limit) return 400;
-    const std::string_view head(static_cast<const char*>(_buffer.data().data()), _buffer.size());
-    return std::min(head.find("\r\n"), head.size()) > MaxTargetSize ? 414 : 400;
+  bool IsLarge() const {
+    const auto declared = _reader->DeclaredBodySize();
+    return declared ? *declared > LargeBodySize : _reader->BodySize() > LargeBodySize;
   }
 
   /// What a client that asked whether to send its body waits for.
@@ -215,7 +184,8 @@ class HttpHost::Listener::Connection final : public std::enable_shared_from_this
   void Serve() {
     _isServing = true;
     _deadline.cancel();
-    _listener.Serve(Translate(_parser.get()), [self = shared_from_this()](Answer answer) {
+    const bool isLarge = IsLarge();
+    _listener.Serve(_reader->TakeRequest(), isLarge, [self = shared_from_this()](Answer answer) {
       self->_isServing = false;
       if (!self->_isClosed) self->Respond(std::move(answer));
     });
@@ -226,6 +196,10 @@ class HttpHost::Listener::Connection final : public std::enable_shared_from_this
   void Respond(Answer answer) {
     _lastActivity = Clock::now();
     Arm(_listener.Limits().AnswerTime);
+    // The request is done with: what it held goes before a slow peer takes its answer.
+    _version = _reader->Version();
+    _reader.reset();
+    _listener.Release(std::exchange(_reserved, 0));
     if (!answer.File.empty()) {
       http::response<http::file_body> response;
       beast::error_code error;
@@ -240,7 +214,7 @@ class HttpHost::Listener::Connection final : public std::enable_shared_from_this
 
   template <class Body>
   void Send(http::response<Body> response, const Answer& answer) {
-    response.version(_parser.is_header_done() ? _parser.get().version() : 11);
+    response.version(_version);
     response.result(answer.Status);
     response.set(http::field::content_type, answer.ContentType);
     // Many of our GETs change the game.
@@ -274,8 +248,7 @@ class HttpHost::Listener::Connection final : public std::enable_shared_from_this
   }
 
   void Drain() {
-    _buffer.clear();
-    _socket.async_read_some(_buffer.prepare(ReadPiece), [self = shared_from_this()](ErrorCode error, std::size_t) {
+    _socket.async_read_some(asio::buffer(_piece), [self = shared_from_this()](ErrorCode error, std::size_t) {
       if (self->_isClosed) return;
       if (error) return self->BreakOff();
       self->Drain();
@@ -285,8 +258,12 @@ class HttpHost::Listener::Connection final : public std::enable_shared_from_this
   Listener& _listener;
   Tcp::socket _socket;
   asio::steady_timer _deadline{_socket.get_executor()};
-  beast::flat_buffer _buffer;
-  http::request_parser<http::string_body> _parser;
+  std::array<char, ReadPiece> _piece{};
+  /// Until the answer is made.
+  std::unique_ptr<RequestReader> _reader;
+  /// The room held for a large body.
+  std::size_t _reserved = 0;
+  unsigned _version = 11;
   std::list<std::shared_ptr<Connection>>::iterator _entry;
   Clock::time_point _lastActivity = Clock::now();
   bool _isServing = false;
@@ -305,7 +282,18 @@ HttpHost::Listener::Listener(int port, Handler handler, HttpLimits limits)
   if (error) throw IOException(fmt::format("Cannot listen on 127.0.0.1:{}: {}.", port, error.message()));
   _port = _acceptor.local_endpoint().port();
   Accept();
-  _thread = std::thread([this] { _io.run(); });
+  _thread = std::thread([this] {
+    // Nothing that a peer sends throws; should anything else, the listener goes on, and the connection that it
+    // was about is broken off at its deadline.
+    for (;;) {
+      try {
+        _io.run();
+        return;
+      } catch (...) {
+        continue;
+      }
+    }
+  });
 }
 
 void HttpHost::Listener::Stop() {
@@ -321,23 +309,48 @@ void HttpHost::Listener::Stop() {
   });
   brokenOff.get_future().wait();
   // The handlers that wait for a thread never start.
-  _workers.stop();
-  _workers.join();
+  for (asio::thread_pool* workers : {&_workers, &_largeBodyWorkers}) {
+    workers->stop();
+    workers->join();
+  }
   _io.stop();
   _thread.join();
 }
 
-void HttpHost::Listener::Serve(Request request, std::function<void(Answer)> respond) {
-  asio::post(_workers, [this, request = std::move(request), respond = std::move(respond)]() mutable {
-    Answer answer;
-    try {
-      answer = _handler(request);
-    } catch (...) {
-      answer = AnswerFor(std::current_exception());
-    }
+void HttpHost::Listener::Serve(Request request, bool isLarge, std::function<void(Answer)> respond) {
+  auto work = [this, request = std::move(request), respond = std::move(respond)]() mutable {
+    Answer answer = Run(_handler, request);
+    // Before the answer frees the body's room.
+    request = {};
     asio::post(_io,
                [respond = std::move(respond), answer = std::move(answer)]() mutable { respond(std::move(answer)); });
-  });
+  };
+  if (isLarge) return asio::post(_largeBodyWorkers, std::move(work));
+  asio::post(_workers, std::move(work));
+}
+
+bool HttpHost::Listener::Reserve(const std::shared_ptr<Connection>& connection, std::size_t bytes) {
+  // The first in line goes first, and a body larger than all the room still has its turn alone.
+  if (_waiting.empty() && (_reserved == 0 || _reserved + bytes <= _limits.LargeBodies)) {
+    _reserved += bytes;
+    return true;
+  }
+  _waiting.emplace_back(connection, bytes);
+  return false;
+}
+
+void HttpHost::Listener::Release(std::size_t bytes) {
+  _reserved -= bytes;
+  while (!_waiting.empty() && !_isStopping) {
+    const auto [waiting, wanted] = _waiting.front();
+    const auto next = waiting.lock();
+    if (next && !next->IsClosed()) {
+      if (_reserved != 0 && _reserved + wanted > _limits.LargeBodies) return;
+      _reserved += wanted;
+    }
+    _waiting.pop_front();
+    if (next && !next->IsClosed()) next->Resume(wanted);
+  }
 }
 
 void HttpHost::Listener::Accept() {

@@ -15,6 +15,8 @@ const char* StatusText(int status) {
     case 404: return "Not Found";
     case 413: return "Payload Too Large";
     case 414: return "URI Too Long";
+    case 421: return "Misdirected Request";
+    case 431: return "Request Header Fields Too Large";
     default: return status < 500 ? "Bad Request" : "Internal Server Error";
   }
 }

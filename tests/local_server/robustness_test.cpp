@@ -123,26 +123,77 @@ TEST_F(Robustness, TextsAboveTheirBoundAreRefusedAndNothingIsStored) {
   EXPECT_EQ(StatusOf(RequestBuilder::Post("auth", Json{{"DeviceAccountId", std::string(MaxTextSize, 'a')}})), 200);
 }
 
-TEST_F(Robustness, OddAndHugeRequestsAreAnswered) {
-  const std::string huge(6 << 20, 'x'), login = R"({"DeviceAccountId":"a"})";
-  const auto post = [](const std::string& headers, const std::string& body) {
-    return fmt::format("POST /auth HTTP/1.1\r\n{}\r\n{}", headers, body);
+TEST_F(Robustness, OddHugeAndEndlessRequestsAreAnsweredAndStopNothing) {
+  const int port = server.Direct().Port();
+  const std::string host = HostField(port), huge(6 << 20, 'x'), login = R"({"DeviceAccountId":"a"})";
+  const auto post = [&](const std::string& headers, const std::string& body) {
+    return fmt::format("POST /auth HTTP/1.1\r\n{}{}\r\n{}", host, headers, body);
   };
+  const std::string chunked = "GET /health HTTP/1.1\r\n" + host + "Transfer-Encoding: chunked\r\n\r\n";
+  std::string fields, tinyChunks;
+  for (int field = 0; field < 700; ++field) fields += fmt::format("X-{:03}: {}\r\n", field, std::string(93, 'a'));
+  for (int chunk = 0; chunk < 20'000; ++chunk) tinyChunks += "1\r\na\r\n";
   const std::pair<std::string, const char*> cases[] = {
       {post("Content-Length: 23\r\nContent-Type: multipart/form-data\r\n", login), "200"},
       {post("Transfer-Encoding: chunked\r\n", "17\r\n" + login + "\r\n0\r\n\r\n"), "200"},
-      {"POST /dungeons/x/resolve HTTP/1.1\r\n\r\n", "401"},
+      {"POST /dungeons/x/resolve HTTP/1.1\r\n" + host + "\r\n", "401"},
       {post(fmt::format("Content-Length: {}\r\n", huge.size()), huge), "413"},
       {post("Transfer-Encoding: chunked\r\n", "600000\r\n" + huge), "413"},
-      {"GET /" + std::string(8000, 'x') + " HTTP/1.1\r\n\r\n", "404"},
-      {"GET /" + std::string(9000, 'x') + " HTTP/1.1\r\n\r\n", "414"},
+      {"GET /" + std::string(8000, 'x') + " HTTP/1.1\r\n" + host + "\r\n", "404"},
+      {"GET /" + std::string(9000, 'x') + " HTTP/1.1\r\n" + host + "\r\n", "414"},
+      {"GET /" + std::string(100'000, 'x'), "414"},
       {"nonsense\r\n\r\n", "400"},
+      // Once made the parser throw on the listener's thread, which ended the process.
+      {chunked + "0\r\nX: " + std::string(65'535, 'a') + "\r\n\r\n", "431"},
+      // The framing of a chunked body that never ends, or ends too late, counts against the head's limit.
+      {chunked + std::string(100'000, '0'), "431"},
+      {chunked + "5;" + std::string(100'000, 'a'), "431"},
+      {chunked + "0\r\n" + fields, "431"},
+      {chunked + tinyChunks + "0\r\n\r\n", "431"},
+      {chunked + "0\r\n" + fields.substr(0, 20'400) + "\r\n", "200"},
+      // However its fields are spread, the head as a whole is bounded.
+      {"GET /health HTTP/1.1\r\n" + host + fields + "\r\n", "431"},
+      {"GET /health HTTP/1.1\r\n" + host + "X: " + std::string(65'535, 'a') + "\r\n\r\n", "431"},
   };
   for (const auto& [request, status] : cases) {
-    const RawConnection connection(server.Direct().Port());
+    const RawConnection connection(port);
     connection.Send(request);
     EXPECT_THAT(connection.ReadLine(), testing::HasSubstr(status)) << request.substr(0, 60);
   }
+  EXPECT_TRUE(client->IsHealthy());
+}
+
+TEST_F(Robustness, OnlyRequestsForThisHostAndFromNoWebPageAreAnswered) {
+  const int port = server.Direct().Port();
+  const std::pair<std::string, const char*> cases[] = {
+      {HostField(port), "200"},
+      {fmt::format("Host: LocalHost:{}\r\n", port), "200"},
+      {"", "421"},
+      // A name of the attacker's that points at the loopback address.
+      {fmt::format("Host: rebound.example:{}\r\n", port), "421"},
+      {fmt::format("Host: 127.0.0.1:{}\r\n", port + 1), "421"},
+      {"Host: 127.0.0.1\r\n", "421"},
+      {HostField(port) + HostField(port), "421"},
+      {HostField(port) + "Origin: http://rebound.example\r\n", "403"},
+      {HostField(port) + "Origin: null\r\n", "403"},
+      {HostField(port) + "Sec-Fetch-Site: cross-site\r\n", "403"},
+  };
+  for (const auto& [headers, status] : cases) {
+    const RawConnection connection(port);
+    connection.Send("GET /health HTTP/1.1\r\n" + headers + "\r\n");
+    EXPECT_THAT(connection.ReadLine(), testing::HasSubstr(status)) << headers;
+  }
+  // The same without a socket, from the bytes to the router's answer.
+  const std::string login = R"({"DeviceAccountId":"a"})";
+  const auto bearer = [&](const std::string& headers) {
+    const auto answer = server.Direct().AnswerBytes(
+        fmt::format("POST /auth HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", headers, login.size(), login));
+    return answer ? ParseJson(answer->Body).value("Bearer", "") : "unanswered";
+  };
+  JsonClient other({.BaseAddress = server.Address()});
+  other.SetAuthenticationHeader("Bearer", bearer(HostField(port)));
+  EXPECT_EQ(Deref(other.Get<PlayerProfile>("player/profile")).Id, AsGuid("a"));
+  EXPECT_EQ(bearer(HostField(port) + "Origin: http://rebound.example\r\n"), "");
 }
 
 TEST_F(Robustness, StoppingBreaksOffIdleConnectionsAndFreesThePort) {
@@ -151,7 +202,7 @@ TEST_F(Robustness, StoppingBreaksOffIdleConnectionsAndFreesThePort) {
   EXPECT_THROW(LocalServer({.DataFolder = folder.Path(), .Port = port}), IOException);
 
   const RawConnection stalled(port);
-  stalled.Send("POST /auth HTTP/1.1\r\nContent-Length: 10\r\n\r\n");
+  stalled.Send("POST /auth HTTP/1.1\r\n" + HostField(port) + "Content-Length: 10\r\n\r\n");
   EXPECT_TRUE(client->IsHealthy());
   server.Direct().Stop();
   // Had the server waited for the request to time out, it would have answered it.

@@ -11,7 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-const std::string HealthRequest = "GET /health HTTP/1.1\r\nHost: localhost\r\n\r\n";
+std::string HealthRequest(int port) { return "GET /health HTTP/1.1\r\n" + HostField(port) + "\r\n"; }
 
 using SlowPeersTest = ServerTest;
 
@@ -39,11 +39,12 @@ TEST(HttpHost, ARequestMustArriveWholeWithinItsTimeHoweverItTrickles) {
   std::atomic<int> served = 0;
   HttpHost host(0, [&](const Request& request) { return ++served, Healthy(request); }, {.RequestTime = 500ms});
   const RawConnection peer(host.Port());
+  const std::string request = HealthRequest(host.Port());
   const auto start = Clock::now();
   // Each byte comes well within the bound of the last, and the whole would take 4 s.
   std::jthread trickle([&](const std::stop_token& stop) {
-    for (std::size_t next = 0; !stop.stop_requested() && next < HealthRequest.size(); ++next) {
-      if (!peer.Send(HealthRequest.substr(next, 1))) return;
+    for (std::size_t next = 0; !stop.stop_requested() && next < request.size(); ++next) {
+      if (!peer.Send(request.substr(next, 1))) return;
       std::this_thread::sleep_for(100ms);
     }
   });
@@ -59,7 +60,7 @@ TEST(HttpHost, AnAnswerThatIsNotTakenInTimeIsBrokenOff) {
   const std::string large(32 << 20, 'x');
   HttpHost host(0, [&](const Request&) { return Answer{.Body = large}; }, {.AnswerTime = 500ms});
   const RawConnection peer(host.Port());
-  peer.Send(HealthRequest);
+  peer.Send(HealthRequest(host.Port()));
   std::this_thread::sleep_for(1500ms);
   EXPECT_LT(peer.ReadAll().size(), large.size());
 }
@@ -69,15 +70,15 @@ TEST(HttpHost, PastItsLimitANewConnectionBreaksOffTheIdlest) {
   HttpHost host(0, Healthy, {.RequestTime = 1min, .Connections = 3});
   const RawConnection first(host.Port()), second(host.Port()), third(host.Port());
   for (const RawConnection* peer : {&first, &second, &third}) {
-    peer->Send("GET /health HTTP/1.1\r\n");
+    peer->Send("GET /health HTTP/1.1\r\n" + HostField(host.Port()));
     std::this_thread::sleep_for(200ms);
   }
   // The first to come is no longer the idlest.
-  first.Send("Host: localhost\r\n");
+  first.Send("Accept: */*\r\n");
   std::this_thread::sleep_for(200ms);
 
   const RawConnection fourth(host.Port());
-  fourth.Send(HealthRequest);
+  fourth.Send(HealthRequest(host.Port()));
   EXPECT_THAT(fourth.ReadLine(), testing::HasSubstr("200"));
   ASSERT_TRUE(second.IsDone(2000));
   EXPECT_EQ(second.ReadLine(), "");

@@ -11,6 +11,9 @@
 
 namespace Zendra::Vantorra::Server {
 
+/// The header that names a server on the loopback address, which it asks of every request.
+inline std::string HostField(int port) { return "Host: 127.0.0.1:" + std::to_string(port) + "\r\n"; }
+
 /// Reads up to and including the delimiter, or to the end.
 inline std::string ReadUntil(int descriptor, char delimiter) {
   std::string text;

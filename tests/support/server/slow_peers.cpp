@@ -6,33 +6,25 @@
 namespace Zendra::Vantorra::Server {
 namespace {
 
-const std::string Health = "GET /health HTTP/1.1\r\nHost: localhost\r\n\r\n";
-
-struct Way {
-  /// Sent at once.
-  std::string Start;
-  /// Sent a byte at each turn after that.
-  std::string Rest;
-  /// One that never reads learns only from a failed send that the server has closed.
-  bool Reads = true;
-};
-
-const Way Ways[] = {
-    {},                                                       // silent
-    {"GET /heal"},                                            // stopped in the request line
-    {"POST /auth HTTP/1.1\r\nContent-Len"},                   // in a header
-    {"POST /auth HTTP/1.1\r\nContent-Length: 100\r\n\r\n{"},  // in the body
-    {Health, {}, false},                                      // never reads its answer
-    {Health.substr(0, 1), Health.substr(1)},                  // trickles
-};
-
 constexpr auto Turn = std::chrono::milliseconds(200);
 
 }  // namespace
 
-SlowPeers::SlowPeers(int port, int count) : _port(port), _peers(count) {
+std::vector<SlowPeers::Way> SlowPeers::WaysFor(int port) {
+  const std::string health = "GET /health HTTP/1.1\r\n" + HostField(port) + "\r\n";
+  return {
+      {},                                                                              // silent
+      {"GET /heal"},                                                                   // stopped in the request line
+      {"POST /auth HTTP/1.1\r\nContent-Len"},                                          // in a header
+      {"POST /auth HTTP/1.1\r\n" + HostField(port) + "Content-Length: 100\r\n\r\n{"},  // in the body
+      {health, {}, false},                                                             // never reads its answer
+      {health.substr(0, 1), health.substr(1)},                                         // trickles
+  };
+}
+
+SlowPeers::SlowPeers(int port, int count) : _port(port), _ways(WaysFor(port)), _peers(count) {
   for (std::size_t index = 0; index < _peers.size(); ++index) {
-    _peers[index].Way = index % std::size(Ways);
+    _peers[index].Way = index % _ways.size();
     Open(_peers[index]);
   }
   _tending = std::jthread([this](const std::stop_token& stop) { Tend(stop); });
@@ -45,15 +37,15 @@ SlowPeers::~SlowPeers() {
 
 void SlowPeers::Open(Peer& peer) {
   peer.Connection = std::make_unique<RawConnection>(_port);
-  peer.Connection->Send(Ways[peer.Way].Start);
+  peer.Connection->Send(_ways[peer.Way].Start);
   peer.Sent = 0;
 }
 
 void SlowPeers::Tend(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
     for (Peer& peer : _peers) {
-      const std::string& rest = Ways[peer.Way].Rest;
-      if (Ways[peer.Way].Reads ? peer.Connection->IsDone() : !peer.Connection->Send("\r\n")) {
+      const std::string& rest = _ways[peer.Way].Rest;
+      if (_ways[peer.Way].Reads ? peer.Connection->IsDone() : !peer.Connection->Send("\r\n")) {
         Open(peer);
         ++_replaced;
       } else if (peer.Sent < rest.size()) {

@@ -22,6 +22,14 @@ class SlowPeers {
   int Replaced() const { return _replaced; }
 
  private:
+  struct Way {
+    /// Sent at once.
+    std::string Start;
+    /// Sent a byte at each turn after that.
+    std::string Rest;
+    /// One that never reads learns only from a failed send that the server has closed.
+    bool Reads = true;
+  };
   struct Peer {
     std::unique_ptr<RawConnection> Connection;
     std::size_t Way = 0;
@@ -29,11 +37,14 @@ class SlowPeers {
     std::size_t Sent = 0;
   };
 
+  /// Of each way, one request that it never finishes.
+  static std::vector<Way> WaysFor(int port);
   void Open(Peer& peer);
   /// Every so often, a byte more from each that trickles, and a new connection for each that is done.
   void Tend(const std::stop_token& stop);
 
   int _port;
+  std::vector<Way> _ways;
   std::vector<Peer> _peers;
   std::atomic<int> _replaced = 0;
   std::jthread _tending;
