@@ -101,7 +101,7 @@ void DeckPresenter::OnLongTapCard(const Guid& cardId) {
 }
 
 void DeckPresenter::PlayCard(const Guid& cardId) {
-  if (!PassesGuards() || !_combatService.IsCardPlayable(cardId)) return;
+  if (!LowerDeckIfWonElseIsOpen() || !_combatService.IsCardPlayable(cardId)) return;
   _deckView->SetInput(false);
   _messengerService.Publish(AbilityCardUseMessage(cardId));
 }
@@ -115,12 +115,12 @@ bool DeckPresenter::IsOpenForMoves() const {
 }
 
 void DeckPresenter::MoveCards(const CardPosition& cardPosition) {
-  if (!PassesGuards() || !CanMoveCards(cardPosition)) return;
+  if (!LowerDeckIfWonElseIsOpen() || !CanMoveCards(cardPosition)) return;
   UnselectAllCards();
   _messengerService.Publish(AbilityCardMoveMessage(cardPosition.Id, cardPosition.Position));
 }
 
-bool DeckPresenter::PassesGuards() {
+bool DeckPresenter::LowerDeckIfWonElseIsOpen() {
   if (_combatService.AreEnemiesDefeated()) _deckView->MoveDeckDown(false);
   return IsOpenForMoves();
 }

@@ -103,8 +103,8 @@ class DeckPresenter final : public IDeckPresenter {
 
   void PlayCard(const Guid& cardId);
   bool IsOpenForMoves() const;
-  /// Lowers the deck when no enemy is left.
-  bool PassesGuards();
+  /// Whether a card may be played or moved now; when no enemy is left, it also lowers the deck.
+  bool LowerDeckIfWonElseIsOpen();
   /// Null, with a warning, for an unknown card.
   Entry* GetCardStateById(const Guid& cardId);
   void Forget(const Hybrid::Card& card);
