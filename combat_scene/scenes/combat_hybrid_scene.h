@@ -45,6 +45,7 @@ class CombatHybridScene final : public CombatSceneBase {
   Task<> WaitForInputAndExecuteAbility();
   Task<Hybrid::CombatAction> WaitForInput();
   Task<> ExecuteAbility(Hybrid::CombatAction action);
+  /// Replaces a selected target that has died by the first on its side that can still be aimed at.
   void ValidateIfTargetIsAlive();
   void RefreshDebugText();
   const TeamState& CurrentTeam() const;
