@@ -5,6 +5,7 @@
 #include <set>
 
 #include "combat_scene/characters/character_view.h"
+#include "foundation/presentation/value_presentation.h"
 #include "foundation/scenes/scene_names.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
@@ -16,6 +17,7 @@
 #include "services/characters/character_service.h"
 #include "services/resources/resource_service.h"
 #include "tests/support/game/battle_player.h"
+#include "tests/support/server/shipped_records.h"
 
 namespace Zendra::Vantorra::Game {
 namespace {
@@ -60,6 +62,9 @@ TEST_F(Campaign, ANewPlayerWinsLevelsRisesAndFindsItAllAgainAfterARestart) {
   server.GrantHero("Ugrum");
   server.SetBalance("token_brakka", 30);
   const auto energy = server.Balance(Energy);
+  const auto gold = server.Balance(Gold);
+  const Server::ShippedRecords& records = Server::Shipped();
+  const auto afterFirst = gold + records.FirstWinGold("greenhollow_01", Gold);
   OpenLevels().ScreenshotAtEveryShape("levels_new");
   EXPECT_TRUE(IsLocked("Level2"));
   // Opening one card must not dissolve the covers of the others.
@@ -79,8 +84,8 @@ TEST_F(Campaign, ANewPlayerWinsLevelsRisesAndFindsItAllAgainAfterARestart) {
 
   game->WaitForScene(SceneNames::Main).WaitFor("Level1/Star1").Wait(1.5).Screenshot("levels_after_a_win");
   EXPECT_GT(server.Rating("greenhollow_01"), 0);
-  EXPECT_EQ(server.Balance(Energy), energy - 6);
-  EXPECT_EQ(game->TextOf("LevelSelectScreen/Gold"), "710");
+  EXPECT_EQ(server.Balance(Energy), energy - records.DungeonOf("greenhollow_01").Cost->ResourceAmount);
+  EXPECT_EQ(game->TextOf("LevelSelectScreen/Gold"), ToPresentation(afterFirst));
   EXPECT_TRUE(IsLocked("Level3"));
 
   game->Tap("Level2Button").Tap("Ready");
@@ -93,8 +98,8 @@ TEST_F(Campaign, ANewPlayerWinsLevelsRisesAndFindsItAllAgainAfterARestart) {
 
   server.Restart();
   Start().WaitFor("Lv. 2");
-  EXPECT_EQ(game->TextOf("Gold"), "950");
-  game->Tap("Heroes").WaitFor("6/12").Tap("HomeButton");
+  EXPECT_EQ(game->TextOf("Gold"), ToPresentation(afterFirst + records.FirstWinGold("greenhollow_02", Gold)));
+  game->Tap("Heroes").WaitFor(fmt::format("6/{}", records.Heroes().size())).Tap("HomeButton");
   EXPECT_TRUE(server.Hero("Brakka"));
   game->Tap("Greenhollow").WaitFor("Level2/Star1").Tap("Level3Button").WaitFor("Ready");
   ExpectTeam({"Dorvik", "Quilby", "Ugrum", "Pellarin"});

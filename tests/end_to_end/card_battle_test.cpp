@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <numeric>
+
 #include "combat_engine/abilities/effects.h"
 #include "combat_engine/ai/ai_strategy.h"
 #include "combat_engine/hybrid/card_state.h"
@@ -23,6 +25,7 @@
 #include "services/state/combat_settings.h"
 #include "services/state/global_state_service.h"
 #include "tests/support/game/battle_player.h"
+#include "tests/support/server/shipped_records.h"
 
 namespace Zendra::Vantorra::Game {
 namespace {
@@ -35,7 +38,8 @@ class CardBattle : public GameTest {
   static constexpr const char* FirstDungeon = "greenhollow_01";
   static constexpr const char* ThreeWaves = "greenhollow_10";
   static constexpr const char* Gold = "currency_soft";
-  static constexpr int FirstDungeonGold = 210;
+
+  static int FirstDungeonGold() { return Server::Shipped().FirstWinGold(FirstDungeon, Gold); }
 
   BattlePlayer& Enter(const std::string& dungeonId) { return battle.emplace(EnterBattle(dungeonId)); }
 
@@ -233,8 +237,8 @@ TEST_F(CardBattle, ReconnectingRetriesTheFailedStepAndPaysOnce) {
   game->Tap("Reconnect").Wait(2).Tap("Reconnect").WaitFor("VictoryScreen");
 
   EXPECT_EQ(network.Count("combat/resolve"), 2);
-  EXPECT_EQ(server.Balance(Gold), goldBefore + FirstDungeonGold);
-  EXPECT_EQ(ShownGold(), goldBefore + FirstDungeonGold);
+  EXPECT_EQ(server.Balance(Gold), goldBefore + FirstDungeonGold());
+  EXPECT_EQ(ShownGold(), goldBefore + FirstDungeonGold());
   EXPECT_TRUE(Service<DungeonService>().Get(FirstDungeon)->HasBeenPlayed());
 }
 
@@ -257,7 +261,7 @@ TEST_F(CardBattle, LeavingDuringTheLastBlowStillPays) {
   }
   Leave();
   ExpectToBeBackHome();
-  EXPECT_EQ(ShownGold(), goldBefore + FirstDungeonGold);
+  EXPECT_EQ(ShownGold(), goldBefore + FirstDungeonGold());
 }
 
 TEST_F(CardBattle, CanBeLeftAtAnyMoment) {
@@ -409,46 +413,57 @@ TEST_F(CardBattle, TwentyBattlesLeaveNoMoreThanTwo) {
   EXPECT_FALSE(Service<GlobalStateService>().CombatSpeedModel->CombatSpeedChanged.HasHandlers());
 }
 
-struct Region {
-  const char* Id;
-  int Dungeons;
-  /// What the heroes have at its first dungeon; one more with each of the next.
-  int HeroLevel;
-  /// An event names its heroes.
-  std::vector<std::string> Team;
-};
-
 /// VANTORRA_RANDOM_BATTLES=300 plays that many instead of a handful.
 class RandomBattle : public CardBattle, public testing::WithParamInterface<int> {
  protected:
-  static constexpr const char* OnlyForHumans = "greenhollow_08";
-
-  /// Three seeds in a row field all heroes, and fifty visit all dungeons.
+  /// Seeds in a row field the heroes in turn, and as many seeds as there are dungeons visit every one of them, which
+  /// the records tell. Returns the dungeon.
   std::string Arrange(int seed) {
-    const std::vector<std::string> heroes{"Dorvik",  "Quilby",    "Morvash", "Pellarin", "Ugrum",   "Brakka",
-                                          "Nerissa", "Thornwick", "Zephrin", "Vexa",     "Solenne", "Gorrund"};
-    const std::vector<Region> regions{{"greenhollow", 20, 4},
-                                      {"sunscar", 10, 22},
-                                      {"gloomspire", 10, 30},
-                                      {"warden_trials", 5, 20, {"Dorvik", "Quilby", "Morvash", "Pellarin"}},
-                                      {"frostfall", 5, 20, {"Morvash", "Pellarin", "Quilby"}}};
-    int index = seed * 17 % 50;
-    auto region = regions.begin();
-    for (; index >= region->Dungeons; ++region) index -= region->Dungeons;
+    const Server::ShippedRecords& records = Server::Shipped();
+    std::vector<std::pair<const Island*, int>> places;
+    for (const Island* island : records.PlayedIslands()) {
+      for (int index = 0; index < std::ssize(island->MapNodeIds); ++index) places.emplace_back(island, index);
+    }
+    int step = 17;
+    while (std::gcd(step, static_cast<int>(places.size())) != 1) ++step;
+    const auto [island, index] = places.at(seed * step % places.size());
+    const Dungeon& dungeon = records.DungeonOf(island->MapNodeIds.at(index));
+    const EntryRequirements* asked = records.RequirementsOf(dungeon);
 
-    const auto dungeonId = [&](int number) { return fmt::format("{}_{:02}", region->Id, number); };
-    std::vector<std::string> team = region->Team;
-    if (dungeonId(index + 1) == OnlyForHumans) team = {"Zephrin", "Solenne", "Morvash", "Pellarin"};
+    // An event names its heroes by their tags, and a dungeon may want one race.
+    const auto admits = [&](const Character* hero) {
+      return !asked || (std::ranges::all_of(asked->AllRequiredTagsForAllHeroes,
+                                            [&](const auto& tag) { return Contains(hero->Tags, tag); }) &&
+                        (asked->HeroRaces.empty() || Contains(asked->HeroRaces, hero->Race)));
+    };
+    std::vector<std::string> heroes;
+    for (const Character* hero : records.Heroes()) {
+      if (admits(hero)) heroes.push_back(hero->AssetId);
+    }
+    const bool isNamed = asked && !asked->AllRequiredTagsForAllHeroes.empty();
+    std::vector<std::string> team = isNamed ? heroes : std::vector<std::string>();
     const int stride = seed / 3 % 2 == 0 ? 1 : 5;
-    for (int i = 0; region->Team.empty() && team.size() < 4; ++i)
-      team.push_back(heroes[(seed * 4 + seed / 3 + i * stride) % 12]);
-    const int level = region->HeroLevel + index;
-    for (const auto& hero : team) server.GrantHero(hero, level, region->Team.empty() ? 2 + level / 10 : 6);
+    for (std::size_t i = 0; team.size() < PlayerTeam::MaxSize && i < 4 * heroes.size(); ++i) {
+      const std::string& hero = heroes.at((seed * 4 + seed / 3 + i * stride) % heroes.size());
+      if (!Contains(team, hero)) team.push_back(hero);
+    }
+
+    int level = 0;
+    for (const Wave& wave : *dungeon.Waves) {
+      for (const Enemy& enemy : wave.Enemies) level = std::max(level, enemy.NpcLevel + 3);
+    }
+    level = std::max(level, asked ? asked->MinimumHeroLevel : 0);
+    const int stars = std::max(isNamed ? 6 : 2 + level / 10, asked ? asked->MinimumHeroStars : 0);
+    for (const auto& hero : team) server.GrantHero(hero, level, stars);
     server.SetTeam(team);
     server.SetPlayerLevel(30);
-    server.FinishCampaignUpTo("gloomspire_10", 1);
-    for (int number = 1; number <= index; ++number) server.FinishDungeon(dungeonId(number), 1);
-    return dungeonId(index + 1);
+    const Island* lastOfCampaign = nullptr;
+    for (const Island* played : records.PlayedIslands()) {
+      if (played->Type == IslandType::Regular) lastOfCampaign = played;
+    }
+    server.FinishCampaignUpTo(lastOfCampaign->MapNodeIds.back(), 1);
+    for (int before = 0; before < index; ++before) server.FinishDungeon(island->MapNodeIds.at(before), 1);
+    return dungeon.Id;
   }
 };
 

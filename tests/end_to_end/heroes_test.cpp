@@ -17,6 +17,7 @@
 #include "services/gateway/api_gateway_client.h"
 #include "services/resources/resource_service.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/server/shipped_records.h"
 
 namespace Zendra::Vantorra::Game::Screens {
 namespace {
@@ -60,6 +61,9 @@ class Heroes : public GameTest {
   }
   static std::string ModelState() { return Model()->Animator()->StateName(); }
   static std::string PotionId() { return Service<IResourceService>().XpPotionResource()->Id(); }
+
+  /// As the collection counts: owned, of all there are.
+  static std::string Owned(int count) { return fmt::format("{}/{}", count, Server::Shipped().Heroes().size()); }
 };
 
 TEST_F(Heroes, TheCollectionSortsByPowerOrStarsWithLockedHeroesLast) {
@@ -72,11 +76,18 @@ TEST_F(Heroes, TheCollectionSortsByPowerOrStarsWithLockedHeroesLast) {
   OpenCollection().Wait(1);
   Screenshots("collection");
 
-  EXPECT_EQ(game->TextOf("Owned"), "6/12");
-  const auto byPower = FirstTiles(12);
+  EXPECT_EQ(game->TextOf("Owned"), Owned(6));
+  const std::size_t heroes = Server::Shipped().Heroes().size();
+  const auto byPower = FirstTiles(heroes);
+  ASSERT_EQ(byPower.size(), heroes);
   EXPECT_THAT(FirstTiles(2), ElementsAre("Vexa", "Dorvik"));
-  EXPECT_THAT(std::span(byPower).subspan(6),
-              ElementsAre("Zephrin", "Brakka", "Thornwick", "Solenne", "Nerissa", "Gorrund"));
+  EXPECT_THAT(std::span(byPower).subspan(6, 2), ElementsAre("Zephrin", "Brakka")) << "the locked ones by their tokens";
+  std::vector<std::string> withoutTokens;
+  for (const Character* hero : Server::Shipped().Heroes()) {
+    if (!server.Hero(hero->AssetId) && server.Balance(hero->Hero().TokenResourceId) == 0)
+      withoutTokens.push_back(hero->Name);
+  }
+  EXPECT_THAT(std::span(byPower).subspan(8), testing::UnorderedElementsAreArray(withoutTokens));
   EXPECT_TRUE(game->Sees("MAX"));
   EXPECT_EQ(ElementSymbolOf("Vexa"), SymbolOf(server.Hero("Vexa")->Color));
   EXPECT_EQ(ElementSymbolOf("Ugrum"), SymbolOf(server.Hero("Ugrum")->Color));
@@ -85,7 +96,7 @@ TEST_F(Heroes, TheCollectionSortsByPowerOrStarsWithLockedHeroesLast) {
   game->Tap("SortButton/Power");
   EXPECT_THAT(FirstTiles(3), ElementsAre("Ugrum", "Vexa", "Dorvik"));
   game->Tap("SortButton/Stars");
-  EXPECT_EQ(FirstTiles(12), byPower);
+  EXPECT_EQ(FirstTiles(heroes), byPower);
 }
 
 TEST_F(Heroes, AFullTokenBarUnlocksOnceHoweverOftenItIsTapped) {
@@ -93,7 +104,7 @@ TEST_F(Heroes, AFullTokenBarUnlocksOnceHoweverOftenItIsTapped) {
   server.SetBalance("token_zephrin", 29);
   OpenCollection().Tap("Brakka").Wait(0.2).Screenshot("heroes/unlocking").Tap("Brakka").Wait(1.5);
 
-  EXPECT_EQ(game->TextOf("Owned"), "5/12") << "the count follows at once";
+  EXPECT_EQ(game->TextOf("Owned"), Owned(5)) << "the count follows at once";
   EXPECT_THAT(FirstTiles(5), testing::Contains("Brakka")) << "among the owned heroes";
   EXPECT_EQ(network.Count("characters/*/unlock"), 1);
   EXPECT_TRUE(server.Hero("Brakka"));

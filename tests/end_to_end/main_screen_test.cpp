@@ -17,6 +17,7 @@
 #include "services/resources/resource_service.h"
 #include "services/state/global_state_service.h"
 #include "tests/support/game/game_test.h"
+#include "tests/support/server/shipped_records.h"
 
 namespace Zendra::Vantorra::Game {
 namespace {
@@ -172,8 +173,9 @@ TEST_F(MainScreenTest, ADotMarksAHeroWhoCanBeUnlockedUntilTheButtonIsPressed) {
 
 TEST_F(MainScreenTest, TheProfileShowsTheTeamOnceAndOpensEvenWithoutIt) {
   server.GrantHero("Vexa", 40);
+  const std::string owned = fmt::format("5/{}", Server::Shipped().Heroes().size());
   Start().Tap("Profile").WaitFor("Team/Dorvik").ScreenshotAtEveryShape("profile");
-  EXPECT_TRUE(game->Sees("5/12"));
+  EXPECT_TRUE(game->Sees(owned));
   EXPECT_EQ(game->TextOf("MaxRank/Text"), "1");
 
   Service<IUiService>().CreateAndShow(UiId::HelpDialog);
@@ -182,7 +184,7 @@ TEST_F(MainScreenTest, TheProfileShowsTheTeamOnceAndOpensEvenWithoutIt) {
   game->Tap("CloseButton").WaitUntilGone("PlayerProfileDialog");
 
   network.Inject("player/teams", Server::Fault::Status(500));
-  game->AllowErrors("Internal Server Error").Tap("Profile").WaitFor("5/12");
+  game->AllowErrors("Internal Server Error").Tap("Profile").WaitFor(owned);
   EXPECT_EQ(game->Find("PlayerProfileDialog/Team")->ChildCount(), 0);
   game->Tap("CloseButton").WaitFor("Heroes");
 }

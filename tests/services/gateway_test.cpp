@@ -6,6 +6,7 @@
 #include "services/device/device.h"
 #include "services/gateway/server_calls.h"
 #include "tests/services/services_fixture.h"
+#include "tests/support/server/shipped_records.h"
 
 namespace Zendra::Vantorra::Game {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(Gateway, ReachesTheEndpointsThatNoServiceCalls) {
   EXPECT_TRUE(gateway.ClassicCombatClient().Start({"greenhollow_01", team.Id}).Signature);
   debug.PlayDungeons({"greenhollow_01"});
   EXPECT_EQ(server.Rating("greenhollow_01"), 3);
-  EXPECT_EQ(gateway.Blueprints().CharacterRepository().GetAllHeroes().size(), 12u);
+  EXPECT_EQ(gateway.Blueprints().CharacterRepository().GetAllHeroes().size(), Server::Shipped().Heroes().size());
   EXPECT_FALSE(gateway.Blueprints().CharacterRepository().GetAllNpcs().at(0)->HeroAttributes);
   debug.UpdateResource(gold);
   EXPECT_EQ(server.Balance("currency_soft"), 77);
