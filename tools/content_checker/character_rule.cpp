@@ -10,6 +10,7 @@
 #include "foundation/loaders/ability_icons_loader.h"
 #include "foundation/loaders/bundle_names.h"
 #include "platform/assets/assets.h"
+#include "platform/graphics/renderers/mesh_renderer.h"
 #include "platform/ui/sprite.h"
 #include "rules/characters/character.h"
 #include "tools/content_checker/content_rule.h"
@@ -61,7 +62,24 @@ class CharacterCheck {
     }
   }
 
+  /// A battle paints the figure in the fighter's colour, but its pictures are rendered in the figure's own.
+  void CheckElement(const std::string& bundle) {
+    static const PropertyId Element("_Element");
+    const auto figure = LoadTemplate(bundle + "Figure");
+    if (!Need(static_cast<bool>(figure), bundle + "Figure")) return;
+    for (const auto& skin : figure->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+      const auto material = skin->SharedMaterial();
+      const int element = material ? material->GetInt(Element) : 0;
+      if (element == static_cast<int>(_character.BaseColor)) continue;
+      _faults.push_back(fmt::format("{}Figure has the Element {}, where {}'s BaseColor {} is {}", bundle, element,
+                                    _character.AssetId, EnumName(_character.BaseColor),
+                                    static_cast<int>(_character.BaseColor)));
+      return;
+    }
+  }
+
   void CheckModels(const std::string& bundle) {
+    CheckElement(bundle);
     const int actives = static_cast<int>(_character.ActiveAbilityIds.size());
     for (int card = 1; card <= actives && _character.HeroAttributes; ++card) {
       const auto path = fmt::format("{}Card{}", bundle, card);
