@@ -44,8 +44,16 @@ void CheckEventTeam(const GameData& data, const EntryRequirements& rule, Finding
                    "an event's AllRequiredTagsForAllHeroes must match 1 to 4 characters, not {}", places);
 }
 
+/// What the player reads of a dungeon's name, less the number that the campaign's carry: "Old Mill" of "3. Old Mill".
+std::string ReadName(const std::string& name) {
+  const auto digits = name.find_first_not_of("0123456789");
+  return digits > 0 && digits != std::string::npos && name.compare(digits, 2, ". ") == 0 ? name.substr(digits + 2)
+                                                                                         : name;
+}
+
 void CheckDungeon(const GameData& data, const Island& island, const Dungeon& dungeon, Findings& findings) {
   findings.RequireId("dungeon", dungeon.Id);
+  findings.RequireUnique("dungeon", "Name", ReadName(dungeon.Name));
   findings.Require(dungeon.Cost->ResourceAmount >= 0, "Energy is negative");
   findings.Require(!dungeon.Waves->empty(), "Waves is empty");
   for (const Wave& wave : *dungeon.Waves) {

@@ -44,6 +44,11 @@ namespace {
 Enemy ReadEnemy(const GameData& data, std::string_view text, int level) {
   const std::vector<std::string> parts = Split(Trim(text), ':');
   const Character* character = FindRecord(data.Characters, CharacterId(parts[0]));
+  if (character && character->HeroAttributes && parts.size() <= 2) {
+    throw DataException(
+        "'{}' is not an enemy but a hero; an enemy of its own can wear the hero's figure (docs/extending.md)",
+        Trim(text));
+  }
   if (!character || !character->NpcAttributes || parts.size() > 2) {
     throw DataException("'{}' is not an enemy", Trim(text));
   }
