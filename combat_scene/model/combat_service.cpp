@@ -38,8 +38,10 @@ void CombatService::StartTurn(CombatantType type) {
   _model.OnTurnStarted(previous, type);
 }
 
+// The engine counts a turn's moves before the effects tick, so a hero whom one of them kills still brings a move to
+// this turn. The living heroes would be one too few; before the first move, the moves left are the turn's count.
 void CombatService::SetMovesCounter(const CombatState& state) {
-  SetMovesCounter(Hybrid::GetMaxMoves(Deref(state.CurrentTurnOrder().CurrentTeam(), "The current team")));
+  SetMovesCounter(Hybrid::GetMoves(Deref(state.CurrentTurnOrder().CurrentTeam(), "The current team")));
 }
 
 void CombatService::SetMovesCounter(int maxMoves) {

@@ -61,6 +61,7 @@ class CombatService {
   void MergeCard(const Hybrid::CardMergeEventArgs& args);
   void UltimateMeterChanged(const Hybrid::UltimateMeterEventArgs& args);
   void StartTurn(CombatantType type);
+  /// The moves of the current team's turn; before its first move.
   void SetMovesCounter(const CombatState& state);
   void SetMovesCounter(int maxMoves);
 

@@ -137,6 +137,52 @@ TEST_F(CardBattle, ATurnStartThatKillsTheLastHeroEndsInOneDefeat) {
             1);
 }
 
+// Before every move the player checks that the bar offers the moves that the engine has left. A hero killed by an
+// effect as a turn starts still brings a move to that turn; one killed during it takes none away until the next.
+TEST_F(CardBattle, TheMovesBarCountsTheMovesOfTheHeroesWhoFallAsTheEngineDoes) {
+  server.FinishCampaignUpTo("greenhollow_05");
+  server.SetTeamLevel(8);
+  server.SetNextSeed(1);
+  Enter("greenhollow_06").AwaitMove();
+  const CombatantList heroes = battle->Heroes();
+  const TeamState& team = battle->State().Players();
+  ASSERT_EQ(heroes.size(), 4u);
+  auto& poison = heroes[3]->GetOrCreateStatusEffects<DamageOverTimeEffect>();
+  poison.Initialize("DamageOverTime", heroes[3], battle->Enemies()[0], 3, AbilityBehaviour::Debuff);
+  poison.SetAssetsId("Poison");
+  poison.Amount = FixedPoint(100'000);
+  const auto fell = [&](CombatantState& combatant) {
+    combatant.CurrentStats().SetStat(&poison, Stat::Health, FixedPoint::Zero);
+    PresentationOf(combatant).SetHealth(0, true);
+    PresentationOf(combatant).PlayDeathAnimation();
+  };
+  // The first room falls within this turn, so the poison kills as the second room's first turn starts.
+  for (CombatantState* enemy : battle->Enemies()) {
+    enemy->CurrentStats().SetStat(&poison, Stat::Health, FixedPoint::One);
+    PresentationOf(*enemy).SetHealth(1, false);
+  }
+  while (battle->AwaitMove() && battle->State().Dungeon().CurrentWaveIndex() == 0) battle->PlayBestCard();
+
+  ASSERT_TRUE(IsDead(*heroes[3]));
+  EXPECT_EQ(Hybrid::GetMoves(team), 4);
+  game->Wait(0.6).Screenshot("battle/moves_of_a_hero_poisoned_between_rooms");
+  battle->PlayBestCard();
+  ASSERT_TRUE(battle->AwaitMove());
+  fell(*heroes[2]);
+  for (int movesLeft = 3; movesLeft > 0; --movesLeft) {
+    ASSERT_TRUE(IsPlayerTurn(battle->State().CurrentTurnOrder()));
+    EXPECT_EQ(Hybrid::GetMoves(team), movesLeft);
+    battle->PlayBestCard();
+    ASSERT_TRUE(battle->AwaitMove());
+  }
+
+  // The next turn: a grey marker for each of the fallen, and for whoever the enemies felled in theirs.
+  ASSERT_TRUE(IsPlayerTurn(battle->State().CurrentTurnOrder()));
+  EXPECT_EQ(Hybrid::GetMoves(team), CountAlive(heroes));
+  EXPECT_LE(Hybrid::GetMoves(team), 2);
+  game->Wait(0.6).Screenshot("battle/moves_after_two_fell");
+}
+
 TEST_F(CardBattle, ACardGoesAtTheTappedEnemyAlsoAfterAutomaticPlay) {
   Start();
   Service<GlobalStateService>().AutoCombatModel = std::make_shared<AutoCombatModel>(PlayerInputMode::Auto);

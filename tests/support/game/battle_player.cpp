@@ -10,6 +10,7 @@
 #include "combat_scene/presentation/character_presentation.h"
 #include "combat_scene/scenes/combat_scene_base.h"
 #include "combat_screen/cards/card_view.h"
+#include "combat_screen/counters/moves_counter_views.h"
 #include "combat_screen/deck/deck_view.h"
 #include "commons/collections/lists.h"
 #include "foundation/core/log.h"
@@ -155,6 +156,9 @@ void BattlePlayer::ExpectStageToMatchEngine() {
       Commons::System::Select(Deck()->Cards(), [](const auto& view) { return view->CardId().ToString(); });
   EXPECT_EQ(shown, Commons::System::Select(Hybrid::GetHand(State().Players()),
                                            [](const auto& card) { return card.Id.ToString(); }));
+  if (IsPlayerTurn(State().CurrentTurnOrder())) {
+    EXPECT_EQ(FreeMoveMarkers(), Hybrid::GetMoves(State().Players())) << "the moves that the bar offers";
+  }
   for (const CombatantState* combatant : GetWaveCombatants(State())) {
     SCOPED_TRACE(combatant->Character().AssetId);
     const CharacterPresentation& presentation = PresentationOf(*combatant);
@@ -166,6 +170,16 @@ void BattlePlayer::ExpectStageToMatchEngine() {
     const auto abilities = combatant->ActiveAbilities();
     EXPECT_EQ(Contains(Deck()->ListAbilitiesDisabled(), abilities.front().Ability().Id),
               IsExhausted(*combatant) || std::ranges::any_of(abilities, &AbilityState::IsMuted));
+  }
+}
+
+int BattlePlayer::FreeMoveMarkers() {
+  int free = 0;
+  for (int i = 0;; ++i) {
+    const auto marker = SystemOf<World>().FindByTag(fmt::format(MovesCounterContainerView::PlayerTeamMoveTag, i));
+    if (!marker) return free;
+    const auto shows = [&](const char* part) { return marker->Find(part)->IsActiveInHierarchy(); };
+    if (!shows("Lost") && !shows("Played") && !shows("Switched")) ++free;
   }
 }
 

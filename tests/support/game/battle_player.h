@@ -55,6 +55,8 @@ class BattlePlayer {
   /// False when the dialog has gone, or the battle has ended behind it.
   bool AwaitTappable(UiId dialog, const Sought& button);
   static Ref<Core::Combats::DeckView> Deck();
+  /// The move markers that are neither a dead hero's nor used.
+  static int FreeMoveMarkers();
 
   RunningGame& _game;
   std::mutex _mutex;
