@@ -4,6 +4,9 @@
 
 #include <map>
 
+#include "combat_engine/combat_manager.h"
+#include "combat_engine/hybrid/combat_action.h"
+#include "combat_engine/rating_evaluator.h"
 #include "foundation/scenes/scene_names.h"
 #include "services/characters/character_service.h"
 #include "services/dungeons/dungeon_service.h"
@@ -70,12 +73,42 @@ bool CampaignBot::Win(const Level& level) {
   if (_game.CanTap("ReadyButton")) {
     _game.Tap("ReadyButton");
     ++_battles;
-    hasWon = BattlePlayer(_game).PlayToTheEnd().IsOpen(UiId::VictoryScreen);
+    PlayTheBattle();
+    hasWon = _game.IsOpen(UiId::VictoryScreen);
+    if (!hasWon) _lastBattle.Stars = 0;
     _game.Tap("Continue");
     _game.WaitForScene(SceneNames::Main).Wait(1);
   }
   GoHome(_game);
   return hasWon;
+}
+
+void CampaignBot::PlayTheBattle() {
+  const double start = Time().Real;
+  BattlePlayer player(_game);
+  _lastBattle = {};
+  const auto cards = [](std::span<const Combat::Hybrid::CombatAction> actions) {
+    return static_cast<int>(
+        std::ranges::count_if(actions, [](const auto& action) { return !action.CardId.IsEmpty(); }));
+  };
+  // Where the heroes' last move stands in the log: whatever follows it was the enemies', and opened a new turn.
+  std::optional<std::size_t> ours;
+  const auto count = [&] {
+    const auto actions = Combat::GetActions<Combat::Hybrid::CombatAction>(player.State());
+    const std::size_t theirs = ours ? std::min(*ours + 1, actions.size()) : 0;
+    if (ours && *ours < actions.size()) _lastBattle.HeroCards += !actions[*ours].CardId.IsEmpty();
+    _lastBattle.EnemyCards += cards(std::span(actions).subspan(theirs));
+    return std::pair(actions.size(), !ours || actions.size() > theirs);
+  };
+  while (player.AwaitMove()) {
+    const auto [logged, newTurn] = count();
+    _lastBattle.Turns += newTurn;
+    ours = logged;
+    player.PlayBestCard();
+  }
+  count();
+  _lastBattle.Stars = Combat::RatingEvaluator::Evaluate(player.State());
+  _lastBattle.Seconds = Time().Real - start;
 }
 
 void CampaignBot::WaitForEnergy(const Level& level) {

@@ -18,6 +18,16 @@ class CampaignBot {
     int Index = 0;
   };
 
+  /// How the last battle went: the heroes' turns, the cards that each side played, the stars (0 for a defeat) and
+  /// the game time from the tap on Ready to the end screen.
+  struct Battle {
+    int Turns = 0;
+    int HeroCards = 0;
+    int EnemyCards = 0;
+    int Stars = 0;
+    double Seconds = 0;
+  };
+
   explicit CampaignBot(RunningGame& game) : _game(game) {}
 
   static std::vector<Level> Levels();
@@ -29,6 +39,7 @@ class CampaignBot {
   void RaiseHeroes();
 
   int Battles() const { return _battles; }
+  const Battle& LastBattle() const { return _lastBattle; }
   /// Game time in which the player was away, waiting for energy.
   double SecondsWaited() const { return _secondsWaited; }
   std::int64_t GemsOnRefills() const { return _gemsOnRefills; }
@@ -36,9 +47,11 @@ class CampaignBot {
  private:
   void WaitForEnergy(const Level& level);
   void FillTheTeam();
+  void PlayTheBattle();
 
   RunningGame& _game;
   int _battles = 0;
+  Battle _lastBattle;
   double _secondsWaited = 0;
   std::int64_t _gemsOnRefills = 0;
 };

@@ -20,6 +20,11 @@ double Megabytes(const std::string& figure) {
   return std::stod(status.substr(status.find(figure + ':') + figure.size() + 1)) / 1024;
 }
 
+void PrintBattle(const std::string& dungeonId, const CampaignBot::Battle& battle) {
+  fmt::print("{:<15} battle: {:>2} turns, {:>3} cards of the heroes and {:>3} of the enemies, {} stars, {:.1f} min\n",
+             dungeonId, battle.Turns, battle.HeroCards, battle.EnemyCards, battle.Stars, battle.Seconds / 60);
+}
+
 }  // namespace
 
 void PlayTheCampaign(const Options& options) {
@@ -35,11 +40,13 @@ void PlayTheCampaign(const Options& options) {
   for (std::size_t i = 0; i < levels.size(); ++i) {
     bot.RaiseHeroes();
     for (int tries = 1; !bot.Win(levels[i]); ++tries) {
+      PrintBattle(levels[i].DungeonId, bot.LastBattle());
       ASSERT_TRUE(i > 0 && tries < Patience * MostReplays) << "Stuck at " << levels[i].DungeonId;
       if (tries % Patience != 0) continue;
       bot.Win(levels[i - 1]);
       bot.RaiseHeroes();
     }
+    PrintBattle(levels[i].DungeonId, bot.LastBattle());
     const PlayerCombatant leader = *sitting.server.Hero("Dorvik");
     EXPECT_GT(sitting.server.Rating(levels[i].DungeonId), 0);
     fmt::print(

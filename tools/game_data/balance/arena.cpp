@@ -73,10 +73,26 @@ Combat::BattleOutcome Arena::FightWithCards(const Dungeon& dungeon, const Lineup
 BattleReport Arena::PlayWithCards(const Dungeon& dungeon, const Lineup& team, int seed) {
   Combat::Hybrid::CombatManager manager(_states, _cardControllers);
   manager.Initialize(Field(dungeon, team, seed));
+  const Combat::CombatState& state = manager.State();
+  const auto& actions = Combat::GetActions<Combat::Hybrid::CombatAction>(state);
+  // Where each turn starts in the log of actions, and whether it is the heroes'.
+  std::vector<std::pair<std::size_t, bool>> turns;
+  const Subscription listening = manager.TurnStarted.Subscribe([&](const Combat::CombatEventArgs&) {
+    turns.emplace_back(actions.size(), state.CurrentTurnOrder().CurrentTeam() == &state.Players());
+  });
   BattleReport report{.Outcome = Combat::PlayWithAi(manager)};
-  const Combat::CombatState& end = manager.State();
-  if (report.Outcome == Combat::BattleOutcome::Won) report.Rating = Combat::RatingEvaluator::Evaluate(end);
-  report.Actions = static_cast<int>(Combat::GetActions<Combat::Hybrid::CombatAction>(end).size());
+  if (report.Outcome == Combat::BattleOutcome::Won) report.Rating = Combat::RatingEvaluator::Evaluate(state);
+  report.Actions = static_cast<int>(actions.size());
+  for (std::size_t turn = 0; turn < turns.size(); ++turn) {
+    const auto [first, heroes] = turns[turn];
+    const std::size_t end = turn + 1 < turns.size() ? turns[turn + 1].first : actions.size();
+    // A pass plays no card, and a team that clears a wave passes to let the next one in.
+    const auto cards = std::count_if(actions.begin() + static_cast<std::ptrdiff_t>(first),
+                                     actions.begin() + static_cast<std::ptrdiff_t>(end),
+                                     [](const auto& action) { return !action.CardId.IsEmpty(); });
+    report.Turns += heroes;
+    (heroes ? report.HeroCards : report.EnemyCards) += static_cast<int>(cards);
+  }
   return report;
 }
 

@@ -18,8 +18,12 @@ struct BattleReport {
   Combat::BattleOutcome Outcome = Combat::BattleOutcome::Undecided;
   /// Three stars, less one for each fallen hero; 0 for a battle that was not won.
   int Rating = 0;
-  /// Moves of both sides, which set how long the battle takes to play.
+  /// Moves of both sides, passes included.
   int Actions = 0;
+  /// The heroes' turns, and the cards that each side played: what sets how long the battle takes to play.
+  int Turns = 0;
+  int HeroCards = 0;
+  int EnemyCards = 0;
 };
 
 /// Runs the real rules and the real engine on the game's records, with the AI playing both sides.

@@ -60,10 +60,74 @@ std::string HeroTable(Arena& arena, const std::vector<Milestone>& run) {
 
 std::string Hours(double hours) { return fmt::format("{:.1f}", hours); }
 
+template <class T>
+T Median(std::vector<T> values) {
+  if (values.empty()) return T();
+  std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+  return values[values.size() / 2];
+}
+
+/// Battles, wins, the median turns and minutes, the longest battle, the best stars and the share of battles won with
+/// two stars or more.
+std::string BattlesRow(std::string_view heading, std::span<const TimedBattle* const> battles) {
+  std::vector<int> turns;
+  std::vector<double> minutes;
+  int wins = 0, twoStars = 0, best = 0;
+  double longest = 0;
+  for (const TimedBattle* battle : battles) {
+    turns.push_back(battle->Report.Turns);
+    minutes.push_back(battle->Minutes);
+    longest = std::max(longest, battle->Minutes);
+    wins += battle->Report.Rating > 0;
+    twoStars += battle->Report.Rating >= 2;
+    best = std::max(best, battle->Report.Rating);
+  }
+  return Row(heading, battles.size(), wins, Median(turns), fmt::format("{:.1f}", Median(minutes)),
+             fmt::format("{:.1f}", longest), best, 100 * twoStars / std::max<int>(std::ssize(battles), 1));
+}
+
+std::string BattlesTable(const GameData& data, const ClockRun& run, std::string_view player) {
+  std::string table = Row(player, "Battles", "Wins", "Turns", "Minutes", "Longest", "Stars", "2+ stars%");
+  const auto fought = [&](auto where) {
+    std::vector<const TimedBattle*> battles;
+    for (const TimedBattle& battle : run.Battles) {
+      if (where(*battle.Dungeon)) battles.push_back(&battle);
+    }
+    return battles;
+  };
+  const std::vector<const Dungeon*> campaign = CampaignDungeons(data);
+  for (std::size_t i = 0; i < campaign.size(); ++i) {
+    const Dungeon& dungeon = *campaign[i];
+    const auto here = fought([&](const Dungeon& other) { return &other == &dungeon; });
+    if (!here.empty()) table += BattlesRow(dungeon.Id, here);
+    if (i + 1 < campaign.size() && campaign[i + 1]->IslandId == dungeon.IslandId) continue;
+    const auto island = fought([&](const Dungeon& other) { return other.IslandId == dungeon.IslandId; });
+    if (!island.empty()) table += BattlesRow(dungeon.IslandId, island);
+  }
+  return table;
+}
+
+std::string ArrivalLines(const ClockRun& run) {
+  std::string lines;
+  for (const HeroArrival& arrival : run.Arrivals) {
+    lines += fmt::format("{} is unlocked after {} at {} power, beside a weakest fielded hero of {}, and ",
+                         arrival.Hero->Name, arrival.DungeonId, arrival.Power, arrival.WeakestFielded);
+    lines += arrival.PowerWhenFielded > 0 ? fmt::format("first fights {} battles later, at {}.\n",
+                                                        arrival.BattlesToField, arrival.PowerWhenFielded)
+                                          : fmt::format("never fights in {} battles.\n", arrival.BattlesToField);
+  }
+  if (run.HoursToTheLastLevel > 0) {
+    lines += fmt::format("A hero reaches the last level after {:.0f} minutes of play, with {} stars.\n",
+                         60 * run.HoursToTheLastLevel, run.StarsAtTheLastLevel);
+  }
+  return lines;
+}
+
 std::string PaceTable(Arena& arena, PlayStyle style, int seed) {
   const ClockRun run = PlayOnTheClock(arena, style, seed);
-  std::string table = Row(style == PlayStyle::Story ? "Story player" : "Farmer", "Played h", "Waited h", "Battles",
-                          "Quick", "Wins", "Defeats", "Power", "Gate", "Gems");
+  const std::string_view player = style == PlayStyle::Story ? "Story player" : "Farmer";
+  std::string table =
+      Row(player, "Played h", "Waited h", "Battles", "Quick", "Wins", "Defeats", "Power", "Gate", "Gems");
   IslandPace total{.IslandId = "all"};
   for (const IslandPace& island : run.Islands) {
     table += Row(island.IslandId + (island.HeroAtLastStar ? " *" : ""), Hours(island.HoursPlayed),
@@ -78,7 +142,8 @@ std::string PaceTable(Arena& arena, PlayStyle style, int seed) {
   table += Row("all", Hours(run.HoursPlayed()), Hours(run.HoursWaited()), total.Battles, total.QuickLoots, total.Wins,
                total.Defeats, "", "", total.GemsOnRefills);
   if (!run.Finished) table += "The player is stuck here.\n";
-  return table + fmt::format("The smallest promotion raised power by {:.1f} %.\n", 100 * run.SmallestPromotionGain);
+  table += fmt::format("The smallest promotion raised power by {:.1f} %.\n", 100 * run.SmallestPromotionGain);
+  return table + ArrivalLines(run) + "\n" + BattlesTable(arena.Data(), run, player);
 }
 
 std::string PromotionLine(Arena& arena) {

@@ -11,10 +11,13 @@
 namespace Zendra::Vantorra::Authoring {
 namespace {
 
-// A player's own pace, in game time. A card battle is its moves played out and thought over, and choosing the level
-// and the team and reading the result around it; the end-to-end campaign bot, which does not think, takes about
-// two thirds of that.
-constexpr double SecondsPerMove = 5;
+// A player's own pace, in game time. The game shows a hero's card in about 2.3 seconds and an enemy's in 2, and takes
+// some 10 seconds to bring the stage in and the end screen up: so the campaign bot of the long trials, which thinks for
+// none, plays. A player also reads the hand and aims each of the heroes' cards, and glances at each new hand; around a
+// battle it chooses the level and the team and reads the result.
+constexpr double SecondsPerHeroCard = 5;
+constexpr double SecondsPerEnemyCard = 2;
+constexpr double SecondsPerTurn = 1;
 constexpr double SecondsAroundABattle = 45;
 constexpr double SecondsPerQuickLoot = 10;
 /// One tap on Level up or Promote, or on a refill, with its animation.
@@ -71,22 +74,22 @@ class ClockPlayer {
   ClockPlayer& operator=(const ClockPlayer&) = delete;
 
   ClockRun Play() {
-    ClockRun run;
     const std::vector<const Dungeon*> campaign = CampaignDungeons(_data);
-    run.Finished = true;
-    for (std::size_t i = 0; i < campaign.size() && run.Finished; ++i) {
+    _run.Finished = true;
+    for (std::size_t i = 0; i < campaign.size() && _run.Finished; ++i) {
       const Dungeon& dungeon = *campaign[i];
+      _next = &dungeon;
       if (_pace.IslandId.empty()) _pace.IslandId = dungeon.IslandId;
-      run.Finished = Conquer(dungeon, i == 0 ? nullptr : campaign[i - 1]);
+      _run.Finished = Conquer(dungeon, i == 0 ? nullptr : campaign[i - 1]);
       const bool islandEnds = i + 1 == campaign.size() || campaign[i + 1]->IslandId != dungeon.IslandId;
-      if (run.Finished && !islandEnds) continue;
+      if (_run.Finished && !islandEnds) continue;
       _pace.TeamPower = GetTeamPower(_account.StrongestTeamFor(dungeon)).ToInt();
       _pace.Gate = dungeon.Requirements->MinimumTeamPower.ToInt();
       _pace.HeroAtLastStar = _account.HasAHeroAtItsLastStar();
-      run.Islands.push_back(std::exchange(_pace, {}));
+      _run.Islands.push_back(std::exchange(_pace, {}));
     }
-    run.SmallestPromotionGain = _account.SmallestPromotionGain();
-    return run;
+    _run.SmallestPromotionGain = _account.SmallestPromotionGain();
+    return std::move(_run);
   }
 
  private:
@@ -147,26 +150,98 @@ class ClockPlayer {
 
   bool Battle(const Dungeon& dungeon) {
     WaitForEnergy(dungeon);
+    const Lineup team = _account.StrongestTeamFor(dungeon);
     const BattleReport report = _account.Fight(dungeon);
-    Spend(SecondsAroundABattle + SecondsPerMove * report.Actions);
+    const double minutes = MinutesOfPlay(report);
+    Spend(60 * minutes);
+    _run.Battles.push_back({&dungeon, report, minutes});
+    for (HeroArrival& arrival : _run.Arrivals) {
+      if (arrival.PowerWhenFielded > 0) continue;
+      ++arrival.BattlesToField;
+      const auto fielded = std::ranges::find(team, arrival.Hero->Id, &PlayerCombatant::CharacterId);
+      if (fielded != team.end()) arrival.PowerWhenFielded = fielded->Power.ToInt();
+    }
     ++_pace.Battles;
     const bool hasWon = report.Outcome == Combat::BattleOutcome::Won;
     ++(hasWon ? _pace.Wins : _pace.Defeats);
+    if (hasWon) _lastPaid = &dungeon;
+    // What a win pays is spent on the way back to the map; the farmer spends before each of its moves anyway.
+    if (hasWon && _style == PlayStyle::Story) Upgrade();
     return hasWon;
   }
 
   void QuickLoot(const Dungeon& dungeon) {
     WaitForEnergy(dungeon);
     _account.Collect(dungeon);
+    _lastPaid = &dungeon;
     Spend(SecondsPerQuickLoot);
     ++_pace.QuickLoots;
   }
 
   bool Upgrade() {
+    Unlock();
     const int before = Progress(_account.Heroes());
-    const bool bought = _style == PlayStyle::Story ? _account.UpgradeEvenly() : _account.UpgradeStrongestFirst();
+    const bool bought =
+        _style == PlayStyle::Story ? _account.UpgradeEvenly(StoryRoster()) : _account.UpgradeStrongestFirst();
     Spend(SecondsPerPurchase * (Progress(_account.Heroes()) - before));
+    NoteTheLastLevel();
     return bought;
+  }
+
+  /// Whether it unlocked anyone.
+  bool Unlock() {
+    const Lineup team = _account.StrongestTeamFor(*_next);
+    const std::vector<Guid> unlocked = _account.UnlockWhatTokensAllow();
+    for (const Guid& id : unlocked) {
+      const PlayerCombatant& hero = *std::ranges::find(_account.Heroes(), id, &PlayerCombatant::CharacterId);
+      _run.Arrivals.push_back(
+          {.Hero = FindRecord(_data.Characters, id),
+           .DungeonId = _lastPaid ? _lastPaid->Id : "",
+           .Power = hero.Power.ToInt(),
+           .WeakestFielded = team.empty() ? 0 : std::ranges::min(team, {}, &PlayerCombatant::Power).Power.ToInt()});
+      Spend(SecondsPerPurchase);
+    }
+    return !unlocked.empty();
+  }
+
+  /// The story player raises the team that it would field next, and first brings each hero that it unlocked up to
+  /// that team's lowest level, to see whether it earns a place.
+  std::vector<Guid> StoryRoster() {
+    Lineup team = _account.StrongestTeamFor(*_next);
+    // A dungeon that admits nobody yet asks more of the team that won the last battle.
+    if (team.empty() && _lastPaid) team = _account.StrongestTeamFor(*_lastPaid);
+    std::vector<Guid> roster;
+    for (const PlayerCombatant& hero : team) roster.push_back(hero.CharacterId);
+    if (team.empty()) return roster;
+    const int lowest = std::ranges::min(team, {}, &PlayerCombatant::Level).Level;
+    for (const HeroArrival& arrival : _run.Arrivals) {
+      const auto& hero = *std::ranges::find(_account.Heroes(), arrival.Hero->Id, &PlayerCombatant::CharacterId);
+      if (hero.Level < lowest) roster.push_back(hero.CharacterId);
+    }
+    return roster;
+  }
+
+  void NoteTheLastLevel() {
+    if (_run.HoursToTheLastLevel > 0) return;
+    const auto& levels = _data.Config<LevelingConfig>().LevelingRequirements;
+    const int last = std::ranges::max(levels, {}, &LevelRequirements::Level).Level;
+    for (const PlayerCombatant& hero : _account.Heroes()) {
+      if (hero.Level < last) continue;
+      _run.HoursToTheLastLevel = HoursPlayed();
+      _run.StarsAtTheLastLevel = hero.Stars;
+    }
+  }
+
+  double HoursPlayed() const {
+    double hours = _pace.HoursPlayed;
+    for (const IslandPace& island : _run.Islands) hours += island.HoursPlayed;
+    return hours;
+  }
+
+  double HoursWaited() const {
+    double hours = _pace.HoursWaited;
+    for (const IslandPace& island : _run.Islands) hours += island.HoursWaited;
+    return hours;
   }
 
   void WaitForEnergy(const Dungeon& dungeon) {
@@ -228,9 +303,18 @@ class ClockPlayer {
   DateTime _refillDay;
   std::int64_t _refillsToday = 0;
   IslandPace _pace;
+  ClockRun _run;
+  const Dungeon* _next = nullptr;
+  const Dungeon* _lastPaid = nullptr;
 };
 
 }  // namespace
+
+double MinutesOfPlay(const BattleReport& report) {
+  return (SecondsAroundABattle + SecondsPerTurn * report.Turns + SecondsPerHeroCard * report.HeroCards +
+          SecondsPerEnemyCard * report.EnemyCards) /
+         60;
+}
 
 double ClockRun::HoursPlayed() const {
   return std::accumulate(Islands.begin(), Islands.end(), 0.0,

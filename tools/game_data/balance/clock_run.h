@@ -8,8 +8,8 @@
 namespace Zendra::Vantorra::Authoring {
 
 enum class PlayStyle {
-  /// Fights the next dungeon, and upgrades its team when it has lost twice. Goes back one dungeon when upgrades do
-  /// not help.
+  /// Fights the next dungeon, and upgrades its team after each win and when it has lost twice. Goes back one dungeon
+  /// when upgrades do not help.
   Story,
   /// Quick-loots the best-paying three-star dungeon whenever its energy allows, and spends everything on its
   /// strongest heroes first.
@@ -34,9 +34,36 @@ struct IslandPace {
   bool HeroAtLastStar = false;
 };
 
+/// One battle that a player on the clock fought, and the time it took at the modelled pace.
+struct TimedBattle {
+  const Vantorra::Dungeon* Dungeon = nullptr;
+  BattleReport Report;
+  double Minutes = 0;
+};
+
+/// A hero that the player unlocked on the way, and how long it took to earn a place on the team.
+struct HeroArrival {
+  const Character* Hero = nullptr;
+  /// The dungeon whose loot completed its tokens.
+  std::string DungeonId;
+  /// Its power when unlocked, and that of the weakest hero of the team that the player fielded then.
+  int Power = 0;
+  int WeakestFielded = 0;
+  /// The battles fought from its unlocking until it first fought, that one included; 0 while it never did.
+  int BattlesToField = 0;
+  int PowerWhenFielded = 0;
+};
+
 struct ClockRun {
   /// The islands that the player finished, and the one where it got stuck.
   std::vector<IslandPace> Islands;
+  /// Every battle, in the order fought.
+  std::vector<TimedBattle> Battles;
+  std::vector<HeroArrival> Arrivals;
+  /// The time played, waits left out, until a hero first reached the last level that gold can buy, and the stars that
+  /// it had then; 0 when none did.
+  double HoursToTheLastLevel = 0;
+  int StarsAtTheLastLevel = 0;
   bool Finished = false;
   /// The smallest rise in power that one of the player's promotions gave.
   double SmallestPromotionGain = 1;
@@ -64,6 +91,9 @@ struct WeakestPromotion {
   double Gain = 0;
 };
 WeakestPromotion FindWeakestPromotion(Arena& arena);
+
+/// The time that a card battle takes a player at the modelled pace.
+double MinutesOfPlay(const BattleReport& report);
 
 /// Plays the campaign from a new account, with time passing as the player plays and waits, energy coming back by the
 /// rules' own recharge, and gems buying energy refills whenever the player would otherwise wait.

@@ -1,7 +1,9 @@
 #include "tools/game_data/balance/simulated_account.h"
 
 #include <algorithm>
+#include <bit>
 
+#include "commons/collections/lists.h"
 #include "rules/loot/rewards_processor.h"
 
 namespace Zendra::Vantorra::Authoring {
@@ -46,6 +48,7 @@ int SimulatedAccount::Rating(const Dungeon& dungeon) const {
 Lineup SimulatedAccount::StrongestTeamFor(const Dungeon& dungeon) {
   Lineup best;
   for (unsigned members = 1; members < 1u << _heroes.size(); ++members) {
+    if (std::popcount(members) > static_cast<int>(PlayerTeam::MaxSize)) continue;
     Lineup team;
     for (std::size_t i = 0; i < _heroes.size(); ++i) {
       if (members >> i & 1) team.push_back(_heroes[i]);
@@ -90,6 +93,19 @@ const std::vector<StarRatingRequirement>& SimulatedAccount::StarLadder(const Pla
   return std::ranges::find(_stars.StarRatingRequirements, rarity, &StarRatingRequirements::Rarity)->Requirements;
 }
 
+std::vector<Guid> SimulatedAccount::UnlockWhatTokensAllow() {
+  const UnlockingConfig unlocking = _data.Config<UnlockingConfig>();
+  std::vector<Guid> unlocked;
+  for (const Character* character : _data.Heroes()) {
+    if (std::ranges::find(_heroes, character->Id, &PlayerCombatant::CharacterId) != _heroes.end()) continue;
+    const HeroAttributes& attributes = character->Hero();
+    if (!TryPay({{attributes.TokenResourceId, unlocking.GetThreshold(attributes.Rarity).TokensToUnlock}})) continue;
+    _heroes.push_back(_arena.NewHero(character->Id));
+    unlocked.push_back(character->Id);
+  }
+  return unlocked;
+}
+
 bool SimulatedAccount::Promote(PlayerCombatant& hero) {
   const auto& ladder = StarLadder(hero);
   const auto price = std::ranges::find(ladder, hero.Stars + 1, &StarRatingRequirement::Stars);
@@ -114,9 +130,14 @@ bool SimulatedAccount::LevelUp(PlayerCombatant& hero) {
   return true;
 }
 
-bool SimulatedAccount::UpgradeEvenly() {
+bool SimulatedAccount::UpgradeEvenly(std::span<const Guid> among) {
+  std::vector<PlayerCombatant*> raised;
+  for (PlayerCombatant& hero : _heroes) {
+    if (among.empty() || Contains(among, hero.CharacterId)) raised.push_back(&hero);
+  }
+  if (raised.empty()) return false;
   bool bought = false;
-  while (LevelUp(*std::ranges::min_element(_heroes, {}, &PlayerCombatant::Level))) bought = true;
+  while (LevelUp(**std::ranges::min_element(raised, {}, &PlayerCombatant::Level))) bought = true;
   for (PlayerCombatant& hero : _heroes) {
     while (Promote(hero)) bought = true;
   }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,14 @@ class SimulatedAccount {
   /// on its return.
   void Collect(const Dungeon& dungeon);
 
+  /// Unlocks each hero whose tokens the account holds, as a player does once the hero's button lights up. The heroes
+  /// that it unlocked.
+  std::vector<Guid> UnlockWhatTokensAllow();
   bool Promote(PlayerCombatant& hero);
   bool LevelUp(PlayerCombatant& hero);
-  /// Raises the lowest level for as long as that can be paid, then promotes every hero as far as its tokens go.
-  /// Whether it bought anything.
-  bool UpgradeEvenly();
+  /// Raises the lowest level, of the heroes in `among` when it names any, for as long as that can be paid, then
+  /// promotes every hero as far as its tokens go. Whether it bought anything.
+  bool UpgradeEvenly(std::span<const Guid> among = {});
   /// The same, but the most powerful hero is served first, and the next only with what is left.
   bool UpgradeStrongestFirst();
 
