@@ -20,12 +20,27 @@ class Balance : public testing::Test {
   const std::vector<const Dungeon*> campaign = CampaignDungeons(Shipped());
 };
 
-TEST_F(Balance, ANewTeamWinsTheFirstFiveDungeonsNineTimesInTen) {
+// The first boss, Grumbold's Toll, asks for a team that has been raised a little.
+TEST_F(Balance, ANewTeamWinsTheFirstFourDungeonsNineTimesInTenButNotTheFirstBoss) {
   const Lineup team = arena.NewPlayersTeam();
   for (const Dungeon* dungeon : std::span(campaign).first(5)) {
     EXPECT_TRUE(arena.Admits(*dungeon, team)) << dungeon->Id;
-    EXPECT_GE(arena.WinRate(*dungeon, team, 100), 90) << dungeon->Id;
+    if (dungeon != campaign[4]) EXPECT_GE(arena.WinRate(*dungeon, team, 100), 90) << dungeon->Id;
   }
+  EXPECT_LE(arena.WinRate(*campaign[4], team, 100), 50) << campaign[4]->Id;
+}
+
+// A lone hero has one move a turn, and the enemies' cards are told apart from its own.
+TEST_F(Balance, ABattleReportCountsTheTurnsAndEachSidesCards) {
+  PlayerCombatant dorvik = arena.NewHero(CharacterId("Dorvik"));
+  dorvik.Level = 5;
+  arena.Recalculate(dorvik);
+  const BattleReport report = arena.PlayWithCards(*campaign[0], {dorvik}, 1);
+  ASSERT_EQ(report.Outcome, BattleOutcome::Won);
+  EXPECT_GE(report.Turns, 2);
+  EXPECT_EQ(report.HeroCards, report.Turns);
+  EXPECT_GT(report.EnemyCards, 0);
+  EXPECT_LE(report.HeroCards + report.EnemyCards, report.Actions);
 }
 
 TEST_F(Balance, NoIslandsLastBossFallsToATeamWithoutUpgrades) {
@@ -89,9 +104,57 @@ TEST(Pace, FarmingIsNoShortcut) {
     ASSERT_GE(run->Islands.size(), 2u);
     EXPECT_FALSE(run->Islands[0].HeroAtLastStar || run->Islands[1].HeroAtLastStar) << run->Islands[1].IslandId;
   }
+  // Rushing one hero to the last level takes the farmer about an hour of play.
+  EXPECT_GE(farmer.HoursToTheLastLevel, 1);
+  EXPECT_LE(farmer.HoursToTheLastLevel, 1.5);
   const FarmToTheLastStar farm = QuickestFarmToTheLastStar(Shipped());
   ASSERT_TRUE(farm.Hero);
   EXPECT_GE(farm.Hours, 12) << farm.Hero->Name << " in " << farm.Dungeon->Id;
+}
+
+template <class T>
+T Median(std::vector<T> values) {
+  std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+  return values.at(values.size() / 2);
+}
+
+// On every island the story player's battles take at most four minutes at the modelled pace in the middle, and most
+// are won with two stars or more; its first battle is more than one turn, and the first boss a real fight.
+TEST(Pace, TheStoryPlayersBattlesNeitherRushNorDrag) {
+  const ClockRun& story = Played(PlayStyle::Story);
+  std::map<std::string, std::vector<const TimedBattle*>> islands;
+  for (const TimedBattle& battle : story.Battles) islands[battle.Dungeon->IslandId].push_back(&battle);
+  ASSERT_EQ(islands.size(), 3u);
+  for (const auto& [island, battles] : islands) {
+    std::vector<double> minutes;
+    int wonWell = 0;
+    for (const TimedBattle* battle : battles) {
+      minutes.push_back(battle->Minutes);
+      wonWell += battle->Report.Rating >= 2;
+    }
+    EXPECT_LE(Median(minutes), 4) << island;
+    EXPECT_GT(2 * wonWell, std::ssize(battles)) << island;
+  }
+  const std::vector<const TimedBattle*>& first = islands.at(story.Battles.front().Dungeon->IslandId);
+  EXPECT_GE(first.front()->Report.Turns, 2) << first.front()->Dungeon->Id;
+  std::vector<int> turns;
+  for (const TimedBattle* battle : first) turns.push_back(battle->Report.Turns);
+  for (const TimedBattle* battle : first) {
+    if (battle->Dungeon->Id != "greenhollow_05") continue;
+    EXPECT_GE(battle->Report.Turns, Median(turns)) << battle->Dungeon->Id;
+    EXPECT_LT(battle->Report.Rating, 3) << battle->Dungeon->Id;
+  }
+}
+
+// A hero unlocked on the way, brought up to the team's level, earns a place on it within a few battles.
+TEST(Pace, AHeroUnlockedOnTheWayFightsWithinThreeBattles) {
+  const ClockRun& story = Played(PlayStyle::Story);
+  ASSERT_FALSE(story.Arrivals.empty());
+  EXPECT_EQ(story.Arrivals.front().DungeonId, "greenhollow_05");
+  for (const HeroArrival& arrival : story.Arrivals) {
+    EXPECT_GT(arrival.PowerWhenFielded, 0) << arrival.Hero->Name << " never fights";
+    EXPECT_LE(arrival.BattlesToField, 3) << arrival.Hero->Name;
+  }
 }
 
 TEST(Pace, EveryPromotionRaisesPowerByAtLeastEightPercent) {
