@@ -11,12 +11,15 @@
 #include <utility>
 
 #include "commons/errors.h"
+#include "commons/json/json.h"
 #include "commons/system/files.h"
+#include "local_server/store/sessions.h"
 
 namespace Zendra::Vantorra::Server {
 namespace {
 
-constexpr const char* Version = "1";
+// 1 kept each profile's device id as it came; 2 keeps its hash. Tokens were kept as hashes from the start.
+constexpr const char* Version = "2";
 
 // Times are in ticks. A record's `subject` is what it is searched by, besides its player.
 constexpr const char* Tables = R"(
@@ -58,6 +61,17 @@ void CopyToItsOwn(const std::filesystem::path& file) {
   TryReadFileInPieces(
       file, [&](std::string_view piece) { copy.Write(piece); }, std::numeric_limits<std::uintmax_t>::max());
   copy.Commit();
+}
+
+/// Keeps the hash of each profile's device id in place of the id.
+void HashDeviceIds(Database& database) {
+  for (const std::string& id : database.Query("SELECT id FROM records WHERE kind = 'PlayerProfile'")) {
+    Json profile = ParseJson(database.QueryFirst("SELECT json FROM records WHERE id = ?", {id}).value_or("{}"));
+    if (const auto device = profile.find("DeviceId"); device != profile.end() && device->is_string()) {
+      *device = HashOfSecret(device->get_ref<const std::string&>());
+      database.Execute("UPDATE records SET json = ? WHERE kind = 'PlayerProfile' AND id = ?", {DumpJson(profile), id});
+    }
+  }
 }
 
 }  // namespace
@@ -133,6 +147,8 @@ Database::Database(const std::filesystem::path& file) : _file(std::filesystem::a
   Execute("PRAGMA synchronous = FULL");
   // Each change goes on into the file itself at once, so that the one file is the whole save, also after a crash.
   Execute("PRAGMA wal_autocheckpoint = 1");
+  // What is replaced or deleted is overwritten, so that no earlier text lingers in the file's free space.
+  Execute("PRAGMA secure_delete = ON");
   if (QueryFirst("PRAGMA quick_check") != "ok") Check(SQLITE_CORRUPT);
   CreateTables();
 }
@@ -173,15 +189,21 @@ std::optional<std::string> Database::QueryFirst(std::string_view sql, Parameters
 std::unique_ptr<IRepositoryTransaction> Database::BeginTransaction() { return std::make_unique<Savepoint>(*this); }
 
 void Database::CreateTables() {
-  const auto transaction = BeginTransaction();
+  auto transaction = BeginTransaction();
   const auto version = QueryFirst("PRAGMA user_version");
+  if (version == Version) return transaction->Commit();
   if (version == "0") {
     Check(sqlite3_exec(_connection.get(), Tables, {}, {}, {}));
-    Execute(fmt::format("PRAGMA user_version = {}", Version));
-  } else if (version != Version) {
+  } else if (version == "1") {
+    HashDeviceIds(*this);
+  } else {
     throw DataAccessException(fmt::format("{}: saved by another version of the server.", _file.string()));
   }
+  Execute(fmt::format("PRAGMA user_version = {}", Version));
   transaction->Commit();
+  transaction.reset();
+  // The journal may still hold pages from before, beyond those that the change wrote.
+  if (version != "0") Query("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 sqlite3_stmt* Database::Prepare(std::string_view sql) {

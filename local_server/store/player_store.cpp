@@ -2,6 +2,19 @@
 
 namespace Zendra::Vantorra::Server {
 
+PlayerProfile ProfileTable::Create(const PlayerProfile& profile) {
+  PlayerProfile kept = profile;
+  kept.DeviceId = HashOfSecret(profile.DeviceId);
+  return RecordTable::Create(kept);
+}
+
+PlayerProfile ProfileTable::Update(const PlayerProfile& profile) {
+  PlayerProfile kept = profile;
+  // Without a stored profile there is nothing to update, which the update reports.
+  if (const auto stored = Get(profile.Id)) kept.DeviceId = stored->DeviceId;
+  return RecordTable::Update(kept);
+}
+
 std::vector<PlayerCombatant> TeamTable::GetCombatants(const Guid& teamId) {
   return Select(_heroes.GetRange(GetNonNull(*this, teamId)->CombatantIds), [](const auto& hero) { return *hero; });
 }

@@ -12,9 +12,15 @@
 
 namespace Zendra::Vantorra::Server {
 
+/// A profile's `DeviceId` logs its player in, so only its `HashOfSecret` is kept.
 class ProfileTable final : public RecordTable<PlayerProfile>, public IPlayerProfileRepository {
  public:
   explicit ProfileTable(Database& database) : RecordTable(database, "PlayerProfile") {}
+
+  /// Answers the profile as it is kept, with the hash.
+  PlayerProfile Create(const PlayerProfile& profile) override;
+  /// The device that a profile was created on stays its device, whatever `DeviceId` holds.
+  PlayerProfile Update(const PlayerProfile& profile) override;
 };
 
 class HeroTable final : public RecordTable<PlayerCombatant>, public IPlayerCombatantRepository {

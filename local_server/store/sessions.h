@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "commons/guid.h"
 #include "local_server/store/database.h"
@@ -9,6 +10,9 @@ namespace Zendra::Vantorra::Server {
 
 /// A text that nobody can guess.
 std::string NewSecret();
+/// What is kept of a text that logs a player in, a token or a device id: its SHA-256, from which a copy of the save
+/// cannot tell the text.
+std::string HashOfSecret(std::string_view secret);
 
 /// The bearer tokens that were handed out. Only their hashes are kept.
 class Sessions {
