@@ -40,16 +40,18 @@ class BoundsCheck final : public Json::json_sax_t {
   }
 
  private:
-  /// What an error names: the field that holds the value, as the parsed body's checks do.
+  /// What an error names: the field that holds the value, as the parsed body's checks do, and a key too long to be a
+  /// field's is named as they name it.
   std::string_view Name() const {
     if (_open.empty()) return "body";
-    return _open.back().IsObject ? std::string_view(_key) : _open.back().Name;
+    if (!_open.back().IsObject) return _open.back().Name;
+    return _key.size() <= MaxTextSize ? std::string_view(_key) : "body";
   }
 
   bool Value() {
     if (++_values > _bounds.Values) Refuse("body", fmt::format("The body holds more than {} values.", _bounds.Values));
     if (!_open.empty() && ++_open.back().Items > _bounds.Items) {
-      Refuse(_open.back().Name, fmt::format("A list holds more than {} items here.", _bounds.Items));
+      Refuse(_open.back().Name, fmt::format("A list or an object holds more than {} items.", _bounds.Items));
     }
     return true;
   }

@@ -180,6 +180,14 @@ TEST_F(StartUp, NoLogHoldsTheLoginOrAToken) {
   EXPECT_THAT(log, HasSubstr("#Bootstrapper#start time"));
   EXPECT_THAT(log, HasSubstr("session_ended"));
   EXPECT_THAT(log, Not(testing::AnyOf(HasSubstr(server.DeviceId()), HasSubstr(token), HasSubstr("Bearer"))));
+  // Nor does any file of the game's or of its server's, but the one that is the login.
+  for (const auto& folder : {dataFolder.Path(), server.DataFolder()}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file() || entry.path().filename().string().starts_with("device-id")) continue;
+      EXPECT_THAT(ReadFile(entry.path(), 1 << 30), Not(testing::AnyOf(HasSubstr(server.DeviceId()), HasSubstr(token))))
+          << entry.path();
+    }
+  }
 }
 
 }  // namespace
