@@ -7,6 +7,8 @@
 #include "foundation/loaders/built_in_loaders.h"
 #include "foundation/messaging/messenger_service.h"
 #include "foundation/ui/controls/material_properties.h"
+#include "foundation/ui/controls/ui_active_handler.h"
+#include "foundation/widgets/refill_button_clicked_command.h"
 #include "platform/assets/register_type.h"
 #include "screens/level_select/auto_complete_toggle.h"
 #include "screens/level_select/expandable_resources.h"
@@ -97,6 +99,7 @@ void LevelSelectItem::SetCommonInfo(std::shared_ptr<Sprite> picture) {
 void LevelSelectItem::SetCost(const DungeonResourceCost& cost) {
   const auto resource = _resourceService->CreateOrGet(cost.ResourceId);
   const int price = cost.ResourceAmount;
+  _costResourceId = cost.ResourceId;
   _cost->SetText(std::to_string(price));
   _costIcon->SetSprite(_iconLoader->Load(resource->Blueprint().IconAssetPath));
   _balanceChanges =
@@ -105,7 +108,9 @@ void LevelSelectItem::SetCost(const DungeonResourceCost& cost) {
 }
 
 void LevelSelectItem::SetAutoButton(bool isAffordable) {
+  _isAffordable = isAffordable;
   _cost->SetColor(isAffordable ? _costAvailableColor : _costDisableColor);
+  if (_autoBattleActiveHandler) return _autoBattleActiveHandler->SetActive(isAffordable);
   _autoBattleButton->SetInteractable(isAffordable);
 }
 
@@ -115,6 +120,7 @@ void LevelSelectItem::SetAutoButtonVisual(bool isAuto) {
 }
 
 void LevelSelectItem::OnAutoHandler() {
+  if (!_isAffordable) return RefillButtonClickedCommand(_costResourceId, _refillTargetUi).Execute();
   const std::shared_ptr<const Dungeon> blueprint(_dungeon, &_dungeon->Blueprint());
   _messengerService->Publish(LevelSelectEventMessage(blueprint, _currentState, _autoCompleteToggle->IsOn()));
 }

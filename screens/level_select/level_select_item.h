@@ -7,6 +7,7 @@
 #include "commons/event.h"
 #include "foundation/messaging/messages.h"
 #include "foundation/namespaces.h"
+#include "foundation/ui/ui_id.h"
 #include "platform/container/injected.h"
 #include "platform/timeline/timeline_director.h"
 #include "platform/ui/image.h"
@@ -24,6 +25,7 @@ class IGameResourcesIconLoader;
 class IMessengerService;
 class IResourceService;
 class MaterialProperties;
+class UiActiveHandler;
 class UiMaterialSplit;
 namespace Core::Combats {
 class BannerStar;
@@ -41,7 +43,8 @@ struct LevelSelectCommonItem {
 };
 BOOST_DESCRIBE_STRUCT(LevelSelectCommonItem, (), (LevelImage, Requirements))
 
-/// The card of one campaign level. Its start button publishes a `LevelSelectEventMessage`.
+/// The card of one campaign level. Its start button publishes a `LevelSelectEventMessage`; while the price cannot be
+/// paid, the button looks off and leads to where the price's resource is refilled.
 class LevelSelectItem final : public Component {
  public:
   using State = LevelSelectItemState;
@@ -74,6 +77,10 @@ class LevelSelectItem final : public Component {
   Ref<AutoCompleteToggle> _autoCompleteToggle;
   /// The start button, with its looks for quick loot and for a battle.
   Ref<Button> _autoBattleButton;
+  /// Optional: makes the button look off while the price cannot be paid. Without one the button is off.
+  Ref<UiActiveHandler> _autoBattleActiveHandler;
+  /// Where a tap on the start button leads while the price cannot be paid, as the balance's own counter does.
+  UiId _refillTargetUi = UiId::ResourceRefillDialog;
   Ref<Image> _autoBattleImage;
   Ref<Label> _autoBattleButtonText;
   std::shared_ptr<Sprite> _autoBattleSprite;
@@ -94,15 +101,17 @@ class LevelSelectItem final : public Component {
   Injected<IMessengerService> _messengerService;
   State _currentState = State::Locked;
   std::shared_ptr<DungeonModel> _dungeon;
+  std::string _costResourceId;
+  bool _isAffordable = true;
   Subscriptions _inputs;
   Subscription _balanceChanges;
 
   BOOST_DESCRIBE_CLASS(LevelSelectItem, (Component), (), (),
                        (_levelName, _power, _activeLevelObject, _lockedLevelObject, _activeCommonItem, _stars,
-                        _autoCompleteToggle, _autoBattleButton, _autoBattleImage, _autoBattleButtonText,
-                        _autoBattleSprite, _autoText, _activeBattleSprite, _activeText, _costIcon, _cost,
-                        _costAvailableColor, _costDisableColor, _levelScreenRewards, _unlockTimelinePlayer,
-                        _materialProperties, _uiMaterialSplit))
+                        _autoCompleteToggle, _autoBattleButton, _autoBattleActiveHandler, _refillTargetUi,
+                        _autoBattleImage, _autoBattleButtonText, _autoBattleSprite, _autoText, _activeBattleSprite,
+                        _activeText, _costIcon, _cost, _costAvailableColor, _costDisableColor, _levelScreenRewards,
+                        _unlockTimelinePlayer, _materialProperties, _uiMaterialSplit))
 };
 
 }  // namespace Zendra::Vantorra::Game::Screens

@@ -185,7 +185,11 @@ TEST_F(Campaign, QuickLootNeedsThreeStarsAndTheEnergy) {
   EXPECT_EQ(server.Balance(Gold), 500 + 210 + 40);
   EXPECT_EQ(game->TextOf("LevelSelectScreen/Gold"), "750");
 
-  game->Screenshot("levels_without_energy").TapOver("Loot").TapOver("Level2Button");
+  // Greyed, the buttons still answer, as the energy counter's "+" does.
+  game->Screenshot("levels_without_energy");
+  for (const char* button : {"Energy", "Loot", "Level2Button"}) {
+    game->Tap(button).WaitFor("Get more Energy").Back().WaitUntilGone("Get more Energy");
+  }
   EXPECT_EQ(network.Count("dungeons/*/resolve"), 3);
   EXPECT_FALSE(game->IsOpen(UiId::BattlePreparation));
   game->Jump(2 * 3600).Tap("Level2Button").WaitFor("Ready");
