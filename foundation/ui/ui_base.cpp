@@ -4,11 +4,32 @@
 #include "foundation/ui/ui_service.h"
 #include "platform/assets/register_type.h"
 #include "platform/core/log.h"
+#include "platform/input/input.h"
 #include "platform/tasks/waits.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
 
 namespace Zendra::Vantorra::Game {
+
+namespace {
+
+/// Takes the taps that come in while a view leaves, and goes once the view has gone and no more taps are waiting. A
+/// long frame, as a blocking call makes, leaves the taps made meanwhile to be read after it, one a frame, when the view
+/// may have gone already.
+class ClickShield final : public Component {
+ public:
+  void Guard(Ref<SceneObject> view) { _view = std::move(view); }
+
+ private:
+  void OnUpdate() override {
+    const Input& input = SystemOf<Input>();
+    if (!_view && !input.WasPointerPressed() && !input.WasPointerReleased()) Owner().Destroy();
+  }
+
+  Ref<SceneObject> _view;
+};
+
+}  // namespace
 
 REGISTER_TYPE(UiBase);
 
@@ -52,11 +73,14 @@ void UiBase::OnCloseButtonClicked() {
 
 Task<> UiBase::Dismiss() {
   Guarded([&] { OnRemoved(); });
-  // The second half of a double click must reach neither the view that is leaving nor the one below it.
+  // The second half of a double click must reach neither the view that is leaving nor the one below it. The shield
+  // lies just above the view rather than in it, since it may have to outlive the view.
   if (Owner().GetComponentInChildren<Button>()) {
-    const auto shield = SceneObject::Create("ClickShield", &Owner());
-    UiRect::Of(*shield).StretchToParent();
-    shield->AddComponent<Image>()->SetSprite(nullptr);
+    const auto object = SceneObject::Create("ClickShield", Owner().Parent() ? Owner().Parent() : &Owner());
+    if (object->Parent() != &Owner()) object->SetSiblingIndex(Owner().SiblingIndex() + 1);
+    UiRect::Of(*object).StretchToParent();
+    object->AddComponent<Image>()->SetSprite(nullptr);
+    object->AddComponent<ClickShield>()->Guard(&Owner());
   }
 
   Task<> hideEnded;

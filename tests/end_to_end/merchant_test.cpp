@@ -57,6 +57,30 @@ TEST_F(MerchantVisit, ADoubleClickOnBuyBuysTheItemOnce) {
   EXPECT_FALSE(game->CanTap(Cell(0)));
 }
 
+// On a player's machine the purchase holds up the frame, so that taps made meanwhile come in together after it.
+TEST_F(MerchantVisit, TapsThatComeInWhileAPurchaseClosesGoNowhere) {
+  server.SetBalance(Gold, 3000);
+  Open().Tap(Cell(0)).WaitFor("Buy");
+  const Vec2 buy = ScreenReader().Find("Buy").Point;
+  for (int tap = 0; tap < 3; ++tap) {
+    SystemOf<Input>().Post({Input::Action::Kind::Press, buy});
+    SystemOf<Input>().Post({Input::Action::Kind::Release, buy});
+  }
+  game->Step().Jump(1).Wait(1);
+  EXPECT_EQ(network.Count(Purchases), 1);
+  EXPECT_FALSE(game->IsOpen(UiId::PurchaseConfirmationDialog));
+
+  const auto cells = Cells();
+  const auto under = Input::HitUi(buy);
+  ASSERT_TRUE(under && std::ranges::any_of(cells,
+                                           [&](const auto& cell) {
+                                             return under->IsWithin(cell->Owner()) &&
+                                                    cell->PlayerShopItem().Id != Stock().Items.at(0).Id;
+                                           }))
+      << "the tap would have opened another item";
+  game->TapAt(buy).WaitFor("Buy");
+}
+
 TEST_F(MerchantVisit, TheExactPriceIsEnoughAndAFailedCallChangesNothing) {
   Start();
   const auto price = PriceOf(Stock().Items.at(0));

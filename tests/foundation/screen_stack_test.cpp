@@ -6,6 +6,7 @@
 #include "foundation/ui/android_button_listener.h"
 #include "foundation/ui/dialogs/generic_dialog_handlers.h"
 #include "platform/assets/register_type.h"
+#include "platform/input/input.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/widgets/button.h"
 #include "tests/support/foundation_test.h"
@@ -179,6 +180,23 @@ TEST_F(ScreenStack, ARemovedViewIsTerminatedOnceHoweverItsHideEnds) {
       EXPECT_EQ(*terminations, 1);
     }
   }
+}
+
+// As after a blocking call: the taps made meanwhile are read one a frame, the first of them in the frame that ends the
+// hide, and the others when the view has gone and another lies under the finger.
+TEST_F(ScreenStack, TapsHeldUpWhileAViewLeavesGoNowhere) {
+  Open(MainScreen);
+  Open(MerchantDialog);
+  Open(HelpDialog);
+  const Vec2 close = ScreenReader().Find("HelpDialog/CloseButton").Point;
+  for (int tap = 0; tap < 4; ++tap) {
+    SystemOf<Input>().Post({Input::Action::Kind::Press, close});
+    SystemOf<Input>().Post({Input::Action::Kind::Release, close});
+  }
+  game.Step().Jump(1);
+  EXPECT_EQ(Drawn(), "MainScreen Background MerchantDialog ");
+  game.TapAt(close);
+  EXPECT_EQ(Drawn(), "MainScreen ");
 }
 
 TEST_F(ScreenStack, InEveryBattleTheBackKeyOpensOneExitDialogAndClosesIt) {
