@@ -11,6 +11,7 @@
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/renderers/renderer.h"
 #include "platform/tween/pose_tweens.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 
 namespace Zendra::Vantorra::Game::Core::Combats {
@@ -84,6 +85,8 @@ void CardView::SetCardColor(CharacterColor color) {
 
 void CardView::ResetCardTransform() {
   _cardAnimationComponent->Cancel();
+  _slideFrom.reset();
+  _isPressAstray = false;
   KillTweens(&Owner());
   KillTweens(_cardTransform);
   ClearCardEffect();
@@ -200,14 +203,26 @@ void CardView::ShowRefusal() {
   if (!_refusal.IsRunning()) _refusal = PunchRotation(_lockSceneObject, RefusalWag);
 }
 
-bool CardView::OnPointerDown(const PointerEvent&) {
-  if (!_isLocked && !_dragHandler->IsDragging()) _tapHandler->StartLongTapAsync(this, &*_dragHandler);
+bool CardView::OnPointerDown(const PointerEvent& event) {
+  _isPressAstray = _slideFrom && !StoodUnderBeforeSlide(event.Position);
+  if (!_isLocked && !_isPressAstray && !_dragHandler->IsDragging()) {
+    _tapHandler->StartLongTapAsync(this, &*_dragHandler);
+  }
   return true;
+}
+
+bool CardView::StoodUnderBeforeSlide(Vec2 screenPoint) const {
+  const auto canvas = Canvas::Of(Owner());
+  if (!canvas) return true;
+  Rect before = canvas->ScreenRectOf(RootTransform());
+  before.Min += Vec2(*_slideFrom - Owner().LocalPosition()) * canvas->Scale();
+  return before.Contains(screenPoint);
 }
 
 void CardView::OnPointerUp(const PointerEvent&) { _tapHandler->CancelLongTap(); }
 
 bool CardView::OnPointerClick(const PointerEvent&) {
+  if (std::exchange(_isPressAstray, false)) return true;
   if (_isLocked) {
     ShowRefusal();
   } else if (!_dragHandler->IsDragging()) {

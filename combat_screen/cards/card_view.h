@@ -78,6 +78,10 @@ class CardView final : public Component, public IPointerTarget, public IElementV
   /// Between these two, it is drawn above the others.
   void MoveStarted() { SetRaised(true); }
   void EndMove() { SetRaised(false); }
+  /// Between these two the hand moves the card to another place. A press while it slides is a tap only where the
+  /// card stood when the slide began, so that a quick tap on a card just played cannot play the one sliding in.
+  void SlideStarted() { _slideFrom = Owner().LocalPosition(); }
+  void SlideEnded() { _slideFrom.reset(); }
 
   CardDragCallback OnBeginDragging;
   CardDragCallback OnDragging;
@@ -107,11 +111,16 @@ class CardView final : public Component, public IPointerTarget, public IElementV
   void UpdateContentRotation();
   void MoveBodyTo(float y);
   void ShowRefusal();
+  bool StoodUnderBeforeSlide(Vec2 screenPoint) const;
   void SetRaised(bool isRaised);
   void SetStencilProperties(int value);
   void SetSortingLayerOrder(int order);
   /// Its own, and then the hero's.
   std::vector<Ref<Renderer>> CombinedRenderers() const;
+
+  std::optional<Vec3> _slideFrom;
+  /// The press came down on the card while it slid, where it had not been.
+  bool _isPressAstray = false;
 
   Ref<CardAnimationComponent> _cardAnimationComponent;
   /// Holds the hero; its parent is what turns.

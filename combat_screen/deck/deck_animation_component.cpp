@@ -47,6 +47,7 @@ void DeckAnimationComponent::PlayTweenAnimation() {
   const CardAnimationEvent& event = *_currentAnimation;
   for (std::size_t i = 0; i < event.CardViews.size(); ++i) {
     const Ref<SceneObject> card = &event.CardViews[i]->Owner();
+    event.CardViews[i]->SlideStarted();
     KillTweens(card);
     TweenLocalPosition(card, event.CardPositions.at(i), MaximumAnimationTime).With(Ease::OutCubic);
   }
@@ -54,6 +55,9 @@ void DeckAnimationComponent::PlayTweenAnimation() {
 }
 
 void DeckAnimationComponent::Complete() {
+  for (const auto& card : _currentAnimation->CardViews) {
+    if (card) card->SlideEnded();
+  }
   std::exchange(_currentAnimation, nullptr)->ExecuteAfter();
   OnAnimationCompleted();
 }

@@ -5,6 +5,7 @@
 #include "platform/graphics/renderers/mesh_renderer.h"
 #include "platform/graphics/renderers/renderer.h"
 #include "platform/graphics/texture.h"
+#include "platform/input/input.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "tests/combat_screen/hybrid_screen_test.h"
@@ -78,6 +79,44 @@ TEST_F(Deck, ATapPlaysACardAndItsNeighboursMerge) {
   for (const auto& card : deck->Cards())
     EXPECT_EQ(card->Owner().Find("Face")->WorldMatrix(), card->Owner().WorldMatrix());
   EXPECT_TRUE(Shows(3, "Ultimate") && !Shows(3, "Bronze"));
+}
+
+TEST_F(Deck, ATapWhileTheHandClosesUpPlaysOnlyACardThatWasUnderTheFingerBefore) {
+  const auto cardAt = [](Vec2 point) -> Ref<CardView> {
+    const auto hit = Input::HitUi(point);
+    return hit ? hit->GetComponentInParents<CardView>() : nullptr;
+  };
+  const auto pressWhile = [&](Vec2 point, const std::function<bool()>& sliding) {
+    game.WaitUntil(sliding, "the slide");
+    SystemOf<Input>().Post({Input::Action::Kind::Press, point});
+    game.Step();
+    Settle();
+    SystemOf<Input>().Post({Input::Action::Kind::Release, point});
+    game.Step();
+  };
+  const auto between = [](const char* from, const char* to, float fraction) {
+    return Lerp(ScreenReader().Find(from).Point, ScreenReader().Find(to).Point, fraction);
+  };
+  DealFour();
+  // On the card to be played, a little way towards its right neighbour, which slides over the place.
+  const Vec2 played = between("Card1", "Card0", 0.35f);
+  const Ref<CardView> neighbour = deck->Cards().at(0);
+  const float start = neighbour->Owner().LocalPosition().x;
+  ASSERT_NE(cardAt(played), neighbour);
+  game.Tap("Card1");
+  Battle().RemoveCard({hand[1], CardLostReason::CardPlayed});
+  pressWhile(played, [&] { return cardAt(played) == neighbour && neighbour->Owner().LocalPosition().x < start - 1; });
+  ASSERT_EQ(actions.size(), 1u) << "the neighbour was played";
+
+  // A card that was under the finger when its slide began is played.
+  const Vec2 held = between("Card0", "Card1", 0.1f);
+  game.Tap("Card2");
+  Battle().RemoveCard({hand[3], CardLostReason::CardPlayed});
+  const float before = neighbour->Owner().LocalPosition().x;
+  pressWhile(held, [&] { return neighbour->Owner().LocalPosition().x < before - 20; });
+  ASSERT_EQ(cardAt(held), neighbour);
+  ASSERT_EQ(actions.size(), 3u);
+  EXPECT_EQ(actions[2].CardId, hand[0].Id);
 }
 
 TEST_F(Deck, ACardThatTheBattleWouldRefuseIsNotPlayed) {
