@@ -8,4 +8,8 @@ void PostSoundEvent(const std::string& eventName) {
   if (auto* player = ServiceLocator<ISoundEventPlayer>::Stored()) player->PostEvent(eventName);
 }
 
+void PostSoundEvent(const std::string& eventName, Ref<SceneObject> source) {
+  if (auto* player = ServiceLocator<ISoundEventPlayer>::Stored()) player->PostEvent(eventName, source);
+}
+
 }  // namespace Zendra::Vantorra::Game

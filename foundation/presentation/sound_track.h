@@ -12,12 +12,16 @@ struct SoundBehaviour : ClipBehaviour {
 
   /// None is silence.
   std::string Event;
+  /// Whose timeline it is: the sound is heard from there.
+  Ref<SceneObject> Source;
 
   BOOST_DESCRIBE_CLASS(SoundBehaviour, (), (Event), (), ())
 };
 
-/// Posts a sound event at its start.
+/// Posts a sound event at its start, on the object of the director that plays it.
 class SoundEventClip final : public ClipOf<SoundBehaviour> {
+  void Prepare(SoundBehaviour& behaviour, TimelineDirector& director) const override;
+
   BOOST_DESCRIBE_CLASS(SoundEventClip, (ClipAsset), (), (), ())
 };
 

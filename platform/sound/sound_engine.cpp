@@ -4,6 +4,7 @@
 
 #include "commons/enums.h"
 #include "platform/assets/register_type.h"
+#include "platform/graphics/cameras/camera.h"
 #include "platform/sound/sound_device.h"
 #include "platform/tasks/workers.h"
 
@@ -28,7 +29,13 @@ void Tell(SoundNotice notice, PlayingId id, std::uint32_t flags, const SoundEngi
 /// From -1 (left of the listener) to 1.
 float SideOf(const SceneObject& source) {
   if (SoundListener::All().empty()) return 0;
-  const auto& listener = SoundListener::All().front()->Owner();
+  const auto& ear = *SoundListener::All().front();
+  if (const auto& screen = ear.Screen) {
+    const Vec3 shown = screen->WorldToScreen(source.Position());
+    const float width = static_cast<float>(screen->PixelSize().x);
+    if (shown.z > 0 && width > 0) return std::clamp(2 * shown.x / width - 1, -1.0f, 1.0f);
+  }
+  const auto& listener = ear.Owner();
   return glm::dot(Normalized(source.Position() - listener.Position()), listener.Right());
 }
 

@@ -15,6 +15,7 @@
 
 namespace Zendra::Vantorra::Platform {
 
+class Camera;
 class SoundDevice;
 
 using PlayingId = std::uint32_t;
@@ -28,6 +29,11 @@ enum class SoundAction { Stop, Pause, Resume, Break, Release };
 
 /// The ear. The first live one counts.
 class SoundListener final : public Listed<SoundListener> {
+ public:
+  /// While set, a sound comes from the side of this camera's picture on which its object shows, and from as far to
+  /// that side; else from the side on which its object lies from the ear.
+  Ref<Camera> Screen;
+
   BOOST_DESCRIBE_CLASS(SoundListener, (Component), (), (), ())
 };
 

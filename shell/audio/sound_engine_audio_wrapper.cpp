@@ -57,6 +57,7 @@ void SoundEngineAudioWrapper::RefreshAudioListener() {
 void SoundEngineAudioWrapper::OnUpdate() {
   if (!_listener) return;
   auto& ear = _listener->Owner();
+  _listener->Screen = PositionListener ? _mainCamera : nullptr;
   if (!_mainCamera || !PositionListener) return ear.SetPosition(Vec3(0));
   const auto& camera = _mainCamera->Owner();
   if (Listener2D) return ear.SetPosition({camera.Position().x, camera.Position().y, -_smoothPan});

@@ -158,6 +158,28 @@ TEST_F(Audio, TheVictoryFanfareLeavesNoHoleInTheMusicAsItEnds) {
   EXPECT_LT(steepest, 6) << "decibels in 100 ms";
 }
 
+TEST_F(Audio, AFightersTimelineIsHeardFromWhereTheFighterShows) {
+  SoundRecorder recorder(*engine);
+  const auto stage = Instantiate(LoadTemplate("Combat/StageLayout"));
+  Wrapper().RefreshAudioListener();
+  // How much louder the sound is on the left than on the right.
+  const auto leftward = [&](const std::string& place) {
+    const auto fighter = Make(R"({"TimelineDirector": {"PlayOnStart": true, "Timeline": {"Tracks": [
+      {"Type": "SoundTrack", "Clips": [{"Event": "Battle_HitBlade", "Length": 0.1}]}]}}})");
+    if (!place.empty()) fighter->SetPosition(stage->Find(place)->Position());
+    const auto heard = recorder.Play(0.5f);
+    return SoundRecorder::Decibels(heard, 0) - SoundRecorder::Decibels(heard, 1);
+  };
+  // The heroes stand on the left, the enemies on the right, the fourth of each team furthest out.
+  const float middle = leftward("");
+  const float nearest = leftward("PlayerSpawnPoints/Player2") - middle;
+  const float furthest = leftward("PlayerSpawnPoints/Player4") - middle;
+  EXPECT_GT(nearest, 0.5f);
+  EXPECT_GT(furthest, nearest + 2);
+  EXPECT_NEAR(leftward("EnemySpawnPoints/Enemy2") - middle, -nearest, 0.5f);
+  EXPECT_NEAR(leftward("EnemySpawnPoints/Enemy4") - middle, -furthest, 0.5f);
+}
+
 TEST_F(Audio, EveryEventThatTheCodeOrTheContentNamesHasASound) {
   const std::regex naming(R"re((?:Event\(|"(?:Event|Sound)": )"([A-Z][A-Za-z]+_\w+)"|"(Battle_\w+)")re");
   std::set<std::string> named;

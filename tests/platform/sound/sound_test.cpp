@@ -7,6 +7,7 @@
 
 #include "commons/system/files.h"
 #include "platform/assets/assets.h"
+#include "platform/graphics/cameras/camera.h"
 #include "platform/sound/mixer.h"
 #include "platform/sound/sound_engine.h"
 #include "tests/support/engine_test.h"
@@ -124,6 +125,7 @@ class Sounds : public EngineTest {
          {"Test.sounds/Step-Sand.clip", SoundClip::Encode(Tone(1), {})},
          {"Test.sounds/Hum.clip", SoundClip::Encode(Tone(0.5f), {.Loops = true})},
          {"Test.sounds/Broken.clip", "rubbish"},
+         {"Test.sounds/Thud.clip", SoundClip::Encode(Tone(0.25f), {.Spread = 0.6f})},
          {"Test.sounds/Tune.clip",
           SoundClip::Encode(OnOneSide(Tone(0.5f), 0), {.Bus = SoundBus::Music, .Loops = true})},
          {"Test.sounds/Fanfare.clip", SoundClip::Encode(Fanfare(), {.QuietensMusic = true})}});
@@ -229,6 +231,36 @@ TEST_F(Sounds, QuietenTheMusicWhileTheyAreLoudAndLetItBackAsTheyFade) {
   }
   EXPECT_LT(steepest, 2.5f) << "decibels in 50 ms";
   EXPECT_GT(softest, full - 11) << "the whole, as the fanfare fades";
+}
+
+TEST_F(Sounds, ComeFromWhereTheirObjectShowsOnTheListenersCamera) {
+  SoundRecorder recorder(*engine);
+  const auto eye = SceneObject::Create("Eye");
+  eye->SetPosition({0, 0, -10});
+  auto ear = eye->AddComponent<SoundListener>();
+  ear->Screen = eye->AddComponent<Camera>();
+  const float halfWidth = ear->Screen->ViewSizeAt(10).x / 2;
+  // Where the object stands, and how far to one side the sound is then panned.
+  const std::vector<std::pair<Vec3, float>> places{{{0, 3, 0}, 0},
+                                                   {{-halfWidth / 2, 0, 0}, -0.3f},
+                                                   {{halfWidth, -2, 0}, 0.6f},
+                                                   {{halfWidth * 3, 0, 10}, 0.6f},
+                                                   {{-40, 0, 0}, -0.6f},
+                                                   {{3, 0, -20}, 0.6f * 3 / std::sqrt(109.0f)}};
+  for (const auto& [place, pan] : places) {
+    SCOPED_TRACE(pan);
+    first->SetPosition(place);
+    sound.Post("Thud", first);
+    const auto heard = recorder.Play(0.3f);
+    const float expected = 20 * std::log10(Clamp01(1 - pan) / Clamp01(1 + pan));
+    EXPECT_NEAR(SoundRecorder::Decibels(heard, 0) - SoundRecorder::Decibels(heard, 1), expected, 0.2f);
+  }
+  ear->Screen = nullptr;
+  first->SetPosition({3, 0, -10});
+  sound.Post("Thud", first);
+  const auto heard = recorder.Play(0.3f);
+  EXPECT_NEAR(SoundRecorder::Decibels(heard, 0) - SoundRecorder::Decibels(heard, 1), 20 * std::log10(0.4f), 0.2f)
+      << "without a camera, from the side on which it lies";
 }
 
 TEST_F(Sounds, GoOnWithOneWarningWithoutADevice) {
