@@ -28,8 +28,16 @@ struct SoundPlayback {
   /// How far it moves to the side on which the listener has its object, from 0 to 1.
   float Spread = 0;
   bool QuietensMusic = false;
+  /// Events that a loop posts on its object now and then while it plays, each time one picked at random and at a
+  /// random time, so that its birds and the like never come round alike. A call comes from a random side, as far as
+  /// its own `Spread`.
+  std::vector<std::string> Calls;
+  /// Seconds from one call to the next.
+  float ShortestCallGap = 4;
+  float LongestCallGap = 12;
 };
-BOOST_DESCRIBE_STRUCT(SoundPlayback, (), (Bus, Loops, Vary, Spread, QuietensMusic))
+BOOST_DESCRIBE_STRUCT(SoundPlayback, (),
+                      (Bus, Loops, Vary, Spread, QuietensMusic, Calls, ShortestCallGap, LongestCallGap))
 
 /// A stereo sound, which stays compressed to a third while it plays.
 class SoundClip {

@@ -62,10 +62,25 @@ SoundEngine::Emitter* SoundEngine::FindEmitter(Ref<SceneObject> object) {
 
 PlayingId SoundEngine::Post(const std::string& eventName, Ref<SceneObject> object, std::uint32_t flags,
                             Callback callback) {
+  return Post(eventName, object, flags, std::move(callback), std::nullopt);
+}
+
+PlayingId SoundEngine::Post(const std::string& eventName, Ref<SceneObject> object, std::uint32_t flags,
+                            Callback callback, std::optional<float> side) {
   const auto* emitter = FindEmitter(object);
   const auto clip = emitter ? ChooseClip(eventName, *emitter) : nullptr;
   const PlayingId id = clip ? ++_lastId : InvalidPlayingId;
-  if (clip) Begin({id, eventName, object, clip->Playback(), clip, clip->Seconds(), flags, std::move(callback)});
+  if (clip) {
+    Begin({.Id = id,
+           .EventName = eventName,
+           .Source = object,
+           .Playback = clip->Playback(),
+           .Clip = clip,
+           .Seconds = clip->Seconds(),
+           .Flags = flags,
+           .Notify = std::move(callback),
+           .Side = side});
+  }
   OnPosted(eventName, id);
   return id;
 }
@@ -82,7 +97,8 @@ std::shared_ptr<const SoundClip> SoundEngine::ChooseClip(const std::string& even
 void SoundEngine::Begin(Playing sound) {
   sound.Speed = std::exp2(RandomRange(-1, 1) * sound.Playback.Vary / 12);
   sound.Seconds /= sound.Speed;
-  sound.Pan = sound.Playback.Spread * SideOf(*sound.Source);
+  sound.Pan = sound.Playback.Spread * sound.Side.value_or(SideOf(*sound.Source));
+  sound.CallIn = RandomRange(sound.Playback.ShortestCallGap, sound.Playback.LongestCallGap);
   const bool isDouble = !sound.Playback.Loops && std::ranges::any_of(_playing, [&](const Playing& other) {
     return other.EventName == sound.EventName && other.Elapsed < SameMoment && !other.IsStopped && !other.IsPaused;
   });
@@ -187,10 +203,13 @@ void SoundEngine::Run(Phase phase) {
 void SoundEngine::Advance(float seconds) {
   std::erase_if(_emitters, [](const Emitter& emitter) { return !emitter.Source; });
   QuietenMusic(seconds);
+  std::vector<PlayingId> calling;
   for (auto& sound : _playing) {
     if (!sound.IsPaused) sound.Elapsed += seconds;
+    const bool calls = !sound.Playback.Calls.empty() && !sound.IsPaused && !sound.IsStopped && sound.Source;
+    if (calls && (sound.CallIn -= seconds) <= 0) calling.push_back(sound.Id);
     if (sound.Source) {
-      sound.Pan = sound.Playback.Spread * SideOf(*sound.Source);
+      sound.Pan = sound.Playback.Spread * sound.Side.value_or(SideOf(*sound.Source));
     } else if (sound.Playback.Loops) {
       Apply(SoundAction::Release, sound, 0);
     }
@@ -199,6 +218,23 @@ void SoundEngine::Advance(float seconds) {
     if (_device) _device->Voices().SetGains(sound.Id, GainsOf(sound));
   }
   std::erase_if(_playing, [](const Playing& sound) { return sound.IsStopped; });
+  for (const PlayingId id : calling) {
+    if (const auto loop = std::ranges::find(_playing, id, &Playing::Id); loop != _playing.end()) Call(*loop);
+  }
+}
+
+void SoundEngine::Call(Playing& loop) {
+  const auto& calls = loop.Playback.Calls;
+  const int count = static_cast<int>(calls.size());
+  // Never the same one twice running, where there is a choice.
+  const bool avoidsLast = count > 1 && loop.LastCall >= 0;
+  int call = RandomInt(0, avoidsLast ? count - 1 : count);
+  if (avoidsLast && call >= loop.LastCall) ++call;
+  loop.LastCall = call;
+  loop.CallIn = RandomRange(loop.Playback.ShortestCallGap, loop.Playback.LongestCallGap);
+  // Posting may move the loop.
+  const std::string name = calls[call];
+  Post(name, loop.Source, 0, {}, RandomRange(-1, 1));
 }
 
 }  // namespace Zendra::Vantorra::Platform

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,13 +108,21 @@ class SoundEngine final : public System {
     /// Of its clip, which it plays faster or slower by this.
     float Speed = 1;
     float Pan = 0;
+    /// From -1 to 1, for a sound that keeps to one side instead of following its object.
+    std::optional<float> Side;
+    /// Until its next call.
+    float CallIn = 0;
+    int LastCall = -1;
     bool IsPaused = false;
     bool IsStopped = false;
   };
 
   Emitter* FindEmitter(Ref<SceneObject> object);
   std::shared_ptr<const SoundClip> ChooseClip(const std::string& eventName, const Emitter& emitter);
+  PlayingId Post(const std::string& eventName, Ref<SceneObject> object, std::uint32_t flags, Callback callback,
+                 std::optional<float> side);
   void Begin(Playing sound);
+  void Call(Playing& loop);
   void Apply(SoundAction action, Playing& sound, float fadeSeconds);
   void Advance(float seconds);
   void QuietenMusic(float seconds);

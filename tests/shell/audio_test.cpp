@@ -120,7 +120,7 @@ TEST_F(Audio, OneShotsRepeatUntilTheAmbienceStops) {
   Step(25);
   Wrapper().StopAmbience();
   Step(25);
-  EXPECT_EQ(TakeHeard().size(), 3u);
+  EXPECT_EQ(std::ranges::count(TakeHeard(), "UI_Wind"), 3);
   EXPECT_NEAR(sound.Parameter("Gust"), 3.5f, 0.5f);
 }
 

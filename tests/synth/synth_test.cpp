@@ -57,10 +57,16 @@ TEST_F(BakedSounds, NeitherClipNorClickAndKeepToTheLoudnessOfTheirBus) {
     std::vector<SoundFrame> frames;
     for (SoundClipReader reader(clip); !reader.IsAtEnd();) frames.push_back(reader.Next());
     const Recording sound(frames);
-    const auto [softest, loudest] = ranges.at(clip->Playback().Bus);
+    // A call of an ambience is short, and stands out from it.
+    const bool isCall = clip->Playback().Bus == SoundBus::Ambience && !clip->Playback().Loops;
+    const auto [softest, loudest] = isCall ? std::pair(-41.0f, -31.0f) : ranges.at(clip->Playback().Bus);
     EXPECT_THAT(sound.Loudness(), testing::AllOf(testing::Gt(softest), testing::Lt(loudest)));
     EXPECT_LT(sound.Peak(), 0.92f);
 
+    for (const auto& call : clip->Playback().Calls) {
+      const auto called = banks.Find(call);
+      EXPECT_TRUE(called && !called->Playback().Loops && called->Playback().Calls.empty()) << call;
+    }
     if (clip->Playback().Loops) {
       float steepest = 0;
       for (std::size_t i = 1; i < 200; ++i) steepest = std::max(steepest, std::abs(frames[i][0] - frames[i - 1][0]));

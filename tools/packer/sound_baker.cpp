@@ -20,7 +20,7 @@ std::string BakeSound(const Data& data) {
   }
 }
 
-[[maybe_unused]] const bool IsRegistered = RegisterBaker({".sound.json", SoundClip::Extension, 1, BakeSound});
+[[maybe_unused]] const bool IsRegistered = RegisterBaker({".sound.json", SoundClip::Extension, 2, BakeSound});
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
+#include <set>
 
 #include "commons/system/files.h"
 #include "platform/assets/assets.h"
@@ -126,6 +127,12 @@ class Sounds : public EngineTest {
          {"Test.sounds/Hum.clip", SoundClip::Encode(Tone(0.5f), {.Loops = true})},
          {"Test.sounds/Broken.clip", "rubbish"},
          {"Test.sounds/Thud.clip", SoundClip::Encode(Tone(0.25f), {.Spread = 0.6f})},
+         {"Test.sounds/Birds.clip",
+          SoundClip::Encode(
+              Tone(0.5f),
+              {.Loops = true, .Calls = {"Chirp", "Trill", "Hoot"}, .ShortestCallGap = 1, .LongestCallGap = 3})},
+         {"Test.sounds/Chirp.clip", SoundClip::Encode(Tone(0.1f), {.Spread = 1})},
+         {"Test.sounds/Trill.clip", SoundClip::Encode(Tone(0.1f), {.Spread = 1})},
          {"Test.sounds/Tune.clip",
           SoundClip::Encode(OnOneSide(Tone(0.5f), 0), {.Bus = SoundBus::Music, .Loops = true})},
          {"Test.sounds/Fanfare.clip", SoundClip::Encode(Fanfare(), {.QuietensMusic = true})}});
@@ -261,6 +268,36 @@ TEST_F(Sounds, ComeFromWhereTheirObjectShowsOnTheListenersCamera) {
   const auto heard = recorder.Play(0.3f);
   EXPECT_NEAR(SoundRecorder::Decibels(heard, 0) - SoundRecorder::Decibels(heard, 1), 20 * std::log10(0.4f), 0.2f)
       << "without a camera, from the side on which it lies";
+}
+
+TEST_F(Sounds, CallNowAndThenWhileTheyLoopEachTimeAnotherCallAtAnotherTime) {
+  std::vector<std::pair<double, std::string>> calls;
+  const auto noting = sound.OnPosted.Subscribe([&](const std::string& name, PlayingId id) {
+    if (name != "Birds") calls.emplace_back(engine->Time().Game, id == InvalidPlayingId ? "" : name);
+  });
+  sound.Post("Birds", first);
+  Step(600);
+  ASSERT_GT(calls.size(), 15u);
+  ASSERT_LT(calls.size(), 65u);
+  std::set<std::string> heard;
+  std::set<long> gaps;
+  for (std::size_t i = 1; i < calls.size(); ++i) {
+    const double gap = calls[i].first - calls[i - 1].first;
+    EXPECT_TRUE(gap > 0.95 && gap < 3.15) << gap;
+    EXPECT_NE(calls[i].second, calls[i - 1].second);
+    gaps.insert(std::lround(gap * 10));
+    heard.insert(calls[i].second);
+  }
+  EXPECT_GT(gaps.size(), 8u) << "calls at varied times";
+  EXPECT_THAT(heard, ElementsAre("", "Chirp", "Trill")) << "a missing one is silent";
+
+  const auto before = calls.size();
+  sound.Apply(SoundAction::Pause, "Birds");
+  Step(50);
+  sound.Apply(SoundAction::Resume, "Birds");
+  sound.Apply(SoundAction::Stop, "Birds");
+  Step(50);
+  EXPECT_EQ(calls.size(), before);
 }
 
 TEST_F(Sounds, GoOnWithOneWarningWithoutADevice) {
