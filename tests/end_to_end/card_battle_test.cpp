@@ -488,8 +488,10 @@ class RandomBattle : public CardBattle, public testing::WithParamInterface<int> 
     }
     const bool isNamed = asked && !asked->AllRequiredTagsForAllHeroes.empty();
     std::vector<std::string> team = isNamed ? heroes : std::vector<std::string>();
-    const int stride = seed / 3 % 2 == 0 ? 1 : 5;
-    for (std::size_t i = 0; team.size() < PlayerTeam::MaxSize && i < 4 * heroes.size(); ++i) {
+    // A stride prime to their number takes each of the heroes once.
+    std::size_t stride = seed / 3 % 2 == 0 ? 1 : 5;
+    while (std::gcd(stride, heroes.size()) != 1) ++stride;
+    for (std::size_t i = 0; team.size() < PlayerTeam::MaxSize && i < heroes.size(); ++i) {
       const std::string& hero = heroes.at((seed * 4 + seed / 3 + i * stride) % heroes.size());
       if (!Contains(team, hero)) team.push_back(hero);
     }
