@@ -28,7 +28,8 @@ struct Player {
 };
 
 std::int64_t GemsOf(JsonClient& client) {
-  for (const auto& balance : Deref(client.Get<std::vector<PlayerResource>>("player/resources"))) {
+  const auto balances = Deref(client.Get<std::vector<PlayerResource>>("player/resources"));
+  for (const auto& balance : balances) {
     if (balance.ResourceId == Gems) return balance.Amount;
   }
   return -1;
