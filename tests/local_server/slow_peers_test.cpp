@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "local_server/http/http_host.h"
@@ -86,6 +90,95 @@ TEST(HttpHost, PastItsLimitANewConnectionBreaksOffTheIdlest) {
     kept->Send("\r\n");
     EXPECT_THAT(kept->ReadLine(), testing::HasSubstr("200"));
   }
+}
+
+/// Holds each request whose body is large until it is let go.
+class HeldLargeBodies {
+ public:
+  Answer Serve(const Request& request) {
+    if (request.Body.size() > LargeBodySize) {
+      std::unique_lock lock(_mutex);
+      _most = std::max(_most, ++_held);
+      _changed.notify_all();
+      // Not for ever, so that a server that waits for them cannot hang the test.
+      _changed.wait_for(lock, 10s, [&] { return _isLetGo; });
+      --_held;
+    }
+    return Healthy(request);
+  }
+
+  /// Answers how many are held, once as many are or after a while.
+  int AwaitHeld(int count) {
+    std::unique_lock lock(_mutex);
+    _changed.wait_for(lock, 5s, [&] { return _held == count; });
+    return _held;
+  }
+  int Most() const {
+    const std::lock_guard lock(_mutex);
+    return _most;
+  }
+  void LetGo() {
+    const std::lock_guard lock(_mutex);
+    _isLetGo = true;
+    _changed.notify_all();
+  }
+
+ private:
+  mutable std::mutex _mutex;
+  std::condition_variable _changed;
+  int _held = 0, _most = 0;
+  bool _isLetGo = false;
+};
+
+std::string Post(int port, std::size_t size, const std::string& headers = {}) {
+  return fmt::format("POST /team HTTP/1.1\r\n{}{}Content-Length: {}\r\n\r\n", HostField(port), headers, size);
+}
+
+TEST(HttpHost, HandlersOfLargeBodiesCannotKeepTheOthersWaiting) {
+  HeldLargeBodies held;
+  HttpHost host(0, [&](const Request& request) { return held.Serve(request); });
+  const std::string body(LargeBodySize + 1, 'x');
+  std::vector<std::unique_ptr<RawConnection>> large;
+  for (int peer = 0; peer < 16; ++peer) {
+    large.push_back(std::make_unique<RawConnection>(host.Port()));
+    large.back()->Send(Post(host.Port(), body.size()) + body);
+  }
+  EXPECT_EQ(held.AwaitHeld(2), 2);
+  for (int call = 0; call < 20; ++call) {
+    const RawConnection other(host.Port());
+    other.Send(Post(host.Port(), LargeBodySize) + body.substr(1));
+    ASSERT_TRUE(other.IsDone(5000)) << call;
+    EXPECT_THAT(other.ReadLine(), testing::HasSubstr("200"));
+  }
+  held.LetGo();
+  for (const auto& peer : large) EXPECT_THAT(peer->ReadLine(), testing::HasSubstr("200"));
+  EXPECT_EQ(held.Most(), 2);
+}
+
+TEST(HttpHost, ALargeBodyIsReadOnlyWhenThereIsRoomForAllOfIt) {
+  HeldLargeBodies held;
+  HttpHost host(0, [&](const Request& request) { return held.Serve(request); }, {.LargeBodies = 1 << 20});
+  const std::string body(600'000, 'x'), head = Post(host.Port(), body.size(), "Expect: 100-continue\r\n");
+  const RawConnection first(host.Port()), second(host.Port());
+  first.Send(head);
+  EXPECT_THAT(first.ReadLine(), testing::HasSubstr("100 Continue"));
+  first.ReadLine();
+  first.Send(body);
+  EXPECT_EQ(held.AwaitHeld(1), 1);
+  // The first holds its room until it is answered, so the second is not asked for its body.
+  second.Send(head);
+  EXPECT_FALSE(second.IsDone(500));
+  // A small body needs no room.
+  const RawConnection small(host.Port());
+  small.Send(Post(host.Port(), 2) + "{}");
+  EXPECT_THAT(small.ReadLine(), testing::HasSubstr("200"));
+
+  held.LetGo();
+  EXPECT_THAT(first.ReadLine(), testing::HasSubstr("200"));
+  EXPECT_THAT(second.ReadLine(), testing::HasSubstr("100 Continue"));
+  second.ReadLine();
+  second.Send(body);
+  EXPECT_THAT(second.ReadLine(), testing::HasSubstr("200"));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ constexpr Trial Trials[] = {
     {"campaign", "Plays from a new account to the end of the campaign", PlayTheCampaign},
     {"memory", "Resident memory over many battles that are drawn", MeasureMemory, 50},
     {"peers", "A player's calls while slow peers hold the server's connections", TrySlowPeers, 200},
+    {"bodies", "A player's calls while peers send the heaviest valid bodies", TryHeavyBodies, 16},
 };
 
 std::function<void()> Chosen;
@@ -39,7 +40,7 @@ int main(int count, char** arguments) {
   app.require_subcommand(1)->fallthrough();
   Options options;
   app.add_option("--seed", options.Seed, "The same seed makes the same choices");
-  app.add_option("--count", options.Count, "How many inputs, kills, battles or slow peers");
+  app.add_option("--count", options.Count, "How many inputs, kills, battles or slow or heavy peers");
   app.add_option("--only", options.Only, "Only the network or file cases whose names contain this");
   for (const Trial& trial : Trials) {
     app.add_subcommand(trial.Name, trial.Description)->callback([&] {

@@ -28,6 +28,7 @@ class Process {
   int End(int signal);
 
   const std::string& Output() const { return _output; }
+  pid_t Id() const { return _id; }
 
  private:
   pid_t _id = 0;

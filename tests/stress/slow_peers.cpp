@@ -3,11 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <thread>
 
+#include "combat_engine/hybrid/combat_action.h"
 #include "commons/guards.h"
+#include "commons/system/files.h"
+#include "commons/text.h"
+#include "local_server/battles.h"
+#include "tests/stress/process.h"
 #include "tests/stress/trials.h"
 #include "tests/support/server/test_server.h"
 
@@ -20,6 +28,10 @@ using Clock = std::chrono::steady_clock;
 /// Long enough that every kind of slow peer is broken off and replaced several times.
 constexpr auto Duration = 40s;
 constexpr double MostMilliseconds = 100;
+constexpr auto HeavyDuration = 30s;
+/// At the 99th percentile, while heavy bodies come.
+constexpr double HealthMilliseconds = 100, OthersMilliseconds = 250;
+constexpr double MostMegabytes = 160;
 
 struct Call {
   const char* Name;
@@ -40,8 +52,8 @@ std::string LoadAverage() {
   return load.substr(0, load.find(' ', load.find(' ', load.find(' ') + 1) + 1));
 }
 
-/// Makes the calls in turn for so long, and prints how long each took. Answers the longest of those that must be quick.
-double Time(std::vector<Call> calls, JsonClient& player, std::chrono::seconds duration) {
+/// Makes the calls in turn for so long, and prints how long each took.
+std::vector<Call> Time(std::vector<Call> calls, JsonClient& player, std::chrono::seconds duration) {
   for (const auto end = Clock::now() + duration; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
     for (Call& call : calls) {
       const auto start = Clock::now();
@@ -51,35 +63,143 @@ double Time(std::vector<Call> calls, JsonClient& player, std::chrono::seconds du
   }
   fmt::print("{:<18}{:>7}{:>9}{:>9}{:>9}{:>7}  (ms; load average {})\n", "", "calls", "median", "99%", "most", ">100",
              LoadAverage());
-  double longest = 0;
   for (const Call& call : calls) {
     const auto& times = call.Milliseconds;
-    const double most = std::ranges::max(times);
     fmt::print("{:<18}{:>7}{:>9.2f}{:>9.2f}{:>9.2f}{:>7}{}\n", call.Name, times.size(), Percentile(times, 0.5),
-               Percentile(times, 0.99), most,
+               Percentile(times, 0.99), std::ranges::max(times),
                std::ranges::count_if(times, [](double time) { return time > MostMilliseconds; }),
                call.Changes ? "  (a change)" : "");
-    if (!call.Changes) longest = std::max(longest, most);
+  }
+  return calls;
+}
+
+/// The longest call of those that must be quick.
+double Longest(const std::vector<Call>& calls) {
+  double longest = 0;
+  for (const Call& call : calls) {
+    if (!call.Changes) longest = std::max(longest, std::ranges::max(call.Milliseconds));
   }
   return longest;
 }
 
-}  // namespace
-
-void TrySlowPeers(const Options& options) {
-  Server::TestServer server;
-  const std::string device = server.DeviceId();
-  const auto logIn = [&](JsonClient& client) {
-    const auto login = client.Post<AuthResponse>("auth", Json{{"DeviceAccountId", device}});
-    client.SetAuthenticationHeader("Bearer", Deref(login).Bearer);
-  };
-  const std::vector<Call> calls = {
+/// The calls that a player makes most, which change nothing, and a login, which does.
+std::vector<Call> PlayersCalls(const std::function<void(JsonClient&)>& logIn) {
+  return {
       {"health", [](JsonClient& client) { EXPECT_TRUE(client.IsHealthy()); }},
       {"player/profile", [](JsonClient& client) { client.Get<PlayerProfile>("player/profile"); }},
       {"player/resources", [](JsonClient& client) { client.Get<std::vector<PlayerResource>>("player/resources"); }},
       {"player/teams", [](JsonClient& client) { client.Get<std::vector<PlayerTeam>>("player/teams"); }},
       {"auth", logIn, true},
   };
+}
+
+std::function<void(JsonClient&)> LogInAs(const std::string& device) {
+  return [device](JsonClient& client) {
+    const auto login = client.Post<AuthResponse>("auth", Json{{"DeviceAccountId", device}});
+    client.SetAuthenticationHeader("Bearer", Deref(login).Bearer);
+  };
+}
+
+/// Of the process: the peak and the present resident memory, in MB.
+std::pair<double, double> MemoryOf(pid_t process) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  double peak = 0, present = 0;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) peak = std::stod(line.substr(6)) / 1024;
+    if (line.starts_with("VmRSS:")) present = std::stod(line.substr(6)) / 1024;
+  }
+  return {peak, present};
+}
+
+/// Requests that cost the server as much as it lets one cost, each near the largest body: a team of 100,000 heroes,
+/// JSON nested as deep as a parser takes, and the longest log of a battle, which is valid.
+std::vector<std::pair<const char*, WebRequest>> HeavyRequests(JsonClient& client) {
+  const auto team = Deref(client.Get<std::vector<PlayerTeam>>("player/teams")).at(0);
+  std::string heroes = "[", nested = "[";
+  while (heroes.size() < 3'900'000) heroes += fmt::format("\"{}\",", Guid::NewGuid().ToString());
+  heroes.back() = ']';
+  const std::string deep = std::string(120, '[') + std::string(120, ']');
+  while (nested.size() < 3'900'000) nested += deep + ',';
+  nested.back() = ']';
+  const auto start = Deref(client.Post<Combat::CombatContext>(
+      "combat/start", Combat::CombatContext{.DungeonId = "greenhollow_01", .PlayerTeamId = team.Id}));
+  const Combat::Hybrid::CombatAction pass{.SelectedCombatantIds = team.CombatantIds};
+  const Combat::Hybrid::CombatResult log{.Actions = std::vector(Server::MaxBattleActions, pass),
+                                         .Signature = start.Signature};
+  return {
+      {"team of 100,000",
+       RequestBuilder::Post("player/teams/" + team.Id.ToString() + "/combatants", HttpContent{std::move(heroes)})},
+      {"nested 120 deep",
+       RequestBuilder::Post("auth", HttpContent{R"({"DeviceAccountId":"a","Nested":)" + nested + "}"})},
+      {"log of 10,000", RequestBuilder::Post("combat/resolve", log)},
+  };
+}
+
+}  // namespace
+
+void TryHeavyBodies(const Options& options) {
+  const TemporaryFolder folder;
+  Process server("vantorra-server", {"--port", "0", "--data-dir", folder.Path(), "--debug-endpoints"});
+  ASSERT_TRUE(server.Await("\n", 10s)) << server.Output();
+  const std::string address(Trim(server.Output().substr(server.Output().find("http"))));
+  const auto calls = PlayersCalls(LogInAs("player"));
+  JsonClient player({.BaseAddress = address, .Timeout = TimeSpan::FromSeconds(5)});
+  LogInAs("player")(player);
+
+  fmt::print("Alone for 10 s:\n");
+  Time(calls, player, 10s);
+  const auto [alonePeak, alone] = MemoryOf(server.Id());
+
+  std::atomic<bool> isDone = false;
+  std::mutex mutex;
+  std::map<std::string, std::map<int, int>> statuses;
+  std::vector<std::jthread> peers;
+  for (int peer = 0; peer < options.Count; ++peer) {
+    peers.emplace_back([&, peer] {
+      JsonClient client({.BaseAddress = address, .Timeout = TimeSpan::FromSeconds(30)});
+      LogInAs(fmt::format("heavy-{}", peer))(client);
+      const auto requests = HeavyRequests(client);
+      for (std::size_t next = peer; !isDone; ++next) {
+        const auto& [kind, request] = requests[next % requests.size()];
+        int status = 0;
+        try {
+          status = client.Send(request).StatusCode;
+        } catch (const Exception&) {
+          // Counted as no answer.
+        }
+        const std::lock_guard lock(mutex);
+        ++statuses[kind][status];
+      }
+    });
+  }
+  // Until every peer has made its bodies and sends them.
+  std::this_thread::sleep_for(3s);
+  fmt::print("With {} peers that send heavy bodies for {} s:\n", options.Count, HeavyDuration / 1s);
+  const auto timed = Time(calls, player, HeavyDuration);
+  isDone = true;
+  peers.clear();
+  const auto [peak, present] = MemoryOf(server.Id());
+  for (const auto& [kind, counts] : statuses) {
+    fmt::print("{:<18}", kind);
+    for (const auto& [status, count] : counts)
+      fmt::print("  {} x {}", count, status == 0 ? "unanswered" : std::to_string(status));
+    fmt::print("\n");
+  }
+  fmt::print(
+      "The server's resident memory: {:.0f} MB alone (peak {:.0f}); peak {:.0f} MB with the peers, {:.0f} after\n",
+      alone, alonePeak, peak, present);
+  for (const Call& call : timed) {
+    if (call.Changes) continue;
+    const double bound = std::string_view(call.Name) == "health" ? HealthMilliseconds : OthersMilliseconds;
+    EXPECT_LE(Percentile(call.Milliseconds, 0.99), bound) << call.Name;
+  }
+  EXPECT_LE(peak, MostMegabytes);
+}
+
+void TrySlowPeers(const Options& options) {
+  Server::TestServer server;
+  const auto logIn = LogInAs(server.DeviceId());
+  const auto calls = PlayersCalls(logIn);
   JsonClient player({.BaseAddress = server.Direct().Address(), .Timeout = TimeSpan::FromSeconds(5)});
   logIn(player);
 
@@ -87,7 +207,7 @@ void TrySlowPeers(const Options& options) {
   Time(calls, player, 10s);
   const Server::SlowPeers peers(server.Direct().Port(), options.Count);
   fmt::print("With {} slow peers for {} s:\n", options.Count, Duration / 1s);
-  EXPECT_LE(Time(calls, player, Duration), MostMilliseconds);
+  EXPECT_LE(Longest(Time(calls, player, Duration)), MostMilliseconds);
   fmt::print("{} slow connections were broken off or answered, and opened again\n", peers.Replaced());
 }
 

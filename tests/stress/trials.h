@@ -24,6 +24,8 @@ void PlayTheCampaign(const Options& options);
 void MeasureMemory(const Options& options);
 /// Times a player's calls while slow peers hold many connections to the server.
 void TrySlowPeers(const Options& options);
+/// Times a player's calls while peers send the heaviest valid bodies, and reports the server's peak memory.
+void TryHeavyBodies(const Options& options);
 
 /// The other process of `TryKills`: it plays, spends, and prints its progress after every change.
 void SpendUntilKilled(const std::filesystem::path& dataRoot, int seed);
