@@ -25,6 +25,8 @@ class ICharacterPresentation {
   virtual void HideHealthBar() = 0;
   virtual void DisableStealth() = 0;
   virtual void PlayVictoryAnimation() = 0;
+  /// Lies as its fall ended, at once. A model that is shown again, or moved, stands up at first.
+  virtual void LieFallen() = 0;
   /// Slumps, spent; the defeat screen's pose.
   virtual void PlayExhaustionAnimation() = 0;
 };

@@ -31,6 +31,7 @@ constexpr const char* DeathTrigger = "DeathTrigger";
 constexpr const char* ReviveTrigger = "ReviveTrigger";
 constexpr const char* RunTrigger = "RunTrigger";
 constexpr const char* VictoryTrigger = "VictoryTrigger";
+constexpr const char* FallenTrigger = "FallenTrigger";
 constexpr const char* ExhaustionTrigger = "IncapacitatedTrigger";
 constexpr const char* ExhaustionFlag = "KeepIncapacitatedBool";
 constexpr float TextThreshold = 0.25f;
@@ -137,6 +138,8 @@ void CharacterPresentation::PlayRun() { _view->TriggerAnimation(RunTrigger); }
 void CharacterPresentation::PlayHurtAnimation() { _view->TriggerAnimation(HurtTrigger); }
 
 void CharacterPresentation::PlayDeathAnimation() { _view->TriggerAnimation(DeathTrigger); }
+
+void CharacterPresentation::LieFallen() { _view->TriggerAnimation(FallenTrigger); }
 
 void CharacterPresentation::PlayReviveAnimation() { _view->TriggerAnimation(ReviveTrigger); }
 

@@ -62,6 +62,7 @@ class CharacterPresentation final : public ICharacterPresentation {
   void PlayRun();
   void PlayHurtAnimation();
   void PlayDeathAnimation();
+  void LieFallen() override;
   void PlayReviveAnimation();
   void PlayVictoryAnimation() override;
   void PlayExhaustionAnimation() override;

@@ -61,8 +61,8 @@ Task<> DefeatScreen::PlaySpentPosesAsync() {
   const auto heroes = PoseTeam(*_photoStudioCharacterViewPresenter);
   co_await RealDelay(350ms, _terminated.Token());
   for (const auto& hero : heroes) {
-    hero->HideHealthBar();
-    hero->PlayExhaustionAnimation();
+    hero.Presentation->HideHealthBar();
+    hero.Presentation->PlayExhaustionAnimation();
   }
 }
 

@@ -26,8 +26,8 @@ void ActivateBattleScene() {
   }
 }
 
-std::vector<std::shared_ptr<ICharacterPresentation>> PoseTeam(PhotoStudioCharacterViewPresenter& picture) {
-  std::vector<std::shared_ptr<ICharacterPresentation>> heroes;
+std::vector<PosedHero> PoseTeam(PhotoStudioCharacterViewPresenter& picture) {
+  std::vector<PosedHero> heroes;
   std::vector<Ref<Component>> views;
   for (const auto& combatant : ServiceLocator<GlobalStateService>::Service().PlayerCombatants) {
     const auto hero = FindPresentation(*combatant);
@@ -35,7 +35,7 @@ std::vector<std::shared_ptr<ICharacterPresentation>> PoseTeam(PhotoStudioCharact
     hero->Show(true, false);
     hero->DisableStealth();
     hero->SetRotation(false, true);
-    heroes.push_back(hero);
+    heroes.push_back({hero, IsDead(*combatant)});
     views.emplace_back(hero->GetAbilityTargetData());
   }
   picture.SetTeam(views);

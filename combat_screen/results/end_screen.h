@@ -19,8 +19,14 @@ class ICharacterPresentation;
 
 /// Makes the loaded battle scene the active one, where a picture of the team finds its characters.
 void ActivateBattleScene();
-/// Puts the player's heroes in the picture, those who fell or ended the battle unseen too, and returns them.
-std::vector<std::shared_ptr<ICharacterPresentation>> PoseTeam(PhotoStudioCharacterViewPresenter& picture);
+struct PosedHero {
+  std::shared_ptr<ICharacterPresentation> Presentation;
+  bool HasFallen = false;
+};
+
+/// Puts the player's heroes in the picture, those who fell or ended the battle unseen too, and returns them. Each
+/// stands there at first, also one who fell.
+std::vector<PosedHero> PoseTeam(PhotoStudioCharacterViewPresenter& picture);
 
 /// What the victory and defeat screens share: a banner with a title, and a prompt that lets the player go on.
 class EndScreenBase : public UiBase {

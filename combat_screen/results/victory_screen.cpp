@@ -69,12 +69,16 @@ void VictoryScreen::SetRewards(const std::vector<ResourceQuantity>& rewards) {
   for (std::size_t i = 0; i < rewards.size(); ++i) _rewards[i]->SetReward(rewards[i]);
 }
 
+// Only those who stand cheer. A hero who fell lies in the picture as it fell, whichever room that was in.
 Task<> VictoryScreen::PlayVictoryPosesAsync() {
   const auto heroes = PoseTeam(*_photoStudioCharacterViewPresenter);
+  for (const auto& hero : heroes) {
+    if (hero.HasFallen) hero.Presentation->LieFallen();
+  }
   co_await RealDelay(650ms, _terminated.Token());
   for (const auto& hero : heroes) {
-    hero->HideHealthBar();
-    hero->PlayVictoryAnimation();
+    hero.Presentation->HideHealthBar();
+    if (!hero.HasFallen) hero.Presentation->PlayVictoryAnimation();
   }
 }
 

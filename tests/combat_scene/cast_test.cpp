@@ -256,6 +256,7 @@ TEST_F(Cast, TheBattlesFiguresLookTheSameWithoutTheTrianglesBuriedInThem) {
   camera->Owner().DestroyNow();
 }
 
+// A figure that is shown again stands up; one that fell before is laid down at once, as its fall ended.
 TEST_F(Cast, TheDeadStayDownUntilRevived) {
   const auto model = Spawn("Dorvik");
   auto& controller = ControllerOf(model);
@@ -263,11 +264,26 @@ TEST_F(Cast, TheDeadStayDownUntilRevived) {
   controller.SetTrigger("HurtTrigger");
   controller.SetTrigger("DeathTrigger");
   Wait(2);
-  for (const char* trigger : {"DeathTrigger", "HurtTrigger", "VictoryTrigger"}) {
-    controller.SetTrigger(trigger);
-    Wait(0.2f);
-    EXPECT_LT(headHeight(), 1) << trigger;
-  }
+  const float lying = headHeight();
+  EXPECT_LT(lying, 1);
+  const auto expectToStayDown = [&](const char* how) {
+    for (const char* trigger : {"DeathTrigger", "HurtTrigger", "VictoryTrigger", "IncapacitatedTrigger"}) {
+      controller.SetTrigger(trigger);
+      Wait(0.2f);
+      EXPECT_NEAR(headHeight(), lying, 0.01f) << how << ' ' << trigger;
+    }
+  };
+  expectToStayDown("fallen");
+
+  model->SetActive(false);
+  model->SetActive(true);
+  Wait(0.2f);
+  EXPECT_GT(headHeight(), 1.8f);
+  controller.SetTrigger("FallenTrigger");
+  Step(1, 0.02);
+  EXPECT_NEAR(headHeight(), lying, 0.01f);
+  expectToStayDown("laid down");
+
   controller.SetTrigger("ReviveTrigger");
   Wait(2);
   EXPECT_EQ(controller.StateName(), "Idle");

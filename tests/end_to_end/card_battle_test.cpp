@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <set>
+
 #include <numeric>
 
 #include "combat_engine/abilities/effects.h"
@@ -8,6 +10,7 @@
 #include "combat_engine/hybrid/card_state.h"
 #include "combat_engine/hybrid/combat_action.h"
 #include "combat_engine/rating_evaluator.h"
+#include "combat_scene/characters/character_view.h"
 #include "combat_scene/directors/ability_execution_director.h"
 #include "combat_scene/directors/card_sub_director.h"
 #include "combat_scene/environment/environment_loader.h"
@@ -18,6 +21,7 @@
 #include "combat_scene/scenes/combat_scene_base.h"
 #include "commons/collections/lists.h"
 #include "foundation/messaging/messages.h"
+#include "platform/animation/animation_controller.h"
 #include "platform/scene/world.h"
 #include "services/dungeons/dungeon_service.h"
 #include "services/gateway/api_gateway_client.h"
@@ -181,6 +185,42 @@ TEST_F(CardBattle, TheMovesBarCountsTheMovesOfTheHeroesWhoFallAsTheEngineDoes) {
   EXPECT_EQ(Hybrid::GetMoves(team), CountAlive(heroes));
   EXPECT_LE(Hybrid::GetMoves(team), 2);
   game->Wait(0.6).Screenshot("battle/moves_after_two_fell");
+}
+
+// Whichever room a hero fell in, it lies on the victory screen as it fell, and only those who stand cheer.
+TEST_F(CardBattle, OnTheVictoryScreenTheFallenLieAndTheLivingCheer) {
+  server.FinishCampaignUpTo("greenhollow_05");
+  server.SetTeamLevel(14);
+  server.SetNextSeed(1);
+  Enter("greenhollow_06").AwaitMove();
+  const CombatantList heroes = battle->Heroes();
+  // The enemies are let be until a hero falls in the first room and another in the last.
+  std::set<int> roomsOfFalls;
+  const auto awaitMove = [&] {
+    const int fallen = static_cast<int>(heroes.size()) - CountAlive(heroes);
+    const int room = battle->State().Dungeon().CurrentWaveIndex();
+    const bool goesOn = battle->AwaitMove();
+    if (static_cast<int>(heroes.size()) - CountAlive(heroes) > fallen) roomsOfFalls.insert(room);
+    return goesOn;
+  };
+  const auto passUntilAFall = [&] {
+    const int alive = CountAlive(heroes);
+    while (CountAlive(heroes) == alive && awaitMove()) battle->Pass();
+  };
+  passUntilAFall();
+  while (awaitMove() && battle->State().Dungeon().CurrentWaveIndex() == 0) battle->PlayBestCard();
+  passUntilAFall();
+  while (awaitMove()) battle->PlayBestCard();
+  game->WaitFor("VictoryScreen").Wait(3).Screenshot("battle/victory_with_fallen");
+  ASSERT_EQ(roomsOfFalls, (std::set<int>{0, 1}));
+  ASSERT_GT(CountAlive(heroes), 0);
+
+  for (const CombatantState* hero : heroes) {
+    SCOPED_TRACE(hero->Character().AssetId);
+    const auto view = PresentationOf(*hero).GetAbilityTargetData().As<CharacterView>();
+    EXPECT_TRUE(view->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(view->Animator()->StateName(), IsDead(*hero) ? "Fallen" : "Victory");
+  }
 }
 
 TEST_F(CardBattle, ACardGoesAtTheTappedEnemyAlsoAfterAutomaticPlay) {
