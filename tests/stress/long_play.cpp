@@ -37,16 +37,21 @@ void PlayTheCampaign(const Options& options) {
 
   CampaignBot bot(game);
   const auto levels = CampaignBot::Levels();
+  // Every battle fought, a replay's too; a level that does not admit the team has none.
+  const auto win = [&](const CampaignBot::Level& level) {
+    const int before = bot.Battles();
+    const bool hasWon = bot.Win(level);
+    if (bot.Battles() > before) PrintBattle(level.DungeonId, bot.LastBattle());
+    return hasWon;
+  };
   for (std::size_t i = 0; i < levels.size(); ++i) {
     bot.RaiseHeroes();
-    for (int tries = 1; !bot.Win(levels[i]); ++tries) {
-      PrintBattle(levels[i].DungeonId, bot.LastBattle());
+    for (int tries = 1; !win(levels[i]); ++tries) {
       ASSERT_TRUE(i > 0 && tries < Patience * MostReplays) << "Stuck at " << levels[i].DungeonId;
       if (tries % Patience != 0) continue;
-      bot.Win(levels[i - 1]);
+      win(levels[i - 1]);
       bot.RaiseHeroes();
     }
-    PrintBattle(levels[i].DungeonId, bot.LastBattle());
     const PlayerCombatant leader = *sitting.server.Hero("Dorvik");
     EXPECT_GT(sitting.server.Rating(levels[i].DungeonId), 0);
     fmt::print(
