@@ -112,8 +112,9 @@ std::string ArrivalLines(const ClockRun& run) {
   for (const HeroArrival& arrival : run.Arrivals) {
     lines += fmt::format("{} is unlocked after {} at {} power, beside a weakest fielded hero of {}, and ",
                          arrival.Hero->Name, arrival.DungeonId, arrival.Power, arrival.WeakestFielded);
-    lines += arrival.PowerWhenFielded > 0 ? fmt::format("first fights {} battles later, at {}.\n",
-                                                        arrival.BattlesToField, arrival.PowerWhenFielded)
+    const std::string when =
+        arrival.BattlesToField == 1 ? "in the next battle" : fmt::format("{} battles later", arrival.BattlesToField);
+    lines += arrival.PowerWhenFielded > 0 ? fmt::format("first fights {}, at {}.\n", when, arrival.PowerWhenFielded)
                                           : fmt::format("never fights in {} battles.\n", arrival.BattlesToField);
   }
   if (run.HoursToTheLastLevel > 0) {

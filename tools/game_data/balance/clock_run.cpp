@@ -23,6 +23,13 @@ constexpr double SecondsPerQuickLoot = 10;
 /// One tap on Level up or Promote, or on a refill, with its animation.
 constexpr double SecondsPerPurchase = 3;
 
+/// The time that a card battle takes at that pace.
+double MinutesOfPlay(const BattleReport& report) {
+  return (SecondsAroundABattle + SecondsPerTurn * report.Turns + SecondsPerHeroCard * report.HeroCards +
+          SecondsPerEnemyCard * report.EnemyCards) /
+         60;
+}
+
 /// Past these in one dungeon, the player is stuck there.
 constexpr int MostBattles = 60;
 constexpr int MostQuickLoots = 1000;
@@ -225,22 +232,15 @@ class ClockPlayer {
     if (_run.HoursToTheLastLevel > 0) return;
     const auto& levels = _data.Config<LevelingConfig>().LevelingRequirements;
     const int last = std::ranges::max(levels, {}, &LevelRequirements::Level).Level;
-    for (const PlayerCombatant& hero : _account.Heroes()) {
-      if (hero.Level < last) continue;
-      _run.HoursToTheLastLevel = HoursPlayed();
-      _run.StarsAtTheLastLevel = hero.Stars;
-    }
+    const auto hero = std::ranges::find_if(_account.Heroes(), [&](auto& hero) { return hero.Level >= last; });
+    if (hero == _account.Heroes().end()) return;
+    _run.HoursToTheLastLevel = HoursPlayed();
+    _run.StarsAtTheLastLevel = hero->Stars;
   }
 
   double HoursPlayed() const {
     double hours = _pace.HoursPlayed;
     for (const IslandPace& island : _run.Islands) hours += island.HoursPlayed;
-    return hours;
-  }
-
-  double HoursWaited() const {
-    double hours = _pace.HoursWaited;
-    for (const IslandPace& island : _run.Islands) hours += island.HoursWaited;
     return hours;
   }
 
@@ -309,12 +309,6 @@ class ClockPlayer {
 };
 
 }  // namespace
-
-double MinutesOfPlay(const BattleReport& report) {
-  return (SecondsAroundABattle + SecondsPerTurn * report.Turns + SecondsPerHeroCard * report.HeroCards +
-          SecondsPerEnemyCard * report.EnemyCards) /
-         60;
-}
 
 double ClockRun::HoursPlayed() const {
   return std::accumulate(Islands.begin(), Islands.end(), 0.0,

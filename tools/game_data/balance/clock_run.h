@@ -49,7 +49,8 @@ struct HeroArrival {
   /// Its power when unlocked, and that of the weakest hero of the team that the player fielded then.
   int Power = 0;
   int WeakestFielded = 0;
-  /// The battles fought from its unlocking until it first fought, that one included; 0 while it never did.
+  /// The battles fought since it was unlocked, up to the first in which it fought and that one included; and its power
+  /// in that battle, 0 while it never fought.
   int BattlesToField = 0;
   int PowerWhenFielded = 0;
 };
@@ -91,9 +92,6 @@ struct WeakestPromotion {
   double Gain = 0;
 };
 WeakestPromotion FindWeakestPromotion(Arena& arena);
-
-/// The time that a card battle takes a player at the modelled pace.
-double MinutesOfPlay(const BattleReport& report);
 
 /// Plays the campaign from a new account, with time passing as the player plays and waits, energy coming back by the
 /// rules' own recharge, and gems buying energy refills whenever the player would otherwise wait.
