@@ -134,6 +134,13 @@ void SoundEngine::StopAll(Ref<SceneObject> object) {
 }
 
 void SoundEngine::Apply(SoundAction action, Playing& sound, float fadeSeconds) {
+  // The calls of a loop go with it, but die away rather than break off.
+  if (action == SoundAction::Stop || action == SoundAction::Pause || action == SoundAction::Resume) {
+    for (auto& call : _playing) {
+      if (call.CalledBy != sound.Id) continue;
+      Apply(action == SoundAction::Stop ? SoundAction::Release : action, call, fadeSeconds);
+    }
+  }
   auto* voices = _device ? &_device->Voices() : nullptr;
   switch (action) {
     case SoundAction::Release: return Apply(SoundAction::Stop, sound, std::max(fadeSeconds, ReleaseSeconds));
@@ -234,7 +241,8 @@ void SoundEngine::Call(Playing& loop) {
   loop.CallIn = RandomRange(loop.Playback.ShortestCallGap, loop.Playback.LongestCallGap);
   // Posting may move the loop.
   const std::string name = calls[call];
-  Post(name, loop.Source, 0, {}, RandomRange(-1, 1));
+  const PlayingId loopId = loop.Id;
+  if (Post(name, loop.Source, 0, {}, RandomRange(-1, 1)) != InvalidPlayingId) _playing.back().CalledBy = loopId;
 }
 
 }  // namespace Zendra::Vantorra::Platform

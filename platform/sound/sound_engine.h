@@ -113,6 +113,8 @@ class SoundEngine final : public System {
     /// Until its next call.
     float CallIn = 0;
     int LastCall = -1;
+    /// The loop whose call it is.
+    PlayingId CalledBy = InvalidPlayingId;
     bool IsPaused = false;
     bool IsStopped = false;
   };

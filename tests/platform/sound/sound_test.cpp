@@ -294,10 +294,17 @@ TEST_F(Sounds, CallNowAndThenWhileTheyLoopEachTimeAnotherCallAtAnotherTime) {
   const auto before = calls.size();
   sound.Apply(SoundAction::Pause, "Birds");
   Step(50);
-  sound.Apply(SoundAction::Resume, "Birds");
-  sound.Apply(SoundAction::Stop, "Birds");
-  Step(50);
   EXPECT_EQ(calls.size(), before);
+  sound.Apply(SoundAction::Resume, "Birds");
+  for (; calls.size() == before || calls.back().second.empty(); Step()) {
+  }
+  const auto call = calls.back().second;
+  EXPECT_TRUE(sound.IsPlaying(call));
+  sound.Apply(SoundAction::Stop, "Birds");
+  EXPECT_FALSE(sound.IsPlaying(call)) << "the calls go with their loop";
+  const auto after = calls.size();
+  Step(50);
+  EXPECT_EQ(calls.size(), after);
 }
 
 TEST_F(Sounds, GoOnWithOneWarningWithoutADevice) {
