@@ -86,11 +86,11 @@ class TheTutorial : public GameTest, public testing::WithParamInterface<bool> {
   }
   static const FtueModel& Progress() { return Service<FtueService>().GetModel(); }
 
-  /// The speech leaves every fighter's health bar, each card, the turn order and the ability buttons in sight.
-  static void ExpectTheSpeechToHideNothingOfTheBattle(const std::string& request) {
+  /// What the speech hides of every fighter's health bar, each card, the turn order and the ability buttons.
+  static std::vector<std::string> WhatTheSpeechHidesOfTheBattle() {
     const auto areaOf = [](SceneObject& object) { return ScreenAreaOf(object); };
     const auto bubble = FindSpeech().Bubble;
-    if (!bubble) return;
+    if (!bubble) return {};
     std::vector<std::pair<std::string, Ref<SceneObject>>> sights;
     for (const char* tag : {"TurnOrder", "AbilityButton1", "AbilityButton4"}) {
       sights.emplace_back(tag, SystemOf<World>().FindByTag(tag, Among::Active));
@@ -104,9 +104,24 @@ class TheTutorial : public GameTest, public testing::WithParamInterface<bool> {
         sights.emplace_back(tag, isBar ? object->Parent()->Parent() : object);
       }
     }
+    std::vector<std::string> hidden;
     for (const auto& [tag, object] : sights) {
-      if (object) EXPECT_TRUE(areaOf(*bubble).Overlap(areaOf(*object)).IsEmpty()) << tag << " at " << request;
+      if (object && !areaOf(*bubble).Overlap(areaOf(*object)).IsEmpty()) hidden.push_back(tag);
     }
+    return hidden;
+  }
+
+  /// What the speech hides of each screen's top row: its titles, its top buttons and the player's resources.
+  static std::vector<std::string> WhatTheSpeechHidesOfTheTopRow() {
+    const auto bubble = FindSpeech().Bubble;
+    if (!bubble) return {};
+    std::vector<std::string> hidden;
+    for (const char* tag : {"ScreenTitle", "TopBarButton", "Resources"}) {
+      for (const auto& object : AllTagged(tag)) {
+        if (Overlap(*bubble, *object)) hidden.push_back(object->Path());
+      }
+    }
+    return hidden;
   }
 
   void ExpectEverythingDoneOnce() {
@@ -123,17 +138,24 @@ INSTANTIATE_TEST_SUITE_P(Editions, TheTutorial, testing::Bool(),
 // VANTORRA_FILM=1 keeps a picture of every request.
 TEST_P(TheTutorial, IsFinishedByDoingWhatItPointsAt) {
   TutorialPlayer player = Begin();
+  // In every frame, also while the speech slides in or out and while the fighters come in.
+  std::set<std::string> hiddenInAFrame;
+  const Subscription frames = game->OnFrameEnded.Subscribe([&] {
+    for (const std::string& tag : WhatTheSpeechHidesOfTheBattle()) hiddenInAFrame.insert(tag);
+  });
   int requests = 0;
   player.BeforeActing = [&] {
     const auto name = fmt::format("tutorial/{}_{:02}", IsTarnwick() ? "tarnwick" : "vantorra", ++requests);
     if (std::getenv("VANTORRA_FILM"))
       game->Wait(0.3).ScreenshotAtEveryShape(name).Screenshot(name + "_large", {1920, 1080});
-    ExpectTheSpeechToHideNothingOfTheBattle(name);
+    EXPECT_THAT(WhatTheSpeechHidesOfTheBattle(), testing::IsEmpty()) << "at " << name;
+    EXPECT_THAT(WhatTheSpeechHidesOfTheTopRow(), testing::IsEmpty()) << "at " << name;
     if (const auto hint = FindSpeech().TapHint; hint && game->Sees("Tap to continue")) {
       EXPECT_THAT(MarksUnder(*hint), testing::IsEmpty()) << "under the tap hint at " << name;
     }
   };
   player.Play();
+  EXPECT_THAT(hiddenInAFrame, testing::IsEmpty());
 
   ExpectEverythingDoneOnce();
   EXPECT_LT(Time().Game, 5 * 60) << "a reader needs as long again";

@@ -27,6 +27,10 @@ constexpr float Slack = 0.5f;
 constexpr float TapHintStep = 40;
 /// How many steps lower than its place it may hang.
 constexpr int TapHintDrops = 3;
+/// Beyond what the words take on one line, so that a font's rounding never breaks them.
+constexpr float WordsSlack = 8;
+/// How closely the shortest width for two lines is looked for.
+constexpr float WordsStep = 10;
 /// Pictures no larger than this across are symbols or icons, which say something, rather than panels or art.
 constexpr float LargestMark = 110;
 constexpr std::string_view ShownEntry = "Shown";
@@ -44,6 +48,8 @@ void FtueTextDialogView::Execute(const FtueStepBehaviour& behaviour) {
   _textDialogMainScreenText->SetText(behaviour.Text);
   SetSide(behaviour.FtueCharacterSide);
   _standHome = _stand->AnchoredPosition();
+  _widestWords = _textDialogText->Area().Width();
+  _aroundWords = _stand->Width() - _widestWords;
   _screenSize = UiRect::Of(Owner()).LocalRect().Size;
   _tapHintHome = UiRect::Of(_tapHint->Owner()).AnchoredPosition();
   _hasTapHint = behaviour.AllowClick;
@@ -55,7 +61,7 @@ void FtueTextDialogView::Execute(const FtueStepBehaviour& behaviour) {
 
   if (behaviour.ShowBackground) TweenAlpha(_blockerImage, _blockerImage->Alpha(), AnimationInTime);
   TweenAlpha(_textDialogMainScreenText, _textDialogMainScreenText->Alpha(), AnimationInTime);
-  TweenAnchoredPosition(_textDialog, Vec2(0), AnimationInTime).With(Ease::OutBack);
+  Enter();
   _blockerImage->SetAlpha(0);
   _textDialogMainScreenText->SetAlpha(0);
   _tapHint->SetAlpha(0);
@@ -177,16 +183,46 @@ void FtueTextDialogView::StandClear() {
   UiRect::Of(Owner()).LayOutNow();
   const auto speech = SpeechArea();
   // Where no place leaves all in sight, the last entries are given up first. For the entries from "Shown" on, which
-  // are near the top or lit, it stays in the upper half of the screen, where words are looked for; for those before,
-  // such as the fighters' health, it goes as low as it must.
+  // are lit or near the top, it stays in the upper half of the screen, where words are looked for; for those before,
+  // such as the fighters' health and a screen's top row, it goes as low as it must.
   const auto shown = static_cast<std::size_t>(std::ranges::find_if(_keepInSight, IsShown) - _keepInSight.begin());
   const float anyDepth = std::numeric_limits<float>::max();
   const float upperHalf = speech[0].Min.y - UiRect::Of(Owner()).LocalRect().Center().y;
   const auto lowest = [&](std::size_t count) { return count > shown ? upperHalf : anyDepth; };
+  const auto widths = WordsWidths();
+  const auto tryWidths = [&] {
+    for (const float width : widths) {
+      SetWordsWidth(width);
+      if (TryToStandClearOf(SpeechArea(), KeptAreas(_keptCount), lowest(_keptCount))) return true;
+    }
+    return false;
+  };
   for (_keptCount = _keepInSight.size(); _keptCount > 0; --_keptCount) {
-    if (TryToStandClearOf(speech, KeptAreas(_keptCount), lowest(_keptCount))) break;
+    if (tryWidths()) break;
   }
+  if (_keptCount == 0) SetWordsWidth(widths.front());
   if (_isTapHintDue) PlaceTapHint();
+}
+
+std::vector<float> FtueTextDialogView::WordsWidths() const {
+  const Label& words = *_textDialogText;
+  const float oneLine = words.PreferredWidth().value_or(_widestWords) + WordsSlack;
+  std::vector<float> widths{std::min(oneLine, _widestWords)};
+  const float lineHeight = words.PreferredHeight(oneLine).value_or(0);
+  if (lineHeight <= 0) return widths;
+  float twoLines = widths.front();
+  while (twoLines - WordsStep > 0 &&
+         words.PreferredHeight(twoLines - WordsStep).value_or(0) <= 2 * lineHeight + Slack) {
+    twoLines -= WordsStep;
+  }
+  if (twoLines < widths.front()) widths.push_back(twoLines);
+  return widths;
+}
+
+void FtueTextDialogView::SetWordsWidth(float width) {
+  for (UiRect* rect : {_stand.Get(), _textDialog.Get(), &_bubbleImage->Area()}) rect->SetWidth(width + _aroundWords);
+  _textDialogText->Area().SetWidth(width);
+  UiRect::Of(Owner()).LayOutNow();
 }
 
 bool FtueTextDialogView::TryToStandClearOf(const std::vector<Rect>& speech, const std::vector<Rect>& kept,
@@ -217,6 +253,31 @@ bool FtueTextDialogView::TryToStandClearOf(const std::vector<Rect>& speech, cons
     }
   }
   return false;
+}
+
+void FtueTextDialogView::Enter() {
+  const Rect place = AreaOf(_stand->Owner());
+  const Rect way = Rect::Between(place.Min, place.Max() + Vec2(0, std::abs(_initialPosition.y)));
+  _slides = !_isStanding || HidesNothing({way}, KeptAreas(_keptCount));
+  if (_slides) {
+    // Without overshooting, which would dip over whatever stands just below.
+    TweenAnchoredPosition(_textDialog, Vec2(0), AnimationInTime).With(Ease::OutCubic);
+    return;
+  }
+  const auto group = _stand->Owner().GetComponent<UiGroup>();
+  _textDialog->SetAnchoredPosition(Vec2(0));
+  group->SetAlpha(0);
+  TweenAlpha(group, 1, AnimationInTime);
+}
+
+void FtueTextDialogView::Leave() {
+  if (_slides) {
+    TweenAnchoredPosition(_textDialog, _initialPosition, AnimationOutTime).With(Ease::InQuad);
+    return;
+  }
+  const auto group = _stand->Owner().GetComponent<UiGroup>();
+  KillTweens(group);
+  TweenAlpha(group, 0, AnimationOutTime);
 }
 
 void FtueTextDialogView::PlaceTapHint() {
@@ -274,7 +335,7 @@ void FtueTextDialogView::ForceCloseDialog() {
        std::initializer_list<Ref<Object>>{&_textDialog->Owner(), _blockerImage, _textDialogMainScreenText, _tapHint}) {
     KillTweens(target);
   }
-  TweenAnchoredPosition(_textDialog, _initialPosition, AnimationOutTime).With(Ease::InQuad);
+  Leave();
   TweenAlpha(_blockerImage, 0, AnimationOutTime);
   TweenAlpha(_textDialogMainScreenText, 0, AnimationOutTime);
   TweenAlpha(_tapHint, 0, AnimationOutTime);

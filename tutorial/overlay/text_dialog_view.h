@@ -38,10 +38,19 @@ class FtueTextDialogView final : public FtueView {
   bool HidesNothing(const std::vector<Rect>& speech, const std::vector<Rect>& kept) const;
   void FindWhatIsShown(const FtueStepBehaviour& behaviour);
   void StandClear();
+  /// Widths for the words, the widest first: one line, or the whole bubble where they wrap, and then two lines as
+  /// short as the words allow, which may find room beside what a wide bubble would hide.
+  std::vector<float> WordsWidths() const;
+  /// The bubble, the speech and its stand take the words' width.
+  void SetWordsWidth(float width);
   /// Drops by at most `lowest`.
   bool TryToStandClearOf(const std::vector<Rect>& speech, const std::vector<Rect>& kept, float lowest);
   /// Whether the entry stands for what the step shows rather than for a tag.
   static bool IsShown(const std::string& entry);
+  /// Slides the speech down from above where its way there hides nothing that it keeps in sight, and fades it in
+  /// where it stands otherwise, as below a full top row or a fighter's health bar.
+  void Enter();
+  void Leave();
   void PlaceTapHint();
   Routine PlaceTapHintWhenDue();
   void OnPressed();
@@ -71,12 +80,17 @@ class FtueTextDialogView final : public FtueView {
   Ref<UiGroup> _tapHint;
 
   Vec2 _standHome{0};
+  /// As authored: the most that the words may take, and what the bubble and the speaker add around them.
+  float _widestWords = 0;
+  float _aroundWords = 0;
   Vec2 _tapHintHome{0};
   /// While a speaker shows, until the dialog closes.
   bool _isStanding = false;
   bool _hasTapHint = false;
   /// Once the hint is about to appear, it finds its own place whenever the speech moves.
   bool _isTapHintDue = false;
+  /// It came in by sliding, and leaves the same way.
+  bool _slides = true;
   /// Of the screen, in the view's units, when it last stood clear.
   Vec2 _screenSize{0};
   /// How many entries of `_keepInSight` it found room to keep clear of.
