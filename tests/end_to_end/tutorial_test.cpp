@@ -111,12 +111,13 @@ class TheTutorial : public GameTest, public testing::WithParamInterface<bool> {
     return hidden;
   }
 
-  /// What the speech hides of each screen's top row: its titles, its top buttons and the player's resources.
-  static std::vector<std::string> WhatTheSpeechHidesOfTheTopRow() {
+  /// What the speech hides of each screen's top row, its titles, its top buttons and the player's resources, and of
+  /// what a chest paid.
+  static std::vector<std::string> WhatTheSpeechHidesOfTheScreen() {
     const auto bubble = FindSpeech().Bubble;
     if (!bubble) return {};
     std::vector<std::string> hidden;
-    for (const char* tag : {"ScreenTitle", "TopBarButton", "Resources"}) {
+    for (const char* tag : {"ScreenTitle", "TopBarButton", "Resources", "Reward"}) {
       for (const auto& object : AllTagged(tag)) {
         if (Overlap(*bubble, *object)) hidden.push_back(object->Path());
       }
@@ -149,7 +150,7 @@ TEST_P(TheTutorial, IsFinishedByDoingWhatItPointsAt) {
     if (std::getenv("VANTORRA_FILM"))
       game->Wait(0.3).ScreenshotAtEveryShape(name).Screenshot(name + "_large", {1920, 1080});
     EXPECT_THAT(WhatTheSpeechHidesOfTheBattle(), testing::IsEmpty()) << "at " << name;
-    EXPECT_THAT(WhatTheSpeechHidesOfTheTopRow(), testing::IsEmpty()) << "at " << name;
+    EXPECT_THAT(WhatTheSpeechHidesOfTheScreen(), testing::IsEmpty()) << "at " << name;
     if (const auto hint = FindSpeech().TapHint; hint && game->Sees("Tap to continue")) {
       EXPECT_THAT(MarksUnder(*hint), testing::IsEmpty()) << "under the tap hint at " << name;
     }
