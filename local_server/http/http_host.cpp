@@ -10,6 +10,7 @@
 #include <deque>
 #include <future>
 #include <list>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -30,8 +31,13 @@ using ErrorCode = boost::system::error_code;
 constexpr std::size_t ReadPiece = 16384;
 /// For requests whose bodies are at most `LargeBodySize`.
 constexpr std::size_t HandlerThreads = 8;
+/// Of those, the most that the requests of one caller may hold at once, and the least that are kept for the calls that
+/// need no store.
+constexpr std::size_t ThreadsOfOneCaller = 4, ThreadsForOpenCalls = 2;
 /// For the others: few, since each may parse megabytes.
 constexpr std::size_t LargeBodyThreads = 2;
+/// The caller of the requests that have no token and send nothing.
+constexpr std::string_view OpenCaller = "open";
 /// How long a connection stays open for the rest of a request that was answered early.
 constexpr auto LingerTime = std::chrono::seconds(2);
 /// Before accepting again, when the process has run out of descriptors.
@@ -62,7 +68,8 @@ class HttpHost::Listener {
   void Stop();
 
   const HttpLimits& Limits() const { return _limits; }
-  /// Runs the handler on one of the workers of its kind, and hands its answer back on the listener's thread.
+  /// Runs the handler on one of the workers of its kind, in its caller's turn, and hands its answer back on the
+  /// listener's thread.
   void Serve(Request request, bool isLarge, std::function<void(Answer)> respond);
   void Forget(std::list<std::shared_ptr<Connection>>::iterator entry) { _connections.erase(entry); }
 
@@ -71,9 +78,18 @@ class HttpHost::Listener {
   void Release(std::size_t bytes);
 
  private:
+  /// The handlers of one caller that wait for a thread, and how many of its run.
+  struct Line {
+    std::deque<std::function<void()>> Waiting;
+    std::size_t Running = 0;
+  };
+
   void Accept();
   void Open(Tcp::socket socket);
   void ShedIdlest();
+  /// Starts waiting handlers while threads are free: the calls that need no token and send nothing first, then each
+  /// other caller in turn, none with more than `ThreadsOfOneCaller` at once.
+  void Dispatch();
 
   Handler _handler;
   HttpLimits _limits;
@@ -85,6 +101,12 @@ class HttpHost::Listener {
   /// Waiting for room for their bodies, first come first served.
   std::deque<std::pair<std::weak_ptr<Connection>, std::size_t>> _waiting;
   std::size_t _reserved = 0;
+  /// By caller: a player's token, or one line for all calls without a token that send a body, and one for those that
+  /// send nothing, such as `/health`. Peers on the loopback address cannot be told apart by their addresses.
+  std::map<std::string, Line> _lines;
+  /// The callers that wait, the next first.
+  std::deque<std::string> _turns;
+  std::size_t _running = 0;
   asio::thread_pool _workers{HandlerThreads};
   asio::thread_pool _largeBodyWorkers{LargeBodyThreads};
   int _port = 0;
@@ -305,10 +327,12 @@ void HttpHost::Listener::Stop() {
     _acceptor.close(ignored);
     _acceptPause.cancel();
     while (!_connections.empty()) _connections.front()->BreakOff();
+    // The handlers that wait for a thread never start.
+    _lines.clear();
+    _turns.clear();
     brokenOff.set_value();
   });
   brokenOff.get_future().wait();
-  // The handlers that wait for a thread never start.
   for (asio::thread_pool* workers : {&_workers, &_largeBodyWorkers}) {
     workers->stop();
     workers->join();
@@ -318,15 +342,59 @@ void HttpHost::Listener::Stop() {
 }
 
 void HttpHost::Listener::Serve(Request request, bool isLarge, std::function<void(Answer)> respond) {
-  auto work = [this, request = std::move(request), respond = std::move(respond)]() mutable {
-    Answer answer = Run(_handler, request);
-    // Before the answer frees the body's room.
-    request = {};
-    asio::post(_io,
-               [respond = std::move(respond), answer = std::move(answer)]() mutable { respond(std::move(answer)); });
+  if (isLarge) {
+    return asio::post(_largeBodyWorkers, [this, request = std::move(request), respond = std::move(respond)]() mutable {
+      Answer answer = Run(_handler, request);
+      // Before the answer frees the body's room.
+      request = {};
+      asio::post(_io,
+                 [respond = std::move(respond), answer = std::move(answer)]() mutable { respond(std::move(answer)); });
+    });
+  }
+  const std::string caller = !request.BearerToken.empty() ? "token " + request.BearerToken
+                             : request.Body.empty()       ? std::string(OpenCaller)
+                                                          : "anonymous";
+  Line& line = _lines[caller];
+  if (line.Waiting.empty()) _turns.push_back(caller);
+  line.Waiting.push_back([this, caller, request = std::move(request), respond = std::move(respond)]() mutable {
+    asio::post(_workers, [this, caller, request = std::move(request), respond = std::move(respond)]() mutable {
+      Answer answer = Run(_handler, request);
+      asio::post(_io, [this, caller, respond = std::move(respond), answer = std::move(answer)]() mutable {
+        --_running;
+        if (const auto line = _lines.find(caller);
+            line != _lines.end() && --line->second.Running == 0 && line->second.Waiting.empty()) {
+          _lines.erase(line);
+        }
+        respond(std::move(answer));
+        Dispatch();
+      });
+    });
+  });
+  Dispatch();
+}
+
+void HttpHost::Listener::Dispatch() {
+  const auto isFree = [&](const std::string& caller) {
+    const std::size_t running = _lines[caller].Running;
+    if (caller == OpenCaller) return running < ThreadsOfOneCaller;
+    const auto open = _lines.find(std::string(OpenCaller));
+    const std::size_t others = _running - (open != _lines.end() ? open->second.Running : 0);
+    return running < ThreadsOfOneCaller && others < HandlerThreads - ThreadsForOpenCalls;
   };
-  if (isLarge) return asio::post(_largeBodyWorkers, std::move(work));
-  asio::post(_workers, std::move(work));
+  while (_running < HandlerThreads && !_isStopping) {
+    auto next = std::ranges::find(_turns, OpenCaller);
+    if (next == _turns.end() || !isFree(*next)) next = std::ranges::find_if(_turns, isFree);
+    if (next == _turns.end()) return;
+    const std::string caller = *next;
+    _turns.erase(next);
+    Line& line = _lines[caller];
+    auto start = std::move(line.Waiting.front());
+    line.Waiting.pop_front();
+    ++line.Running;
+    ++_running;
+    if (!line.Waiting.empty()) _turns.push_back(caller);
+    start();
+  }
 }
 
 bool HttpHost::Listener::Reserve(const std::shared_ptr<Connection>& connection, std::size_t bytes) {

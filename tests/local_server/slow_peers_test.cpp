@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -92,11 +93,15 @@ TEST(HttpHost, PastItsLimitANewConnectionBreaksOffTheIdlest) {
   }
 }
 
-/// Holds each request whose body is large until it is let go.
-class HeldLargeBodies {
+/// Holds each request of a kind until it is let go.
+class HeldRequests {
  public:
+  explicit HeldRequests(std::function<bool(const Request&)> isHeld =
+                            [](const Request& request) { return request.Body.size() > LargeBodySize; })
+      : _isHeld(std::move(isHeld)) {}
+
   Answer Serve(const Request& request) {
-    if (request.Body.size() > LargeBodySize) {
+    if (_isHeld(request)) {
       std::unique_lock lock(_mutex);
       _most = std::max(_most, ++_held);
       _changed.notify_all();
@@ -124,6 +129,7 @@ class HeldLargeBodies {
   }
 
  private:
+  const std::function<bool(const Request&)> _isHeld;
   mutable std::mutex _mutex;
   std::condition_variable _changed;
   int _held = 0, _most = 0;
@@ -135,7 +141,7 @@ std::string Post(int port, std::size_t size, const std::string& headers = {}) {
 }
 
 TEST(HttpHost, HandlersOfLargeBodiesCannotKeepTheOthersWaiting) {
-  HeldLargeBodies held;
+  HeldRequests held;
   HttpHost host(0, [&](const Request& request) { return held.Serve(request); });
   const std::string body(LargeBodySize + 1, 'x');
   std::vector<std::unique_ptr<RawConnection>> large;
@@ -155,8 +161,49 @@ TEST(HttpHost, HandlersOfLargeBodiesCannotKeepTheOthersWaiting) {
   EXPECT_EQ(held.Most(), 2);
 }
 
+TEST(HttpHost, NoCallerNorAnyNumberOfThemCanHoldEveryThread) {
+  struct Flood {
+    const char* Name;
+    std::function<std::string(int peer)> Headers;
+    int Held;
+    /// Whether another player's call is still answered, or only those that need no store.
+    bool IsPlayerAnswered;
+  };
+  const Flood floods[] = {
+      {"one player's", [](int) { return "Authorization: Bearer flood\r\n"; }, 4, true},
+      {"logins", [](int) { return ""; }, 4, true},
+      {"a token each", [](int peer) { return fmt::format("Authorization: Bearer flood-{}\r\n", peer); }, 6, false},
+  };
+  for (const Flood& flood : floods) {
+    HeldRequests held(
+        [](const Request& request) { return request.BearerToken.starts_with("flood") || request.Path == "auth"; });
+    HttpHost host(0, [&](const Request& request) { return held.Serve(request); });
+    const auto post = [&](const std::string& headers) {
+      return fmt::format("POST /{} HTTP/1.1\r\n{}{}Content-Length: 2\r\n\r\n{{}}", headers.empty() ? "auth" : "player",
+                         HostField(host.Port()), headers);
+    };
+    std::vector<std::unique_ptr<RawConnection>> peers;
+    for (int peer = 0; peer < 16; ++peer) {
+      peers.push_back(std::make_unique<RawConnection>(host.Port()));
+      peers.back()->Send(post(flood.Headers(peer)));
+    }
+    EXPECT_EQ(held.AwaitHeld(flood.Held), flood.Held) << flood.Name;
+    std::vector<std::string> others = {HealthRequest(host.Port())};
+    if (flood.IsPlayerAnswered) others.push_back(post("Authorization: Bearer other\r\n"));
+    for (const std::string& other : others) {
+      const RawConnection connection(host.Port());
+      connection.Send(other);
+      ASSERT_TRUE(connection.IsDone(5000)) << flood.Name << ' ' << other;
+      EXPECT_THAT(connection.ReadLine(), testing::HasSubstr("200"));
+    }
+    held.LetGo();
+    for (const auto& peer : peers) EXPECT_THAT(peer->ReadLine(), testing::HasSubstr("200"));
+    EXPECT_EQ(held.Most(), flood.Held) << flood.Name;
+  }
+}
+
 TEST(HttpHost, ALargeBodyIsReadOnlyWhenThereIsRoomForAllOfIt) {
-  HeldLargeBodies held;
+  HeldRequests held;
   HttpHost host(0, [&](const Request& request) { return held.Serve(request); }, {.LargeBodies = 1 << 20});
   const std::string body(600'000, 'x'), head = Post(host.Port(), body.size(), "Expect: 100-continue\r\n");
   const RawConnection first(host.Port()), second(host.Port());

@@ -5,18 +5,22 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "combat_engine/hybrid/combat_action.h"
+#include "commons/collections/lists.h"
 #include "commons/guards.h"
 #include "commons/system/files.h"
 #include "commons/text.h"
 #include "local_server/battles.h"
 #include "tests/stress/process.h"
 #include "tests/stress/trials.h"
+#include "tests/support/server/raw_connection.h"
 #include "tests/support/server/test_server.h"
 
 namespace Zendra::Vantorra::Game::Stress {
@@ -111,9 +115,19 @@ std::pair<double, double> MemoryOf(pid_t process) {
   return {peak, present};
 }
 
+using Requests = std::vector<std::pair<const char*, WebRequest>>;
+
+/// As the game's client sends it; without a token when there is none.
+std::string BytesOf(const WebRequest& request, int port, const std::string& token) {
+  const std::string body = request.Content ? request.Content->Bytes : "";
+  return fmt::format("{} /{} HTTP/1.1\r\n{}{}Content-Length: {}\r\n\r\n{}",
+                     request.Method == WebRequestMethod::Get ? "GET" : "POST", request.Uri, Server::HostField(port),
+                     token.empty() ? "" : "Authorization: Bearer " + token + "\r\n", body.size(), body);
+}
+
 /// Requests that cost the server as much as it lets one cost, each near the largest body: a team of 100,000 heroes,
 /// JSON nested as deep as a parser takes, and the longest log of a battle, which is valid.
-std::vector<std::pair<const char*, WebRequest>> HeavyRequests(JsonClient& client) {
+Requests HeavyRequests(JsonClient& client) {
   const auto team = Deref(client.Get<std::vector<PlayerTeam>>("player/teams")).at(0);
   std::string heroes = "[", nested = "[";
   while (heroes.size() < 3'900'000) heroes += fmt::format("\"{}\",", Guid::NewGuid().ToString());
@@ -142,6 +156,7 @@ void TryHeavyBodies(const Options& options) {
   Process server("vantorra-server", {"--port", "0", "--data-dir", folder.Path(), "--debug-endpoints"});
   ASSERT_TRUE(server.Await("\n", 10s)) << server.Output();
   const std::string address(Trim(server.Output().substr(server.Output().find("http"))));
+  const int port = std::stoi(address.substr(address.rfind(':') + 1));
   const auto calls = PlayersCalls(LogInAs("player"));
   JsonClient player({.BaseAddress = address, .Timeout = TimeSpan::FromSeconds(5)});
   LogInAs("player")(player);
@@ -150,50 +165,66 @@ void TryHeavyBodies(const Options& options) {
   Time(calls, player, 10s);
   const auto [alonePeak, alone] = MemoryOf(server.Id());
 
-  std::atomic<bool> isDone = false;
-  std::mutex mutex;
-  std::map<std::string, std::map<int, int>> statuses;
-  std::vector<std::jthread> peers;
-  for (int peer = 0; peer < options.Count; ++peer) {
-    peers.emplace_back([&, peer] {
-      JsonClient client({.BaseAddress = address, .Timeout = TimeSpan::FromSeconds(30)});
-      LogInAs(fmt::format("heavy-{}", peer))(client);
-      const auto requests = HeavyRequests(client);
-      for (std::size_t next = peer; !isDone; ++next) {
-        const auto& [kind, request] = requests[next % requests.size()];
-        int status = 0;
-        try {
-          status = client.Send(request).StatusCode;
-        } catch (const Exception&) {
-          // Counted as no answer.
+  /// Times the player's calls while the peers loop over their requests, and holds them to the bounds. The peers write
+  /// their requests themselves: clients of the game's own kind, so many in one process, slow one another down.
+  const auto timeWith = [&](const char* what, const std::function<Requests(JsonClient&)>& requestsOf, bool sendsToken,
+                            bool isEveryCallBounded) {
+    std::atomic<bool> isDone = false;
+    std::mutex mutex;
+    std::map<std::string, std::map<int, int>> statuses;
+    std::vector<std::jthread> peers;
+    for (int peer = 0; peer < options.Count; ++peer) {
+      peers.emplace_back([&, peer] {
+        JsonClient client({.BaseAddress = address, .Timeout = TimeSpan::FromSeconds(30)});
+        const auto login = client.Post<AuthResponse>("auth", Json{{"DeviceAccountId", fmt::format("peer-{}", peer)}});
+        client.SetAuthenticationHeader("Bearer", Deref(login).Bearer);
+        const auto requests = Select(requestsOf(client), [&](const auto& kind) {
+          return std::pair(kind.first, BytesOf(kind.second, port, sendsToken ? Deref(login).Bearer : ""));
+        });
+        for (std::size_t next = peer; !isDone; ++next) {
+          const auto& [kind, bytes] = requests[next % requests.size()];
+          const Server::RawConnection connection(port);
+          connection.Send(bytes);
+          // 0 for none.
+          const int status = std::atoi(connection.ReadLine().substr(std::strlen("HTTP/1.1 ")).c_str());
+          const std::lock_guard lock(mutex);
+          ++statuses[kind][status];
         }
-        const std::lock_guard lock(mutex);
-        ++statuses[kind][status];
+      });
+    }
+    // Until every peer has made its bodies and sends them.
+    std::this_thread::sleep_for(3s);
+    fmt::print("With {} peers that {} for {} s:\n", options.Count, what, HeavyDuration / 1s);
+    const auto timed = Time(calls, player, HeavyDuration);
+    isDone = true;
+    peers.clear();
+    for (const auto& [kind, counts] : statuses) {
+      fmt::print("{:<18}", kind);
+      for (const auto& [status, count] : counts) {
+        fmt::print("  {} x {}", count, status == 0 ? "unanswered" : std::to_string(status));
       }
-    });
-  }
-  // Until every peer has made its bodies and sends them.
-  std::this_thread::sleep_for(3s);
-  fmt::print("With {} peers that send heavy bodies for {} s:\n", options.Count, HeavyDuration / 1s);
-  const auto timed = Time(calls, player, HeavyDuration);
-  isDone = true;
-  peers.clear();
+      fmt::print("\n");
+    }
+    for (const Call& call : timed) {
+      const bool isHealth = std::string_view(call.Name) == "health";
+      if (call.Changes || (!isHealth && !isEveryCallBounded)) continue;
+      EXPECT_LE(Percentile(call.Milliseconds, 0.99), isHealth ? HealthMilliseconds : OthersMilliseconds) << call.Name;
+    }
+  };
+  timeWith("send heavy bodies", HeavyRequests, true, true);
   const auto [peak, present] = MemoryOf(server.Id());
-  for (const auto& [kind, counts] : statuses) {
-    fmt::print("{:<18}", kind);
-    for (const auto& [status, count] : counts)
-      fmt::print("  {} x {}", count, status == 0 ? "unanswered" : std::to_string(status));
-    fmt::print("\n");
-  }
   fmt::print(
       "The server's resident memory: {:.0f} MB alone (peak {:.0f}); peak {:.0f} MB with the peers, {:.0f} after\n",
       alone, alonePeak, peak, present);
-  for (const Call& call : timed) {
-    if (call.Changes) continue;
-    const double bound = std::string_view(call.Name) == "health" ? HealthMilliseconds : OthersMilliseconds;
-    EXPECT_LE(Percentile(call.Milliseconds, 0.99), bound) << call.Name;
-  }
   EXPECT_LE(peak, MostMegabytes);
+  // Light calls, each of which waits for the store and the disk. Every call of the player's but `/health` takes its
+  // turn at the store with theirs, so only that is held to its bound.
+  timeWith(
+      "log in over and over",
+      [](JsonClient&) {
+        return Requests{{"auth", RequestBuilder::Post("auth", Json{{"DeviceAccountId", Guid::NewGuid().ToString()}})}};
+      },
+      false, false);
 }
 
 void TrySlowPeers(const Options& options) {
