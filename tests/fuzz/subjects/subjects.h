@@ -17,5 +17,7 @@ struct Subject {
 Subject ServerAnswers();
 Subject BattleLogs();
 Subject Bundles();
+Subject JsonTexts();
+Subject DataFiles();
 
 }  // namespace Zendra::Vantorra::Fuzzing
