@@ -154,9 +154,14 @@ class DataFolder {
 
   /// Either copy of the identifier mends the other: a sound backup always wins over a damaged first copy.
   void ReadDeviceIdentifier(const std::string& content) {
-    if (_identifier.empty()) _identifier = Game::Device::UniqueIdentifier(_client.Path() / "sound");
-    fs::copy_file(_client.Path() / "sound/device-id.backup", _client.Path() / "device-id.backup");
-    WriteFileAtomically(_client.Path() / "device-id", content);
+    const fs::path first = _client.Path() / "device-id", backup = _client.Path() / "device-id.backup";
+    if (_identifier.empty()) {
+      _identifier = Game::Device::UniqueIdentifier(_client.Path());
+      _soundBackup = ReadFile(backup);
+      Fresh();
+    }
+    WriteFileAtomically(backup, _soundBackup);
+    WriteFileAtomically(first, content);
     const std::string identifier = Game::Device::UniqueIdentifier(_client.Path());
     if (identifier != _identifier && !content.starts_with(identifier)) std::abort();
     if (Game::Device::UniqueIdentifier(_client.Path()) != identifier) std::abort();
@@ -177,7 +182,7 @@ class DataFolder {
   Guid _player;
   std::unique_ptr<Database> _database;
   std::unique_ptr<PlayerStore> _store;
-  std::string _identifier;
+  std::string _identifier, _soundBackup;
 };
 
 }  // namespace
