@@ -19,11 +19,8 @@ Fuzzing::Subject* Chosen = nullptr;
 // the subject. A merge, which names the folder that it fills first, runs its work in a child with options in front.
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
   const std::map<std::string, Fuzzing::Subject (*)()> subjects{
-      {"answers", Fuzzing::ServerAnswers},
-      {"battles", Fuzzing::BattleLogs},
-      {"bundles", Fuzzing::Bundles},
-      {"json", Fuzzing::JsonTexts},
-      {"files", Fuzzing::DataFiles}};
+      {"requests", Fuzzing::ServerRequests}, {"answers", Fuzzing::ServerAnswers}, {"battles", Fuzzing::BattleLogs},
+      {"bundles", Fuzzing::Bundles},         {"json", Fuzzing::JsonTexts},        {"files", Fuzzing::DataFiles}};
   std::filesystem::path corpus;
   for (int i = 1; i < *count && corpus.empty(); ++i) {
     if ((*arguments)[i][0] != '-') corpus = (*arguments)[i];
@@ -31,7 +28,9 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {
   const auto subject =
       subjects.find(std::filesystem::is_regular_file(corpus) ? corpus.parent_path().filename() : corpus.filename());
   if (subject == subjects.end()) {
-    fmt::print(stderr, "Usage: vantorra-fuzz FOLDER/{{answers,battles,bundles,json,files}}[/FILE] [libFuzzer's options]\n");
+    fmt::print(
+        stderr,
+        "Usage: vantorra-fuzz FOLDER/{{requests,answers,battles,bundles,json,files}}[/FILE] [libFuzzer's options]\n");
     std::exit(2);
   }
   Chosen = new Fuzzing::Subject(subject->second());

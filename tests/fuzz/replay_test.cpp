@@ -17,8 +17,8 @@ struct Target {
   friend void PrintTo(const Target& target, std::ostream* out) { *out << target.Name; }
 };
 
-const Target Targets[] = {{"answers", ServerAnswers}, {"battles", BattleLogs}, {"bundles", Bundles},
-                          {"json", JsonTexts},         {"files", DataFiles}};
+const Target Targets[] = {{"requests", ServerRequests}, {"answers", ServerAnswers}, {"battles", BattleLogs},
+                          {"bundles", Bundles},         {"json", JsonTexts},        {"files", DataFiles}};
 
 /// What the fuzzer kept, and every input that once made a subject fail, go through it again as it took them: it may
 /// refuse them, but must neither crash nor hang.

@@ -14,6 +14,7 @@ struct Subject {
   std::function<void(const std::string& input)> Try;
 };
 
+Subject ServerRequests();
 Subject ServerAnswers();
 Subject BattleLogs();
 Subject Bundles();
