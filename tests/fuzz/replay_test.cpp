@@ -20,23 +20,27 @@ struct Target {
 const Target Targets[] = {{"requests", ServerRequests}, {"answers", ServerAnswers}, {"battles", BattleLogs},
                           {"bundles", Bundles},         {"json", JsonTexts},        {"files", DataFiles}};
 
-/// What the fuzzer kept, and every input that once made a subject fail, go through it again as it took them: it may
-/// refuse them, but must neither crash nor hang.
+/// The seeds, what the fuzzer kept, and every input that once made a subject fail, go through it again as it took
+/// them: it may refuse them, but must neither crash nor hang.
 class Replay : public testing::TestWithParam<Target> {};
 
 TEST_P(Replay, KeptInputs) {
   const Subject subject = GetParam().Make();
+  const auto replay = [&](const std::string& input) {
+    try {
+      subject.Try(input);
+    } catch (const std::exception&) {
+      // Refusing bad input is the right thing to do.
+    }
+  };
+  for (const auto& seed : subject.Seeds) replay(seed);
   int replayed = 0;
   for (const char* folder : {"corpus", "failed"}) {
     const fs::path inputs = fs::path("tests/fuzz") / folder / GetParam().Name;
     if (!fs::is_directory(inputs)) continue;
     for (const auto& entry : fs::directory_iterator(inputs)) {
       SCOPED_TRACE(entry.path().string());
-      try {
-        subject.Try(ReadFile(entry.path()));
-      } catch (const std::exception&) {
-        // Refusing bad input is the right thing to do.
-      }
+      replay(ReadFile(entry.path()));
       ++replayed;
     }
   }
