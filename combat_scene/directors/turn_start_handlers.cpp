@@ -9,6 +9,9 @@ namespace Zendra::Vantorra::Game::Core::Combats {
 void CombatantsHealthBarRefresher::Refresh(const CombatantList& combatants) {
   for (const CombatantState* combatant : GetAllAlive(combatants)) {
     CharacterPresentation& presentation = PresentationOf(*combatant);
+    // Effects that tick as the turn starts wear a shield down too, and no hit shows that: the bar's total would stay
+    // as wide as the shield was.
+    presentation.SetShield(combatant->CurrentStats().Get(Stat::Shield).ToDouble());
     presentation.SetHealth(Health(*combatant).ToDouble(), true);
     presentation.ShowHealthBar();
   }

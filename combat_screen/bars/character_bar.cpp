@@ -34,15 +34,16 @@ void CharacterBar::SetHealth(float amount, float maxHealth, bool animate) {
   SetHealthStrips(amount, animate && amount >= _maxBarSize);
   CompleteTweens(_backgroundBar);
   if (animate) {
-    const auto slide = TweenSlider(_backgroundBar, amount, _tweenSpeed);
+    const auto slide = TweenSlider(_backgroundBar, ShownHealth(amount), _tweenSpeed);
     if (amount <= 0) slide.Then([this] { HideHealthBar(); });
   } else {
-    _backgroundBar->SetValue(amount);
+    _backgroundBar->SetValue(ShownHealth(amount));
   }
   _currentHealth = amount;
 }
 
 void CharacterBar::SetShield(float amount) {
+  if (amount == _shieldAmount) return;
   const float previous = amount > 0 ? std::max(_shieldAmount, 0.0f) : _shieldAmount;
   SetHealth(_currentHealth, _maxBarSize + amount - previous, true);
   SetStrip(_shieldBar, amount, _maxBarSize - _currentHealth - amount > 0 || previous > 0);
@@ -146,8 +147,9 @@ void CharacterBar::SetTotal(float total) {
 }
 
 void CharacterBar::SetHealthStrips(float amount, bool animate) {
-  SetStrip(_currentHealthBar, amount, animate);
-  SetStrip(_missingBar, _maxBarSize - amount, animate);
+  const float shown = ShownHealth(amount);
+  SetStrip(_currentHealthBar, shown, animate);
+  SetStrip(_missingBar, _maxBarSize - shown, animate);
   KillTweens(_fillHealthBar);
   ShowHealthColor(amount);
   if (animate) {
@@ -170,5 +172,12 @@ void CharacterBar::ShowHealthColor(float amount) {
 }
 
 float CharacterBar::ShareOf(float amount) const { return InverseLerp(0, _maxBarSize, amount); }
+
+// The strip is as wide as the share of the total, and below a unit of width it vanishes: with 10 of 2,500 left, the
+// bar of a fighter that still stands would read as empty.
+float CharacterBar::ShownHealth(float amount) const {
+  if (amount <= 0 || _healthContainerWidth <= 0) return amount;
+  return std::max(amount, std::min(_maxBarSize * _healthSliverWidth / _healthContainerWidth, _maxBarSize));
+}
 
 }  // namespace Zendra::Vantorra::Game::Core::Combats

@@ -67,6 +67,8 @@ class CharacterBar final : public Component, public IPoolable {
   void SetStrip(Ref<UiRect> strip, float amount, bool animate) const;
   void ShowHealthColor(float amount);
   float ShareOf(float amount) const;
+  /// What the strips show of `amount`: a fighter who lives keeps a sliver, however little it has left.
+  float ShownHealth(float amount) const;
 
   Ref<SceneObject> _buffAnchor;
   Ref<SceneObject> _specialBuffAnchor;
@@ -88,6 +90,8 @@ class CharacterBar final : public Component, public IPoolable {
   Ref<UltimateCounterView> _ultimateCounterView;
   int _stripWidth = 100;
   int _stripHeight = 1;
+  /// The least width of the health strip while any health is left.
+  float _healthSliverWidth = 3;
   Ref<Image> _colorBadge;
 
   Injected<ISceneObjectPoolService> _pools;
@@ -108,7 +112,7 @@ class CharacterBar final : public Component, public IPoolable {
                        (_buffAnchor, _specialBuffAnchor, _buffFooter, _maxNumberOfBuffs, _fillHealthBar, _backgroundBar,
                         _healthContainerWidth, _currentHealthBar, _shieldBar, _missingBar, _healthBarGradient,
                         _enemyHealthBarGradient, _arrowAnchor, _tweenSpeed, _healthSegments, _healthPerSegment,
-                        _ultimateCounterView, _stripWidth, _stripHeight, _colorBadge))
+                        _ultimateCounterView, _stripWidth, _stripHeight, _healthSliverWidth, _colorBadge))
 };
 
 }  // namespace Zendra::Vantorra::Game::Core::Combats

@@ -73,6 +73,32 @@ TEST_F(BarsTest, AHitRightAfterAFullHealWins) {
   EXPECT_FLOAT_EQ(Share("Current"), 0.3f);
 }
 
+// Below a unit of width the strip would vanish, and the bar of a fighter that lives read as empty.
+TEST_F(BarsTest, KeepsASliverWhileAnyHealthIsLeft) {
+  const float sliver = 3 / UiRect::Of(bar->Owner()).Width();
+  struct Case {
+    float Max, Shield, Health;
+    float Shown;
+  };
+  for (const Case& c : {Case{2580, 0, 1.055f, sliver}, Case{2580, 0, 0.001f, sliver}, Case{2580, 500, 1, sliver},
+                        Case{1000, 0, 600, 0.6f}, Case{1000, 0, 25, 0.025f}, Case{1000, 0, 0, 0}}) {
+    for (const bool animate : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} of {} with a shield of {}, animated: {}", c.Health, c.Max, c.Shield, animate));
+      bar->SetHealth(c.Max, c.Max, false);
+      bar->SetShield(c.Shield);
+      bar->SetHealth(c.Health, 0, animate);
+      game.Wait(0.3);
+      EXPECT_EQ(bar->CurrentHealth(), c.Health);
+      EXPECT_EQ(bar->Owner().IsActiveSelf(), c.Health > 0 || !animate) << "only a fall hides it";
+      EXPECT_NEAR(Share("Current"), c.Shown, 1e-4f);
+      EXPECT_NEAR(Share("Missing"), 1 - c.Shown, 1e-4f);
+      EXPECT_NEAR(Share("Trail"), c.Shown, 1e-4f);
+      bar->ShowHealthBar();
+      bar->SetShield(0);
+    }
+  }
+}
+
 TEST_F(BarsTest, HidesAfterFallingToZeroAndStaysHiddenOnceDisabled) {
   bar->SetHealth(0, 0, true);
   EXPECT_TRUE(bar->Owner().IsActiveSelf());

@@ -187,6 +187,26 @@ TEST_F(CardBattle, TheMovesBarCountsTheMovesOfTheHeroesWhoFallAsTheEngineDoes) {
   game->Wait(0.6).Screenshot("battle/moves_after_two_fell");
 }
 
+// No hit shows what a poison takes of a shield as the turn starts, and the bar's total kept the shield that was.
+TEST_F(CardBattle, ABarFollowsAShieldThatAnEffectWearsDown) {
+  Enter(FirstDungeon).AwaitMove();
+  CombatantState& hero = *battle->Heroes()[0];
+  auto& poison = hero.GetOrCreateStatusEffects<DamageOverTimeEffect>();
+  poison.Initialize("DamageOverTime", &hero, battle->Enemies()[0], 3, AbilityBehaviour::Debuff);
+  poison.SetAssetsId("Poison");
+  poison.Amount = FixedPoint(100);
+  hero.CurrentStats().SetStat(&poison, Stat::Shield, FixedPoint(300));
+  PresentationOf(hero).SetShield(300);
+  battle->Pass();
+  ASSERT_TRUE(battle->AwaitMove());
+
+  const double shield = hero.CurrentStats().Get(Stat::Shield).ToDouble();
+  EXPECT_LT(shield, 300);
+  SceneObject& bar = PresentationOf(hero).HealthBar()->Owner();
+  EXPECT_NEAR(UiRect::Of(*bar.Find("Strips/Current/Shield")).Width() / UiRect::Of(bar).Width(),
+              shield / (hero.CurrentStats().InitialStats().Health.ToDouble() + shield), 0.01);
+}
+
 // Whichever room a hero fell in, it lies on the victory screen as it fell, and only those who stand cheer.
 TEST_F(CardBattle, OnTheVictoryScreenTheFallenLieAndTheLivingCheer) {
   server.FinishCampaignUpTo("greenhollow_05");

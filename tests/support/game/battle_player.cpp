@@ -166,6 +166,15 @@ void BattlePlayer::ExpectStageToMatchEngine() {
     if (IsDead(*combatant)) continue;
     EXPECT_TRUE(presentation.IsVisible());
     EXPECT_TRUE(presentation.HealthBar()->IsLive());
+    // The strip shows the share of the health in the total, and at least a sliver of it.
+    const StatsState& stats = combatant->CurrentStats();
+    const double share =
+        Health(*combatant).ToDouble() / (stats.InitialStats().Health + stats.Get(Stat::Shield)).ToDouble();
+    SceneObject& bar = presentation.HealthBar()->Owner();
+    const float width = UiRect::Of(*bar.Find("Strips/Current")).Width();
+    EXPECT_GE(width, 1) << "health " << Health(*combatant).ToDouble();
+    EXPECT_NEAR(width / UiRect::Of(bar).Width(), share, 0.03)
+        << "health " << Health(*combatant).ToDouble() << ", shield " << stats.Get(Stat::Shield).ToDouble();
     if (IsNpc(*combatant)) continue;
     const auto abilities = combatant->ActiveAbilities();
     EXPECT_EQ(Contains(Deck()->ListAbilitiesDisabled(), abilities.front().Ability().Id),
