@@ -91,7 +91,7 @@ class CharacterBar final : public Component, public IPoolable {
   int _stripWidth = 100;
   int _stripHeight = 1;
   /// The least width of the health strip while any health is left.
-  float _healthSliverWidth = 3;
+  float _healthSliverWidth = 5;
   Ref<Image> _colorBadge;
 
   Injected<ISceneObjectPoolService> _pools;

@@ -75,13 +75,13 @@ TEST_F(BarsTest, AHitRightAfterAFullHealWins) {
 
 // Below a unit of width the strip would vanish, and the bar of a fighter that lives read as empty.
 TEST_F(BarsTest, KeepsASliverWhileAnyHealthIsLeft) {
-  const float sliver = 3 / UiRect::Of(bar->Owner()).Width();
+  const float sliver = 5 / UiRect::Of(bar->Owner()).Width();
   struct Case {
     float Max, Shield, Health;
     float Shown;
   };
   for (const Case& c : {Case{2580, 0, 1.055f, sliver}, Case{2580, 0, 0.001f, sliver}, Case{2580, 500, 1, sliver},
-                        Case{1000, 0, 600, 0.6f}, Case{1000, 0, 25, 0.025f}, Case{1000, 0, 0, 0}}) {
+                        Case{1000, 0, 600, 0.6f}, Case{1000, 0, 50, 0.05f}, Case{1000, 0, 0, 0}}) {
     for (const bool animate : {false, true}) {
       SCOPED_TRACE(fmt::format("{} of {} with a shield of {}, animated: {}", c.Health, c.Max, c.Shield, animate));
       bar->SetHealth(c.Max, c.Max, false);

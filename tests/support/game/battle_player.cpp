@@ -173,7 +173,7 @@ void BattlePlayer::ExpectStageToMatchEngine() {
     SceneObject& bar = presentation.HealthBar()->Owner();
     const float width = UiRect::Of(*bar.Find("Strips/Current")).Width();
     EXPECT_GE(width, 1) << "health " << Health(*combatant).ToDouble();
-    EXPECT_NEAR(width / UiRect::Of(bar).Width(), share, 0.03)
+    EXPECT_NEAR(width / UiRect::Of(bar).Width(), share, 0.04)
         << "health " << Health(*combatant).ToDouble() << ", shield " << stats.Get(Stat::Shield).ToDouble();
     if (IsNpc(*combatant)) continue;
     const auto abilities = combatant->ActiveAbilities();
