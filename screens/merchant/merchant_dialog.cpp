@@ -12,6 +12,7 @@
 #include "foundation/pools/pool_service.h"
 #include "foundation/ui/controls/text_message.h"
 #include "foundation/ui/ui_service.h"
+#include "foundation/widgets/resource_view.h"
 #include "platform/assets/register_type.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -132,10 +133,7 @@ void MerchantDialog::UpdateItemsContainer() {
 }
 
 void MerchantDialog::SetRefreshButton() {
-  const bool isAffordable = _resourceService->CanWithdraw(RefreshResourceId(), _currentMerchant->RefreshCost);
-  _refreshIcon->SetSprite(GetResourceIcon(RefreshResourceId()));
-  _refreshCost->SetText(std::to_string(_currentMerchant->RefreshCost));
-  _refreshCost->SetColor(isAffordable ? _refreshTextColor : _notEnoughResourceColor);
+  _refreshCost->Set(_resourceService->CreateOrGet(RefreshResourceId()), _currentMerchant->RefreshCost);
 }
 
 void MerchantDialog::OnClickShopItem(const PlayerMerchantItem& item) {
@@ -185,7 +183,7 @@ ShopOffer MerchantDialog::OfferOf(const PlayerMerchantItem& item) const {
           .Icon = _iconLoader->Load(blueprint.IconAssetPath),
           .Name = blueprint.Name,
           .Description = blueprint.Description,
-          .CostIcon = GetResourceIcon(currencyId),
+          .Currency = _resourceService->CreateOrGet(currencyId),
           .Cost = price,
           .IsAffordable = _resourceService->CanWithdraw(currencyId, price),
           .Owned = resource->Amount()};
@@ -193,10 +191,6 @@ ShopOffer MerchantDialog::OfferOf(const PlayerMerchantItem& item) const {
 
 std::string MerchantDialog::RefreshResourceId() const {
   return _currentMerchant->RefreshResourceId.value_or(_currentMerchant->CurrencyResourceId);
-}
-
-std::shared_ptr<Sprite> MerchantDialog::GetResourceIcon(const std::string& id) const {
-  return _iconLoader->Load(_resourceService->CreateOrGet(id)->Blueprint().IconAssetPath);
 }
 
 std::vector<Resource> MerchantDialog::GetListOfResourcesThatRequiresResourceId() const {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/widgets/resource_view.h"
 #include "platform/assets/register_type.h"
 #include "platform/scene/scene_object.h"
 
@@ -26,9 +27,7 @@ void ShopItemView::SetItem(const ShopOffer& offer) {
   _icon->SetSprite(offer.Icon);
   _name->SetText(offer.Name);
   _quantity->SetText(offer.QuantityText());
-  _costIcon->SetSprite(offer.CostIcon);
-  _costValue->SetText(std::to_string(offer.Cost));
-  _costValue->SetColor(offer.IsAffordable ? _costColor : _notEnoughResourceColor);
+  _cost->Set(offer.Currency, offer.Cost);
   SetState(offer.Item.Consumed);
   _ownText->Owner().SetActive(offer.Owned && !offer.Item.Consumed);
   _ownText->SetText(offer.OwnedText());
