@@ -141,8 +141,14 @@ TEST_P(TheTutorial, IsFinishedByDoingWhatItPointsAt) {
   TutorialPlayer player = Begin();
   // In every frame, also while the speech slides in or out and while the fighters come in.
   std::set<std::string> hiddenInAFrame;
+  int framesLightingTheRoyalChest = 0;
   const Subscription frames = game->OnFrameEnded.Subscribe([&] {
     for (const std::string& tag : WhatTheSpeechHidesOfTheBattle()) hiddenInAFrame.insert(tag);
+    // Only the wooden chest is ever lit, and its light keeps off the royal one beside it, also while it comes in.
+    const auto light = SystemOf<World>().FindFirst<Tutorial::FtueHighlightView>();
+    const auto royal = SystemOf<World>().FindByTag("FancyGachaButton", Among::Active);
+    const auto isLit = [&] { return light->Owner().Find("Focus/Frame")->GetComponent<UiGroup>()->Alpha() > 0; };
+    if (light && royal && isLit() && Overlap(*light->Owner().Find("Focus"), *royal)) ++framesLightingTheRoyalChest;
   });
   int requests = 0;
   player.BeforeActing = [&] {
@@ -157,6 +163,7 @@ TEST_P(TheTutorial, IsFinishedByDoingWhatItPointsAt) {
   };
   player.Play();
   EXPECT_THAT(hiddenInAFrame, testing::IsEmpty());
+  EXPECT_EQ(framesLightingTheRoyalChest, 0);
 
   ExpectEverythingDoneOnce();
   EXPECT_LT(Time().Game, 5 * 60) << "a reader needs as long again";

@@ -53,7 +53,7 @@ Routine FtueHighlightView::Show(bool letThrough) {
 
 Routine FtueHighlightView::Hide() {
   _target = nullptr;
-  _to = WholeScreen();
+  _to = _focusImage->Area().RectInParent();
   Animate(false, AnimationOutTime);
   co_await WaitSeconds(AnimationOutTime);
   co_await EndOfFrame();
@@ -63,6 +63,7 @@ Routine FtueHighlightView::Hide() {
 
 void FtueHighlightView::Animate(bool isShown, float seconds) {
   _from = _focusImage->Area().RectInParent();
+  _glides = _frame->Alpha() > 0;
   _progress = 0;
   KillTweens(this);
   TweenValue(this, 0.0f, 1.0f, seconds, [this](float progress) { _progress = progress; });
@@ -76,7 +77,8 @@ void FtueHighlightView::Animate(bool isShown, float seconds) {
 
 void FtueHighlightView::OnLateUpdate() {
   if (_target) _to = LitAreaOf(*_target, _secondTarget.Get(), _positionOffset, _sizeOffset);
-  _focusImage->Area().SetRectInParent({Lerp(_from.Min, _to.Min, _progress), Lerp(_from.Size, _to.Size, _progress)});
+  const Rect from = _glides ? _from : _to;
+  _focusImage->Area().SetRectInParent({Lerp(from.Min, _to.Min, _progress), Lerp(from.Size, _to.Size, _progress)});
 }
 
 void FtueHighlightView::OnFocusClicked() {

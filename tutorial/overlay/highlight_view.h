@@ -9,7 +9,9 @@
 namespace Zendra::Vantorra::Game::Tutorial {
 
 /// A lit rectangle over one or two objects, amid darkness. It follows them as they move. Either it waits for a tap,
-/// which it passes on to the first object, or it lets the tutorial go on and the pointer through.
+/// which it passes on to the first object, or it lets the tutorial go on and the pointer through. The darkness fades
+/// in and out around its place, and the light glides only from one lit place to the next, so that it never sweeps
+/// over the neighbours of what it shows.
 class FtueHighlightView final : public FtueView {
  public:
   static constexpr float AnimationInTime = 0.25f;
@@ -41,6 +43,8 @@ class FtueHighlightView final : public FtueView {
   Rect _from;
   Rect _to;
   float _progress = 1;
+  /// Whether the light comes from another lit place, rather than appearing where it is aimed.
+  bool _glides = false;
   RunningRoutine _animation;
   Subscription _click;
 
