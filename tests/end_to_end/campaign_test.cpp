@@ -186,7 +186,7 @@ TEST_F(Campaign, QuickLootNeedsThreeStarsAndTheEnergy) {
   EXPECT_EQ(game->TextOf("LevelSelectScreen/Gold"), "750");
 
   // Greyed, the buttons still answer, as the energy counter's "+" does.
-  game->Screenshot("levels_without_energy");
+  game->Screenshot("levels_without_energy").Screenshot("levels_without_energy_large", {1920, 1080});
   for (const char* button : {"Energy", "Loot", "Level2Button"}) {
     game->Tap(button).WaitFor("Get more Energy").Back().WaitUntilGone("Get more Energy");
   }

@@ -92,11 +92,11 @@ TEST_F(Gachas, APriceThatCannotBePaidIsMarkedAsTheMerchantMarksIt) {
 
   server.SetBalance("currency_soft", 150);
   server.SetBalance("currency_hard", 85);
-  Start().Tap("GachaButton").WaitFor("Royal Chest").Screenshot("gacha/hub_too_dear");
+  Start().Tap("GachaButton").WaitFor("Royal Chest").Screenshot("gacha/hub_too_dear", {1920, 1080});
   EXPECT_EQ(colourOf("Normal/Cost"), tooDear);
   EXPECT_EQ(colourOf("Fancy/Cost"), tooDear);
   for (const char* chest : {"NormalGachaButton", "FancyGachaButton"}) {
-    game->Tap(chest).WaitFor("GachaPurchaseButton").Screenshot(std::string("gacha/too_dear_") + chest);
+    game->Tap(chest).WaitFor("GachaPurchaseButton").Screenshot(std::string("gacha/too_dear_") + chest, {1920, 1080});
     EXPECT_EQ(colourOf("Purchase/Cost/Price"), tooDear) << chest;
     game->Tap("GachaBackButton").WaitFor("Royal Chest");
   }

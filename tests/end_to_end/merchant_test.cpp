@@ -85,7 +85,12 @@ TEST_F(MerchantVisit, TheExactPriceIsEnoughAndAFailedCallChangesNothing) {
   Start();
   const auto price = PriceOf(Stock().Items.at(0));
   server.SetBalance(Gold, price - 1);
-  Open().Tap(Cell(0)).WaitFor("Buy").TapOver("Buy").Screenshot("merchant/too_dear");
+  Open()
+      .Tap(Cell(0))
+      .WaitFor("Buy")
+      .TapOver("Buy")
+      .Screenshot("merchant/too_dear")
+      .Screenshot("merchant/too_dear_large", {1920, 1080});
   EXPECT_EQ(network.Count(Purchases), 0);
 
   server.SetBalance(Gold, price);
