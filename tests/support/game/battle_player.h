@@ -16,8 +16,8 @@ class CombatSceneBase;
 class DeckView;
 }  // namespace Core::Combats
 
-/// Plays the live card battle by real taps. Before each move it checks that the cards and the bars say what the
-/// engine does, and that no hit was shown late.
+/// Plays the live card battle by real taps. Before each move it checks that the cards, the moves bar and the health
+/// bars say what the engine does, and that no hit was shown late.
 class BattlePlayer {
  public:
   explicit BattlePlayer(RunningGame& game);
