@@ -12,7 +12,6 @@
 #include "foundation/pools/pool_service.h"
 #include "foundation/ui/controls/text_message.h"
 #include "foundation/ui/ui_service.h"
-#include "foundation/widgets/resource_view.h"
 #include "platform/assets/register_type.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -133,7 +132,10 @@ void MerchantDialog::UpdateItemsContainer() {
 }
 
 void MerchantDialog::SetRefreshButton() {
-  _refreshCost->Set(_resourceService->CreateOrGet(RefreshResourceId()), _currentMerchant->RefreshCost);
+  const bool isAffordable = _resourceService->CanWithdraw(RefreshResourceId(), _currentMerchant->RefreshCost);
+  _refreshIcon->SetSprite(GetResourceIcon(RefreshResourceId()));
+  _refreshCost->SetText(std::to_string(_currentMerchant->RefreshCost));
+  _refreshCost->SetColor(isAffordable ? _refreshTextColor : _notEnoughResourceColor);
 }
 
 void MerchantDialog::OnClickShopItem(const PlayerMerchantItem& item) {
@@ -183,7 +185,7 @@ ShopOffer MerchantDialog::OfferOf(const PlayerMerchantItem& item) const {
           .Icon = _iconLoader->Load(blueprint.IconAssetPath),
           .Name = blueprint.Name,
           .Description = blueprint.Description,
-          .Currency = _resourceService->CreateOrGet(currencyId),
+          .CostIcon = GetResourceIcon(currencyId),
           .Cost = price,
           .IsAffordable = _resourceService->CanWithdraw(currencyId, price),
           .Owned = resource->Amount()};
@@ -191,6 +193,10 @@ ShopOffer MerchantDialog::OfferOf(const PlayerMerchantItem& item) const {
 
 std::string MerchantDialog::RefreshResourceId() const {
   return _currentMerchant->RefreshResourceId.value_or(_currentMerchant->CurrencyResourceId);
+}
+
+std::shared_ptr<Sprite> MerchantDialog::GetResourceIcon(const std::string& id) const {
+  return _iconLoader->Load(_resourceService->CreateOrGet(id)->Blueprint().IconAssetPath);
 }
 
 std::vector<Resource> MerchantDialog::GetListOfResourcesThatRequiresResourceId() const {

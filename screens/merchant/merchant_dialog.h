@@ -76,6 +76,7 @@ class MerchantDialog final : public UiBaseOf<MerchantState> {
 
   ShopOffer OfferOf(const PlayerMerchantItem& item) const;
   std::string RefreshResourceId() const;
+  std::shared_ptr<Sprite> GetResourceIcon(const std::string& id) const;
   std::vector<Resource> GetListOfResourcesThatRequiresResourceId() const;
 
   Injected<IUiService> _uiService;
@@ -90,13 +91,15 @@ class MerchantDialog final : public UiBaseOf<MerchantState> {
   Ref<Label> _level;
   Ref<Label> _description;
   Ref<Label> _refreshTimer;
-  /// Marked as every price is while the player cannot pay it.
-  Ref<ResourceCostView> _refreshCost;
+  Ref<Label> _refreshCost;
+  Ref<Image> _refreshIcon;
   Ref<Button> _refreshButton;
   Ref<PhotoStudioCharacterViewPresenter> _characterViewPresenter;
   Ref<ScrollView> _scrollView;
   Ref<UiRect> _itemAnchor;
   Ref<CellLayout> _gridLayout;
+  Color _refreshTextColor = Color::White();
+  Color _notEnoughResourceColor{1, 0, 0, 1};
   Ref<Button> _exitButton;
 
   std::vector<Ref<ShopItemView>> _listShopItems;
@@ -110,8 +113,9 @@ class MerchantDialog final : public UiBaseOf<MerchantState> {
   Subscription _refreshClick;
 
   BOOST_DESCRIBE_CLASS(MerchantDialog, (UiBase), (), (),
-                       (_name, _level, _description, _refreshTimer, _refreshCost, _refreshButton,
-                        _characterViewPresenter, _scrollView, _itemAnchor, _gridLayout, _exitButton))
+                       (_name, _level, _description, _refreshTimer, _refreshCost, _refreshIcon, _refreshButton,
+                        _characterViewPresenter, _scrollView, _itemAnchor, _gridLayout, _refreshTextColor,
+                        _notEnoughResourceColor, _exitButton))
 };
 
 }  // namespace Zendra::Vantorra::Game::Screens

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "foundation/widgets/resource_view.h"
 #include "platform/assets/register_type.h"
 #include "platform/timeline/timeline_director.h"
 #include "screens/level_select/expandable_resources.h"
@@ -24,7 +23,9 @@ void PurchaseConfirmationDialog::SetInfo(const ShopOffer& offer, const std::vect
   _quantity->SetText(offer.QuantityText());
   _description->SetText(offer.Description);
   _youOwnText->SetText(offer.OwnedText());
-  _cost->Set(offer.Currency, offer.Cost);
+  _costIcon->SetSprite(offer.CostIcon);
+  _cost->SetText(std::to_string(offer.Cost));
+  _cost->SetColor(offer.IsAffordable ? _buyAvailableColor : _notEnoughResourceColor);
   _buyButton->SetInteractable(offer.IsAffordable);
   _onBuyCallback = std::move(onBuyCallback);
   _findItemsResources->SetResources(listNeededResources);

@@ -26,11 +26,13 @@ class PurchaseConfirmationDialog final : public UiBaseOf<UiState> {
   Ref<Label> _quantity;
   Ref<Label> _youOwnText;
   Ref<Label> _description;
-  /// Marked as every price is while the player cannot pay it.
-  Ref<ResourceCostView> _cost;
+  Ref<Label> _cost;
   Ref<Image> _icon;
+  Ref<Image> _costIcon;
   Ref<Button> _buyButton;
   Ref<Button> _closeButton;
+  Color _buyAvailableColor = Color::White();
+  Color _notEnoughResourceColor{1, 0, 0, 1};
   std::shared_ptr<TimelineAsset> _expandTimeline;
   std::shared_ptr<TimelineAsset> _shrinkTimeline;
   Ref<ExpandableResources> _findItemsResources;
@@ -38,8 +40,9 @@ class PurchaseConfirmationDialog final : public UiBaseOf<UiState> {
   Subscription _buyClick;
 
   BOOST_DESCRIBE_CLASS(PurchaseConfirmationDialog, (UiBase), (), (),
-                       (_name, _quantity, _youOwnText, _description, _cost, _icon, _buyButton, _closeButton,
-                        _expandTimeline, _shrinkTimeline, _findItemsResources))
+                       (_name, _quantity, _youOwnText, _description, _cost, _icon, _costIcon, _buyButton, _closeButton,
+                        _buyAvailableColor, _notEnoughResourceColor, _expandTimeline, _shrinkTimeline,
+                        _findItemsResources))
 };
 
 }  // namespace Zendra::Vantorra::Game::Screens

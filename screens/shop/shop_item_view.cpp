@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "foundation/widgets/resource_view.h"
 #include "platform/assets/register_type.h"
 #include "platform/scene/scene_object.h"
 
@@ -27,7 +26,9 @@ void ShopItemView::SetItem(const ShopOffer& offer) {
   _icon->SetSprite(offer.Icon);
   _name->SetText(offer.Name);
   _quantity->SetText(offer.QuantityText());
-  _cost->Set(offer.Currency, offer.Cost);
+  _costIcon->SetSprite(offer.CostIcon);
+  _costValue->SetText(std::to_string(offer.Cost));
+  _costValue->SetColor(offer.IsAffordable ? _costColor : _notEnoughResourceColor);
   SetState(offer.Item.Consumed);
   _ownText->Owner().SetActive(offer.Owned && !offer.Item.Consumed);
   _ownText->SetText(offer.OwnedText());

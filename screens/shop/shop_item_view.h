@@ -12,11 +12,6 @@
 #include "platform/ui/widgets/button.h"
 #include "rules/merchants/merchant.h"
 
-namespace Zendra::Vantorra::Game {
-class ResourceCostView;
-class ResourceModel;
-}  // namespace Zendra::Vantorra::Game
-
 namespace Zendra::Vantorra::Game::Screens {
 
 /// One of a merchant's offers, as its cell and its confirmation show it.
@@ -25,8 +20,7 @@ struct ShopOffer {
   std::shared_ptr<Sprite> Icon;
   std::string Name;
   std::string Description;
-  /// What the price is paid in.
-  std::shared_ptr<ResourceModel> Currency;
+  std::shared_ptr<Sprite> CostIcon;
   std::int64_t Cost = 0;
   bool IsAffordable = false;
   /// How much of the offered resource the player has.
@@ -53,22 +47,25 @@ class ShopItemView final : public Component, public IPoolable {
   Ref<Label> _name;
   Ref<Label> _quantity;
   Ref<Label> _ownText;
-  /// Marked as every price is while the player cannot pay it.
-  Ref<ResourceCostView> _cost;
+  Ref<Label> _costValue;
   Ref<Image> _icon;
+  Ref<Image> _costIcon;
   Ref<SceneObject> _priceSceneObject;
   Ref<SceneObject> _priceBackground;
   Ref<SceneObject> _activeSceneObject;
   Ref<SceneObject> _purchasedSceneObject;
   Color _activeColor = Color::White();
   Color _purchasedColor = Color::White();
+  Color _costColor = Color::White();
+  Color _notEnoughResourceColor{1, 0, 0, 1};
   Ref<Button> _button;
   PlayerMerchantItem _playerShopItem;
   Subscription _click;
 
   BOOST_DESCRIBE_CLASS(ShopItemView, (Component), (), (),
-                       (_name, _quantity, _ownText, _cost, _icon, _priceSceneObject, _priceBackground,
-                        _activeSceneObject, _purchasedSceneObject, _activeColor, _purchasedColor, _button))
+                       (_name, _quantity, _ownText, _costValue, _icon, _costIcon, _priceSceneObject, _priceBackground,
+                        _activeSceneObject, _purchasedSceneObject, _activeColor, _purchasedColor, _costColor,
+                        _notEnoughResourceColor, _button))
 };
 
 }  // namespace Zendra::Vantorra::Game::Screens
