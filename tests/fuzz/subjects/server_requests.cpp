@@ -16,8 +16,8 @@ namespace {
 using namespace Server;
 
 constexpr int Port = 8080;
-/// Stands for the player's bearer token, which is new in every run.
-constexpr std::string_view Token = "FUZZED-TOKEN";
+/// Stand for the player's bearer token and team, which are new in every run.
+constexpr std::string_view Token = "FUZZED-TOKEN", Team = "FUZZED-TEAM";
 
 /// The server as it runs, less its sockets: the bytes go to the reader that each connection has, and a whole request
 /// to the endpoints.
@@ -28,14 +28,18 @@ class Host {
                SeedGenerator::Instance()),
         _assets(DefaultContentFolder() / "assets"),
         _endpoints(_realm, _assets, true) {
-    _realm.Transact([&] { _token = _realm.Store.Sessions.Open(_realm.LogIn("fuzzed-device").Id); });
+    _realm.Transact([&] {
+      const Guid player = _realm.LogIn("fuzzed-device").Id;
+      _token = _realm.Store.Sessions.Open(player);
+      _team = _realm.Store.Teams.GetByCriteria({player}).at(0)->Id.ToString();
+    });
   }
 
   /// The bytes come in pieces as long as the first byte says, so that every boundary is met.
   void Take(std::string_view input) {
     if (input.empty()) return;
     const std::size_t piece = static_cast<unsigned char>(input.front()) % 64 + 1;
-    const std::string bytes = ReplaceAll(input.substr(1), Token, _token);
+    const std::string bytes = ReplaceAll(ReplaceAll(input.substr(1), Token, _token), Team, _team);
     RequestReader reader(Port);
     auto progress = RequestReader::Progress::Reading;
     for (std::string_view rest = bytes; !rest.empty() && progress == RequestReader::Progress::Reading;) {
@@ -66,7 +70,7 @@ class Host {
   Realm _realm;
   AssetCatalogue _assets;
   Endpoints _endpoints;
-  std::string _token;
+  std::string _token, _team;
 };
 
 std::string Http(std::string_view method, std::string_view path, std::string_view body = {}) {
@@ -98,6 +102,11 @@ Subject ServerRequests() {
       Http("GET", "purchase/energy_campaign/using/currency_hard/count"),
       Http("GET", "dungeons/finished"),
       Http("GET", "assets"),
+      Http("GET", "player/teams/FUZZED-TEAM/combatants"),
+      Http("POST", "combat/start", R"({"DungeonId": "greenhollow_01", "PlayerTeamId": "FUZZED-TEAM"})"),
+      Http("POST", "combat/resolve", R"({"Actions": [], "Signature": "x"})"),
+      Http("POST", "debug/dungeon/play", R"(["greenhollow_01"])"),
+      Http("POST", "dungeons/greenhollow_01/resolve"),
       '\x05' + fmt::format("POST /player/profile/name HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nAuthorization: Bearer {}\r\n"
                            "Transfer-Encoding: chunked\r\n\r\n4;x=y\r\n\"Ann\r\n1\r\n\"\r\n0\r\nTrailer: z\r\n\r\n",
                            Port, Token),
