@@ -23,6 +23,7 @@ namespace http = beast::http;
 constexpr std::size_t ReadPiece = 16384;
 /// A method, a space, a space and the version, beside the target.
 constexpr std::size_t RequestLineRoom = 32;
+constexpr std::size_t ShortestChunkedEnd = 5;
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -105,6 +106,10 @@ void RequestReader::Parse(std::string_view piece) {
   auto& [message, unread] = *_parser;
   unread.commit(boost::asio::buffer_copy(unread.prepare(piece.size()), boost::asio::buffer(piece)));
   while (unread.size() > 0 && !message.is_done()) {
+    // The parser asserts that, once it has read a chunked body's last chunk line, the next call brings two bytes more
+    // than it had: so it is handed no less than the shortest end of a body, "0\r\n\r\n", which anything still to come
+    // before the end of the request holds at least.
+    if (message.is_header_done() && message.chunked() && unread.size() < ShortestChunkedEnd) break;
     beast::error_code error;
     const std::size_t used = message.put(unread.data(), error);
     unread.consume(used);

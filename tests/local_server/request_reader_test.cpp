@@ -107,5 +107,21 @@ TEST(RequestReader, WhatTheHandlerThrowsBecomesItsAnswer) {
   }
 }
 
+TEST(RequestReader, AChunkedBodyMayComeAByteAtATime) {
+  const std::string head = "POST /name HTTP/1.1\r\n" + Host + "Transfer-Encoding: chunked\r\n\r\n";
+  const std::pair<std::string, std::string> bodies[] = {{"0\r\n\r\n", ""},
+                                                        {"00\r\n\r\n", ""},
+                                                        {"3\r\nAnn\r\n0\r\n\r\n", "Ann"},
+                                                        {"1;x=y\r\nA\r\n0\r\nZ: 1\r\n\r\n", "A"}};
+  for (const auto& [body, content] : bodies) {
+    RequestReader reader(Port);
+    const std::string bytes = head + body;
+    for (std::size_t i = 0; i + 1 < bytes.size(); ++i)
+      ASSERT_EQ(reader.Take(bytes.substr(i, 1)), RequestReader::Progress::Reading) << body << " at " << i;
+    ASSERT_EQ(reader.Take(bytes.substr(bytes.size() - 1)), RequestReader::Progress::Done) << body;
+    EXPECT_EQ(reader.TakeRequest().Body, content);
+  }
+}
+
 }  // namespace
 }  // namespace Zendra::Vantorra::Server
